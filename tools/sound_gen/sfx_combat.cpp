@@ -1,0 +1,181 @@
+// Blows, booms and swings: pitch-dropping thumps and swept noise.
+#include <cmath>
+
+#include "engine/core/rng.hpp"
+#include "tools/sound_gen/noise.hpp"
+#include "tools/sound_gen/one_pole.hpp"
+#include "tools/sound_gen/oscillator.hpp"
+#include "tools/sound_gen/sfx_recipes.hpp"
+#include "tools/sound_gen/svf.hpp"
+#include "tools/sound_gen/synth_math.hpp"
+#include "tools/sound_gen/tone.hpp"
+
+namespace lomavia::sound_gen {
+
+namespace {
+
+// A struck body: a sine whose pitch falls fast (the punch), a burst of
+// low-passed noise (the contact) and some saturation (the weight).
+struct Thump {
+    double length = 0.2;
+    double pitch_from = 200.0;
+    double pitch_to = 50.0;
+    double pitch_time = 0.08;
+    double body_tau = 0.06;
+    double noise_rate = 8000.0;  // sample-and-hold rate of the noise
+    double noise_cutoff = 2500.0;
+    double noise_tau = 0.015;
+    double noise_gain = 0.6;
+    double drive = 1.5;
+};
+
+Samples thump(const Thump& p, uint64_t seed) {
+    Noise noise(seed);
+    Oscillator body(Wave::Sine);
+    OnePole tone(p.noise_cutoff);
+    size_t n = static_cast<size_t>(samples(p.length));
+    Samples s(n);
+    for (size_t i = 0; i < n; ++i) {
+        double t = seconds(static_cast<long>(i));
+        double b = body.next(glide(p.pitch_from, p.pitch_to, t, p.pitch_time)) * exp_decay(t, p.body_tau);
+        double c = tone.low(noise.stepped(p.noise_rate)) * exp_decay(t, p.noise_tau) * p.noise_gain;
+        s[i] = soft_clip(p.drive * (b + c)) * gate(t, p.length, 0.0005, p.length * 0.3);
+    }
+    return s;
+}
+
+// Noise through a band pass whose centre follows `centre(t)`, shaped by `env(t)`.
+template <class Centre, class Env>
+Samples swept_noise(double length, double q, uint64_t seed, Centre centre, Env env) {
+    Noise noise(seed);
+    Svf band(1000.0, q);
+    size_t n = static_cast<size_t>(samples(length));
+    Samples s(n);
+    for (size_t i = 0; i < n; ++i) {
+        double t = seconds(static_cast<long>(i));
+        band.set(centre(t), q);
+        s[i] = env(t) * band.band(noise.white());
+    }
+    return s;
+}
+
+}  // namespace
+
+Samples sfx_hit() {
+    return finish_one_shot(thump({}, engine::hash_text("hit")), 0.85);
+}
+
+Samples sfx_hit_heavy() {
+    // Lower, longer and dirtier than a plain hit, with a crunchy second layer.
+    Samples s = thump({.length = 0.42,
+                       .pitch_from = 170.0,
+                       .pitch_to = 38.0,
+                       .pitch_time = 0.16,
+                       .body_tau = 0.12,
+                       .noise_rate = 5000.0,
+                       .noise_cutoff = 1800.0,
+                       .noise_tau = 0.05,
+                       .noise_gain = 0.9,
+                       .drive = 2.6},
+                      engine::hash_text("hit_heavy"));
+    add_tone(s, {.duty = 0.5, .length = 0.12, .freq = 330.0, .freq_end = 80.0, .release = 0.03, .decay_tau = 0.03,
+                 .gain = 0.25});
+    return finish_one_shot(s, 0.9);
+}
+
+Samples sfx_impact() {
+    // Something heavy landing: a deep thud under a rumbling crash of noise
+    // with a sharp crack at the start.
+    Samples s = thump({.length = 0.75,
+                       .pitch_from = 110.0,
+                       .pitch_to = 30.0,
+                       .pitch_time = 0.3,
+                       .body_tau = 0.22,
+                       .noise_rate = 2500.0,
+                       .noise_cutoff = 1200.0,
+                       .noise_tau = 0.16,
+                       .noise_gain = 0.8,
+                       .drive = 2.0},
+                      engine::hash_text("impact"));
+    Samples crack = swept_noise(
+        0.08, 1.5, engine::hash_text("impact crack"), [](double) { return 900.0; },
+        [](double t) { return exp_decay(t, 0.015); });
+    for (size_t i = 0; i < crack.size(); ++i) s[i] += 0.8 * crack[i];
+    return finish_one_shot(s, 0.9);
+}
+
+Samples sfx_explosion() {
+    // A low noisy boom: noise whose grain and tone both sink as it fades,
+    // over a sub-bass drop.
+    const double len = 1.6;
+    Noise noise(engine::hash_text("explosion"));
+    Oscillator sub(Wave::Sine);
+    OnePole tone(4000.0);
+    OnePole tone2(4000.0);
+    size_t n = static_cast<size_t>(samples(len));
+    Samples s(n);
+    for (size_t i = 0; i < n; ++i) {
+        double t = seconds(static_cast<long>(i));
+        double cutoff = glide(5000.0, 220.0, t, 0.9);
+        tone.set_cutoff(cutoff);
+        tone2.set_cutoff(cutoff);
+        double grain = noise.stepped(glide(9000.0, 700.0, t, 1.0));
+        double rumble = tone2.low(tone.low(grain)) * (0.55 * exp_decay(t, 0.3) + 0.45 * exp_decay(t, 0.08));
+        double boom = sub.next(glide(80.0, 28.0, t, 0.6)) * exp_decay(t, 0.35);
+        s[i] = soft_clip(2.2 * (1.3 * rumble + 0.8 * boom)) * gate(t, len, 0.002, 0.5);
+    }
+    return finish_one_shot(s, 0.9);
+}
+
+Samples sfx_shoot() {
+    // Loosing a shot: a falling "pew" with a plucked string and a hiss of air.
+    Samples s;
+    add_tone(s, {.duty = 0.25, .length = 0.16, .freq = 1400.0, .freq_end = 330.0, .glide_time = 0.12,
+                 .decay_tau = 0.06, .gain = 0.4});
+    add_tone(s, {.wave = Wave::Triangle, .length = 0.12, .freq = 196.0, .decay_tau = 0.04, .gain = 0.4});
+    Samples air = swept_noise(
+        0.12, 0.9, engine::hash_text("shoot"), [](double t) { return glide(6000.0, 2500.0, t, 0.12); },
+        [](double t) { return gate(t, 0.12, 0.005, 0.08); });
+    for (size_t i = 0; i < air.size(); ++i) s[i] += 0.5 * air[i];
+    return finish_one_shot(s);
+}
+
+Samples sfx_slash() {
+    // A blade cutting air: a fast downward band-pass sweep of noise with a
+    // faint metallic ring.
+    const double len = 0.24;
+    Samples s = swept_noise(
+        len, 1.3, engine::hash_text("slash"), [](double t) { return glide(5500.0, 900.0, t, 0.16); },
+        [len](double t) { return gate(t, len, 0.012, len - 0.02) * (0.35 + 0.65 * exp_decay(t, 0.06)); });
+    add_tone(s, {.wave = Wave::Sine, .length = len, .freq = 2637.0, .decay_tau = 0.04, .gain = 0.06});
+    add_tone(s, {.wave = Wave::Sine, .length = len, .freq = 3951.0, .decay_tau = 0.03, .gain = 0.04});
+    return finish_one_shot(s);
+}
+
+Samples sfx_dash() {
+    // A quick burst of speed: a short upward air sweep over a dropping buzz.
+    const double len = 0.26;
+    Samples s = swept_noise(
+        len, 1.0, engine::hash_text("dash"), [](double t) { return glide(500.0, 3200.0, t, 0.2); },
+        [len](double t) { return gate(t, len, 0.01, 0.15); });
+    add_tone(s, {.duty = 0.5, .length = 0.14, .freq = 300.0, .freq_end = 110.0, .decay_tau = 0.05, .gain = 0.12});
+    return finish_one_shot(s);
+}
+
+Samples sfx_whoosh() {
+    // A filtered noise sweep that swells and fades: the band rises, then falls.
+    const double len = 0.5;
+    Samples s = swept_noise(
+        len, 1.6, engine::hash_text("whoosh"),
+        [len](double t) {
+            double u = t / len;
+            return 300.0 + 2000.0 * std::sin(kPi * std::pow(u, 0.8));
+        },
+        [len](double t) {
+            double u = std::sin(kPi * t / len);
+            return u * u;
+        });
+    return finish_one_shot(s);
+}
+
+}  // namespace lomavia::sound_gen
