@@ -1,0 +1,53 @@
+#pragma once
+// The SDL window and its OpenGL 3.3 core context. A hidden window serves
+// offscreen rendering (tests, tools); creation fails cleanly, with a reason,
+// when there is no display.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Lomavia";
+    int width = 1280;
+    int height = 720;
+    bool hidden = false;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class GlContext {
+public:
+    // nullptr with *error set when SDL video or the GL context is unavailable.
+    static std::unique_ptr<GlContext> create(const WindowSettings& settings, std::string* error = nullptr);
+    // A small hidden context shared by everything in the process that only
+    // renders offscreen (tests); created on first use, nullptr without display.
+    static GlContext* shared_offscreen(std::string* error = nullptr);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    void make_current();
+    void swap();
+    // Drawable size of the window in pixels.
+    int drawable_width() const;
+    int drawable_height() const;
+    // "3.3 core" / "3.0 es" and the driver's renderer string.
+    std::string describe() const;
+    // Changes whenever a context is destroyed, so that GL objects made under
+    // an older context are dropped instead of deleted through a dead one.
+    static int generation();
+    static bool any_alive();
+
+    struct Token {};
+    explicit GlContext(Token) {}
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* gl_ = nullptr;  // SDL_GLContext
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/render/renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <filesystem>
+
+#include "engine/render/gl_context.hpp"
+
+namespace engine {
+
+std::unique_ptr<Renderer> Renderer::create(std::string* error) {
+    auto shader = Shader::build(Shader::default_vertex_body(), Shader::default_fragment_body(), error);
+    if (!shader) return nullptr;
+    auto renderer = std::make_unique<Renderer>(Token{});
+    renderer->default_shader_ = std::move(shader);
+    renderer->shader_ = renderer->default_shader_.get();
+    return renderer;
+}
+
+Renderer::Renderer(Token) : white_(Texture::from_image(Image(1, 1, Color::white()))) {
+    stream_.reserve(kMaxVertices);
+    GLuint vao = 0, vbo = 0;
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    vao_ = vao;
+    vbo_ = vbo;
+    generation_ = GlContext::generation();
+}
+
+Renderer::~Renderer() {
+    if (generation_ != GlContext::generation() || !GlContext::any_alive()) return;
+    GLuint vao = vao_, vbo = vbo_;
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+}
+
+const RenderStats& Renderer::stats() const {
+    stats_.texture_memory = Texture::memory_bytes();
+    return stats_;
+}
+
+void Renderer::begin_frame(RenderTarget* target, int width, int height) {
+    stream_.clear();
+    stats_ = {};
+    frame_target_ = target;
+    frame_width_ = target ? target->width() : width;
+    frame_height_ = target ? target->height() : height;
+    bound_texture_ = 0;
+    bound_blend_ = -1;
+    bound_program_ = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    bind_target(target, frame_width_, frame_height_);
+}
+
+void Renderer::bind_target(RenderTarget* target, int width, int height) {
+    target_ = target;
+    width_ = width;
+    height_ = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
+    glViewport(0, 0, width, height);
+}
+
+void Renderer::set_target(RenderTarget* target) {
+    RenderTarget* next = target ? target : frame_target_;
+    if (next == target_) return;
+    flush();
+    ++stats_.target_switches;
+    if (next) {
+        bind_target(next, next->width(), next->height());
+    } else {
+        bind_target(nullptr, frame_width_, frame_height_);
+    }
+}
+
+void Renderer::clear(Color color) {
+    flush();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::end_frame() { flush(); }
+
+Vertex* Renderer::allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) {
+    const TexturePtr& tex = texture ? texture : white_;
+    Shader* program = shader ? shader : default_shader_.get();
+    bool same_state = tex == texture_ && blend == blend_ && program == shader_;
+    if (!stream_.empty() && (!same_state || stream_.size() + count > kMaxVertices)) flush();
+    if (stream_.empty()) {
+        texture_ = tex;
+        blend_ = blend;
+        shader_ = program;
+    }
+    ++stats_.batched_draws;
+    size_t start = stream_.size();
+    stream_.resize(start + count);
+    return stream_.data() + start;
+}
+
+void Renderer::apply_state() {
+    if (shader_->program() != bound_program_) {
+        if (bound_program_ != 0) ++stats_.shader_switches;
+        bound_program_ = shader_->program();
+        glUseProgram(bound_program_);
+    }
+    // The projection depends on the target size; cheap enough to set per flush.
+    float w = static_cast<float>(width_ > 0 ? width_ : 1);
+    float h = static_cast<float>(height_ > 0 ? height_ : 1);
+    const float projection[16] = {2.0f / w, 0, 0, 0, 0, -2.0f / h, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+    glUniformMatrix4fv(shader_->uniform("u_projection"), 1, GL_FALSE, projection);
+    glUniform1i(shader_->uniform("u_texture"), 0);
+
+    unsigned tex = texture_->gl_id();
+    if (tex != bound_texture_) {
+        if (bound_texture_ != 0) ++stats_.texture_switches;
+        bound_texture_ = tex;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex);  // uploads may have changed the binding
+
+    int blend = static_cast<int>(blend_);
+    if (blend != bound_blend_) {
+        if (bound_blend_ >= 0) ++stats_.blend_switches;
+        bound_blend_ = blend;
+        if (blend_ == BlendMode::additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+    }
+}
+
+void Renderer::flush() {
+    if (stream_.empty()) return;
+    apply_state();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // Orphan the buffer so the driver need not wait for the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(stream_.size() * sizeof(Vertex)), stream_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream_.size()));
+    ++stats_.draw_calls;
+    stats_.vertices += static_cast<int64_t>(stream_.size());
+    stream_.clear();
+}
+
+Image Renderer::read_pixels() {
+    flush();
+    Image image(width_, height_);
+    if (image.empty()) return image;
+    std::vector<uint8_t> rows(image.byte_size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL rows run bottom-up; pictures run top-down.
+    size_t stride = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* src = rows.data() + static_cast<size_t>(height_ - 1 - y) * stride;
+        std::copy(src, src + stride, image.data() + static_cast<size_t>(y) * stride);
+    }
+    return image;
+}
+
+bool Renderer::save_screenshot(const std::string& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    Image shot = read_pixels();
+    // The window's alpha channel is whatever blending left there; a
+    // screenshot is what the player saw, so it is opaque.
+    for (size_t i = 3; i < shot.byte_size(); i += 4) shot.data()[i] = 255;
+    return shot.save_png(path, error);
+}
+
+}  // namespace engine

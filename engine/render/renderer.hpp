@@ -1,0 +1,86 @@
+#pragma once
+// The batching renderer. Every draw is appended to one vertex stream; the
+// stream is flushed (one GL draw call) only when the texture, blend mode,
+// shader or target changes, or the buffer fills.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_sink.hpp"
+#include "engine/render/render_stats.hpp"
+#include "engine/render/render_target.hpp"
+#include "engine/render/shader.hpp"
+
+namespace engine {
+
+class Renderer : public DrawSink {
+public:
+    // Needs a current GL context; nullptr with *error otherwise.
+    static std::unique_ptr<Renderer> create(std::string* error = nullptr);
+
+    struct Token {};
+    explicit Renderer(Token);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Starts a frame on `target` (the window's framebuffer of the given
+    // size when null) and resets the per-frame counters.
+    void begin_frame(RenderTarget* target, int width, int height);
+    void clear(Color color);
+    // Flushes what is pending; the frame's counters stay readable.
+    void end_frame();
+    void flush();
+
+    // Switches drawing to another target (or back to the frame's target with
+    // null) mid-frame; counts a target switch.
+    void set_target(RenderTarget* target);
+
+    Vertex* allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) override;
+
+    // A 1x1 white texture: untextured shapes use it so that they batch with
+    // nothing else in the way.
+    const TexturePtr& white_texture() const { return white_; }
+    Shader* default_shader() const { return default_shader_.get(); }
+
+    const RenderStats& stats() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Pixels of the current target, top row first (flushes first).
+    Image read_pixels();
+    // The current target as a PNG file; false with a reason on failure.
+    bool save_screenshot(const std::string& path, std::string* error = nullptr);
+
+private:
+    void bind_target(RenderTarget* target, int width, int height);
+    void apply_state();
+
+    static constexpr size_t kMaxVertices = 6 * 8192;
+
+    std::vector<Vertex> stream_;
+    TexturePtr white_;
+    std::shared_ptr<Shader> default_shader_;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    int generation_ = 0;
+
+    // State of what is pending in the stream.
+    TexturePtr texture_;
+    BlendMode blend_ = BlendMode::normal;
+    Shader* shader_ = nullptr;
+    // State last applied to GL, to count real switches.
+    unsigned bound_texture_ = 0;
+    int bound_blend_ = -1;
+    unsigned bound_program_ = 0;
+
+    RenderTarget* frame_target_ = nullptr;
+    RenderTarget* target_ = nullptr;
+    int frame_width_ = 0;
+    int frame_height_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    mutable RenderStats stats_;
+};
+
+}  // namespace engine

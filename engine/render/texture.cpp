@@ -1,0 +1,85 @@
+#include "engine/render/texture.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/render/gl_context.hpp"
+
+namespace engine {
+
+namespace {
+int64_t g_memory = 0;
+}
+
+std::shared_ptr<Texture> Texture::from_image(Image image, TextureFilter filter) {
+    return std::make_shared<Texture>(Token{}, std::move(image), filter);
+}
+
+Texture::Texture(Token, Image image, TextureFilter filter) : image_(std::move(image)), filter_(filter) {}
+
+Texture::~Texture() {
+    if (id_ == 0) return;
+    g_memory -= static_cast<int64_t>(image_.byte_size());
+    if (generation_ == GlContext::generation() && GlContext::any_alive()) {
+        GLuint id = id_;
+        glDeleteTextures(1, &id);
+    }
+}
+
+int64_t Texture::memory_bytes() { return g_memory; }
+
+void Texture::update_region(const Image& src, int dx, int dy) {
+    image_.blit(src, dx, dy);
+    int top = std::max(0, dy);
+    int bottom = std::min(image_.height(), dy + src.height());
+    if (top >= bottom) return;
+    dirty_top_ = dirty_top_ < 0 ? top : std::min(dirty_top_, top);
+    dirty_bottom_ = std::max(dirty_bottom_, bottom);
+}
+
+unsigned Texture::gl_id() {
+    if (id_ != 0 && generation_ != GlContext::generation()) {
+        // Made under a context that is gone: the name is dead, upload afresh.
+        g_memory -= static_cast<int64_t>(image_.byte_size());
+        id_ = 0;
+    }
+    if (id_ == 0) {
+        upload_all();
+    } else if (dirty_top_ >= 0) {
+        upload_dirty_rows();
+    }
+    return id_;
+}
+
+void Texture::upload_all() {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    GLint filter = filter_ == TextureFilter::nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int w = std::max(1, image_.width());
+    int h = std::max(1, image_.height());
+    const uint8_t blank[4] = {0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image_.empty() ? blank : image_.data());
+    id_ = id;
+    generation_ = GlContext::generation();
+    dirty_top_ = dirty_bottom_ = -1;
+    g_memory += static_cast<int64_t>(image_.byte_size());
+}
+
+void Texture::upload_dirty_rows() {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const uint8_t* rows = image_.data() + static_cast<size_t>(dirty_top_) * static_cast<size_t>(image_.width()) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty_top_, image_.width(), dirty_bottom_ - dirty_top_, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows);
+    dirty_top_ = dirty_bottom_ = -1;
+}
+
+}  // namespace engine
