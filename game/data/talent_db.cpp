@@ -1,0 +1,97 @@
+#include "game/data/talent_db.hpp"
+
+#include "engine/core/math_util.hpp"
+#include "engine/core/text_format.hpp"
+#include "game/data/bonus_dict.hpp"
+#include "game/data/stat_defs.hpp"
+
+namespace lomavia {
+
+const std::array<TalentRecord, 14> TalentDB::TALENTS = {{
+    {"cuong_luc", "Cuồng Lực", "atk_pct", 2.0},
+    {"kim_than", "Kim Cương Thân", "max_hp_pct", 2.5},
+    {"thiet_bich", "Thiết Bích", "def_pct", 3.0},
+    {"linh_hai", "Linh Hải", "max_mp_pct", 3.0},
+    {"ung_nhan", "Ưng Nhãn", "crit_chance", 0.6},
+    {"sat_than", "Sát Thần", "crit_damage", 3.0},
+    {"tat_phong", "Tật Phong", "attack_speed", 0.015},
+    {"thoi_khong", "Thời Không", "cooldown_reduction", 0.5},
+    {"huyet_ma", "Huyết Ma", "life_steal", 0.3},
+    {"ho_than", "Hộ Thần", "shield_power", 2.0},
+    {"pha_giap", "Phá Giáp", "armor_pen", 0.8},
+    {"nguyen_to", "Nguyên Tố Chi Tử", "element_pen", 0.8},
+    {"bat_diet", "Bất Diệt", "damage_reduction_pct", 0.4},
+    {"hoi_xuan", "Hồi Xuân", "healing_power", 2.0},
+}};
+
+const std::array<std::string_view, TalentDB::GRADE_COUNT> TalentDB::GRADES = {
+    "F", "E", "D", "C", "B", "A", "S", "SS", "SSS", "Vô Song"};
+
+const std::array<Rgba, TalentDB::GRADE_COUNT> TalentDB::GRADE_COLORS = {{
+    {0.62f, 0.62f, 0.62f, 1.0f}, {0.75f, 0.75f, 0.7f, 1.0f}, {0.45f, 0.85f, 0.45f, 1.0f},
+    {0.35f, 0.75f, 1.0f, 1.0f},  {0.7f, 0.45f, 1.0f, 1.0f},  {1.0f, 0.6f, 0.2f, 1.0f},
+    {1.0f, 0.85f, 0.3f, 1.0f},   {1.0f, 0.4f, 0.4f, 1.0f},   {1.0f, 0.3f, 0.75f, 1.0f},
+    {1.0f, 1.0f, 1.0f, 1.0f},
+}};
+
+const TalentRecord* TalentDB::find(std::string_view id) {
+    for (const auto& t : TALENTS)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+int TalentDB::clamp_grade(int grade) { return engine::clamp(grade, 0, GRADE_COUNT - 1); }
+
+std::string_view TalentDB::grade_name(int grade) { return GRADES[static_cast<size_t>(clamp_grade(grade))]; }
+
+Rgba TalentDB::grade_color(int grade) { return GRADE_COLORS[static_cast<size_t>(clamp_grade(grade))]; }
+
+double TalentDB::value(std::string_view id, int grade) {
+    const TalentRecord* t = find(id);
+    return t ? t->value * GRADE_MULT[static_cast<size_t>(clamp_grade(grade))] : 0.0;
+}
+
+int TalentDB::roll_grade(bool allow_top, engine::Rng& rng) {
+    int64_t r = rng.randi_range(0, WEIGHT_SUM - 1);
+    int grade = 0;
+    for (; grade < GRADE_COUNT - 1; ++grade) {
+        r -= WEIGHTS[static_cast<size_t>(grade)];
+        if (r < 0) break;
+    }
+    return grade == VO_SONG && !allow_top ? 0 : grade;
+}
+
+TalentCost TalentDB::upgrade_cost(int grade) {
+    int64_t g = clamp_grade(grade);
+    return {.essence = 2 + 2 * g, .gold = 20000 * (g + 1) * (g + 1)};
+}
+
+std::string TalentDB::describe(std::string_view id, int grade) {
+    const TalentRecord* t = find(id);
+    if (!t) return {};
+    double v = value(id, grade);
+    if (BonusDict::is_multiplier(t->stat))
+        return std::string(StatDefs::display_name(BonusDict::stem(t->stat))) + " +" + engine::fixed(v, 1) + "%";
+    return std::string(StatDefs::display_name(t->stat)) + " " + StatDefs::format_value(t->stat, v, true);
+}
+
+TalentDraw TalentDB::draw(const std::function<int(std::string_view)>& held_grade, bool peerless, engine::Rng& rng) {
+    const auto& talent = TALENTS[static_cast<size_t>(rng.randi_range(0, TALENTS.size() - 1))];
+    TalentDraw out{.id = talent.id, .drawn_grade = roll_grade(peerless, rng)};
+    int held = held_grade(talent.id);
+    if (held < 0) {
+        out.outcome = TalentDraw::Outcome::added;
+        out.new_grade = out.drawn_grade;
+    } else if (out.drawn_grade > held) {
+        out.outcome = TalentDraw::Outcome::raised;
+        out.new_grade = out.drawn_grade;
+        out.essence = 1 + held;
+    } else {
+        out.outcome = TalentDraw::Outcome::duplicate;
+        out.new_grade = held;
+        out.essence = 1 + out.drawn_grade;
+    }
+    return out;
+}
+
+}  // namespace lomavia
