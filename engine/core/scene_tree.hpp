@@ -1,0 +1,170 @@
+#pragma once
+// The scene tree: owns the root node and runs frames over it.
+//
+//   engine::SceneTree tree;
+//   tree.add_autoload(std::make_unique<Game>());        // survives scene changes
+//   tree.register_scene("title", [] { return std::make_unique<TitleScene>(); });
+//   tree.change_scene("title");
+//   tree.process_frame(1.0 / 60.0);                      // one frame, headless
+//
+// One frame (process_frame / run_frame), in order:
+//   1. physics: the scaled frame time is added to an accumulator, and
+//      _physics_process(1/60) runs once per whole 1/60 s in it, at most
+//      max_physics_steps() times; lag beyond that is dropped;
+//   2. timers and tweens advance;
+//   3. _process(scaled delta) on every node that can process, in tree order;
+//   4. deferred calls run (first in, first out);
+//   5. nodes queued for deletion are freed;
+//   6. a requested scene change happens (the old scene is freed).
+//
+// Pausing stops nodes whose effective mode is `pausable` and lets
+// `when_paused` ones run; `always` runs in both states. The time scale
+// multiplies every game-time delta (process, physics accumulator, game-time
+// timers and tweens); real-time timers see the unscaled frame time.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/call_queue.hpp"
+#include "engine/core/node.hpp"
+#include "engine/core/node_ref.hpp"
+
+namespace engine {
+
+class SceneTree {
+public:
+    static constexpr double physics_step = 1.0 / 60.0;
+    using SceneFactory = std::function<std::unique_ptr<Node>()>;
+
+    SceneTree();
+    virtual ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    // The most recently made tree that still exists (the running one).
+    static SceneTree* current();
+
+    Node* root() const { return root_.get(); }
+
+    // ---- frames -----------------------------------------------------------
+    // begin_frame() + run_frame(real_delta).
+    void process_frame(double real_delta);
+    // Starts a frame: counts it (input "just pressed" states refer to it).
+    void begin_frame();
+    // Runs the frame's updates; `real_delta` is the unscaled frame time.
+    void run_frame(double real_delta);
+
+    uint64_t frame_count() const { return frame_; }
+    uint64_t physics_frame_count() const { return physics_frames_; }
+    // Scaled, unpaused seconds since start (the game clock).
+    double game_time() const { return game_time_; }
+    // Unscaled seconds since start, paused or not.
+    double real_time() const { return real_time_; }
+    // Share of a physics step left in the accumulator, 0..1 (for smoothing).
+    double physics_fraction() const { return accumulator_ / physics_step; }
+
+    void set_time_scale(double scale) { time_scale_ = scale < 0.0 ? 0.0 : scale; }
+    double time_scale() const { return time_scale_; }
+    void set_paused(bool paused);
+    bool is_paused() const { return paused_; }
+    void set_max_physics_steps(int steps) { max_physics_steps_ = steps < 1 ? 1 : steps; }
+    int max_physics_steps() const { return max_physics_steps_; }
+
+    // ---- groups -----------------------------------------------------------
+    // Members in tree order. The list is a copy: freeing or removing members
+    // while walking it is fine, but check each with is_inside_tree() or keep
+    // NodeRefs if earlier steps of the walk may free later members.
+    std::vector<Node*> get_nodes_in_group(std::string_view group);
+    Node* get_first_node_in_group(std::string_view group);
+    size_t group_size(std::string_view group) const;
+    // Calls `fn` on each member in tree order, skipping members freed or
+    // removed by earlier calls.
+    void call_group(std::string_view group, const std::function<void(Node*)>& fn);
+
+    // ---- deferred calls and deletion --------------------------------------
+    void call_deferred(std::function<void()> call) { deferred_.push(std::move(call)); }
+    CallQueue& deferred_calls() { return deferred_; }
+    size_t node_count() const { return node_count_; }
+
+    // ---- scenes and global services ---------------------------------------
+    void register_scene(std::string name, SceneFactory factory);
+    // Builds the named scene and swaps it in at the end of the frame.
+    // False when no scene of that name is registered.
+    bool change_scene(std::string_view name);
+    // Swaps `scene` in at the end of the frame; the old scene is freed then.
+    void change_scene_to(std::unique_ptr<Node> scene);
+    Node* current_scene() const { return current_scene_.get(); }
+    // A global service node under the root, kept across scene changes and
+    // placed before the current scene (so it processes first).
+    Node* add_autoload(std::unique_ptr<Node> service);
+    Node* get_autoload(std::string_view name) const;
+
+    // ---- quitting ---------------------------------------------------------
+    void quit(int exit_code = 0) {
+        quit_requested_ = true;
+        exit_code_ = exit_code;
+    }
+    bool quit_requested() const { return quit_requested_; }
+    int exit_code() const { return exit_code_; }
+
+    // Whether a node in `mode` runs in the current pause state.
+    bool mode_runs(ProcessMode effective_mode) const;
+
+private:
+    friend class Node;
+
+    struct Group {
+        std::vector<Node*> members;
+        uint64_t sorted_version = 0;
+    };
+    struct Entry {
+        Node* node;
+        std::weak_ptr<const void> life;
+    };
+
+    void node_entered(Node* node);
+    void node_exited(Node* node);
+    void structure_changed() { ++structure_version_; }
+    void group_add(Node* node, const std::string& group);
+    void group_remove(Node* node, const std::string& group);
+    void queue_delete(Node* node);
+    void ensure_order();
+    std::vector<Entry> take_walk_list();
+    void physics_tick();
+    void process_nodes(double delta);
+    void flush_deletions();
+    void apply_scene_change();
+    void advance_timers(double scaled, double real);
+
+    std::unique_ptr<Node> root_;
+    CallQueue deferred_;
+    std::unordered_map<std::string, Group> groups_;
+    std::vector<Entry> walk_list_;
+    uint64_t structure_version_ = 1;
+    uint64_t order_version_ = 0;
+    std::vector<NodeRef<Node>> delete_queue_;
+    std::map<std::string, SceneFactory, std::less<>> scenes_;
+    NodeRef<Node> current_scene_;
+    std::unique_ptr<Node> pending_scene_;
+    bool scene_change_pending_ = false;
+    std::vector<NodeRef<Node>> autoloads_;
+    size_t node_count_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t physics_frames_ = 0;
+    bool frame_begun_ = false;
+    double game_time_ = 0.0;
+    double real_time_ = 0.0;
+    double accumulator_ = 0.0;
+    double time_scale_ = 1.0;
+    int max_physics_steps_ = 4;
+    bool paused_ = false;
+    bool quit_requested_ = false;
+    int exit_code_ = 0;
+};
+
+}  // namespace engine
