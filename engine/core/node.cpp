@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/scene_tree.hpp"
+#include "engine/core/tween.hpp"
 
 namespace engine {
 
@@ -199,6 +200,21 @@ void Node::call_deferred(std::function<void()> call) {
     } else {
         guarded();
     }
+}
+
+std::shared_ptr<Tween> Node::create_tween() {
+    SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+    if (tree) return tree->create_tween(this);
+    auto inert = std::make_shared<Tween>();
+    inert->bind_node(this);
+    return inert;
+}
+
+std::shared_ptr<SceneTreeTimer> Node::create_timer(double seconds, std::function<void()> callback,
+                                                   TimerOptions options) {
+    SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+    if (tree) return tree->create_timer(this, seconds, std::move(callback), options);
+    return std::make_shared<SceneTreeTimer>(this, seconds, std::move(callback), options);
 }
 
 void Node::mark_tree_changed() {

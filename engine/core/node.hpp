@@ -38,10 +38,12 @@
 
 #include "engine/core/lifetime.hpp"
 #include "engine/core/node_ref.hpp"
+#include "engine/core/scene_tree_timer.hpp"
 
 namespace engine {
 
 class SceneTree;
+class Tween;
 struct InputEvent;
 
 // How a node behaves while the tree is paused. `inherit` takes the parent's
@@ -118,6 +120,13 @@ public:
     bool is_queued_for_deletion() const { return queued_; }
     // Runs `call` after this frame's updates, unless this node is freed first.
     void call_deferred(std::function<void()> call);
+
+    // A tween bound to this node (dies with it, pauses with it). Outside a
+    // tree it goes to the current tree; with no tree at all it never runs.
+    std::shared_ptr<Tween> create_tween();
+    // A one-shot timer owned by this node (see SceneTreeTimer).
+    std::shared_ptr<SceneTreeTimer> create_timer(double seconds, std::function<void()> callback = {},
+                                                 TimerOptions options = {});
 
     // ---- groups -----------------------------------------------------------
     // Membership is kept by the node; while it is in a tree the tree lists it.

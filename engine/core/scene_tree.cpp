@@ -52,6 +52,7 @@ void SceneTree::begin_frame() {
 void SceneTree::run_frame(double real_delta) {
     begin_frame();
     real_delta = std::max(0.0, real_delta);
+    last_real_delta_ = real_delta;
     const double scaled = real_delta * time_scale_;
 
     accumulator_ += scaled;
@@ -135,7 +136,38 @@ void SceneTree::process_nodes(double delta) {
     }
 }
 
-void SceneTree::advance_timers(double, double) {}
+std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(Node* owner, double seconds, std::function<void()> callback,
+                                                        TimerOptions options) {
+    auto timer = std::make_shared<SceneTreeTimer>(owner, seconds, std::move(callback), options);
+    timers_.push_back(timer);
+    return timer;
+}
+
+std::shared_ptr<Tween> SceneTree::create_tween(Node* owner) {
+    auto tween = std::make_shared<Tween>();
+    if (owner) tween->bind_node(owner);
+    tweens_.push_back(tween);
+    return tween;
+}
+
+void SceneTree::advance_timers(double scaled, double real) {
+    // Snapshots: callbacks may create timers and tweens (they start next frame).
+    if (!timers_.empty()) {
+        std::vector<std::shared_ptr<SceneTreeTimer>> batch = timers_;
+        for (const auto& t : batch) t->advance(*this, scaled, real);
+        std::erase_if(timers_, [](const std::shared_ptr<SceneTreeTimer>& t) { return t->is_done(); });
+    }
+    if (!tweens_.empty()) {
+        std::vector<std::shared_ptr<Tween>> batch = tweens_;
+        for (const auto& tw : batch) {
+            if (tw->is_valid() && tw->runs_in(*this)) tw->advance(scaled, real);
+        }
+        // Paused tweens whose node was freed go too, without running.
+        for (const auto& tw : tweens_)
+            if (tw->is_orphaned()) tw->kill();
+        std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tw) { return !tw->is_valid(); });
+    }
+}
 
 // ---- membership ---------------------------------------------------------
 

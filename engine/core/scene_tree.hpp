@@ -33,6 +33,8 @@
 #include "engine/core/call_queue.hpp"
 #include "engine/core/node.hpp"
 #include "engine/core/node_ref.hpp"
+#include "engine/core/scene_tree_timer.hpp"
+#include "engine/core/tween.hpp"
 
 namespace engine {
 
@@ -104,6 +106,21 @@ public:
     Node* add_autoload(std::unique_ptr<Node> service);
     Node* get_autoload(std::string_view name) const;
 
+    // ---- timers and tweens ------------------------------------------------
+    // A one-shot timer; with an owner it never fires after the owner is freed.
+    std::shared_ptr<SceneTreeTimer> create_timer(Node* owner, double seconds, std::function<void()> callback = {},
+                                                 TimerOptions options = {});
+    std::shared_ptr<SceneTreeTimer> create_timer(double seconds, std::function<void()> callback = {},
+                                                 TimerOptions options = {}) {
+        return create_timer(nullptr, seconds, std::move(callback), options);
+    }
+    // A tween that starts on the next frame; bound to `owner` when given.
+    std::shared_ptr<Tween> create_tween(Node* owner = nullptr);
+    size_t timer_count() const { return timers_.size(); }
+    size_t tween_count() const { return tweens_.size(); }
+    // Unscaled length of the frame being run (or the last one).
+    double last_real_delta() const { return last_real_delta_; }
+
     // ---- quitting ---------------------------------------------------------
     void quit(int exit_code = 0) {
         quit_requested_ = true;
@@ -145,6 +162,9 @@ private:
     CallQueue deferred_;
     std::unordered_map<std::string, Group> groups_;
     std::vector<Entry> walk_list_;
+    std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    double last_real_delta_ = 0.0;
     uint64_t structure_version_ = 1;
     uint64_t order_version_ = 0;
     std::vector<NodeRef<Node>> delete_queue_;
