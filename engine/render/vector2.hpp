@@ -41,6 +41,18 @@ struct Vector2 {
 
 constexpr Vector2 operator*(float s, Vector2 v) { return {v.x * s, v.y * s}; }
 
+// A whole-number 2D vector: map cells, atlas coordinates.
+struct Vector2i {
+    int x = 0;
+    int y = 0;
+    constexpr Vector2i() = default;
+    constexpr Vector2i(int x_, int y_) : x(x_), y(y_) {}
+    constexpr Vector2i operator+(Vector2i o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2i operator-(Vector2i o) const { return {x - o.x, y - o.y}; }
+    constexpr bool operator==(const Vector2i&) const = default;
+    constexpr bool operator<(const Vector2i& o) const { return y != o.y ? y < o.y : x < o.x; }
+};
+
 // Axis-aligned rectangle in floats: top-left corner and size.
 struct Rect2 {
     Vector2 position;
