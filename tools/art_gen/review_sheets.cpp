@@ -1,0 +1,128 @@
+#include "tools/art_gen/review_sheets.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "tools/art_gen/paint.hpp"
+
+namespace lomavia::art_gen {
+
+namespace {
+
+const Image* find(const AssetWriter& a, const std::string& rel) {
+    for (const ReviewEntry& e : a.reviewed())
+        if (e.path == rel) return &e.image;
+    return nullptr;
+}
+
+// A sample field: "=" path, "~" water, "." grass, "," grass variant.
+const char* const kSample[] = {
+    "......,.........~~~~..",
+    "..=======.....~~~~~~~.",
+    "..=.....=....~~~~~~~~.",
+    "..=..,..=.....~~~~~~..",
+    "..=.....==.....~~~....",
+    "..=======......,......",
+    "......=.....~.........",
+    ".,....=....~~~...=....",
+    "......=.....~....==...",
+    "....====..,.......=...",
+    "......................",
+};
+
+Image ground_sample(const Image& floor, const Image& water, int bx, int by) {
+    static const int kAuto[16][2] = {{3, 3}, {3, 2}, {0, 3}, {0, 2}, {3, 0}, {3, 1}, {0, 0}, {0, 1},
+                                     {2, 3}, {2, 2}, {1, 3}, {1, 2}, {2, 0}, {2, 1}, {1, 0}, {1, 1}};
+    int h = static_cast<int>(std::size(kSample)), w = static_cast<int>(std::string(kSample[0]).size());
+    Image out(w * 16, h * 16);
+    auto at = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return '\0';
+        return kSample[y][x];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            char c = at(x, y);
+            if (c == '=' || c == '~') {
+                auto same = [&](int dx, int dy) {
+                    char n = at(x + dx, y + dy);
+                    return n == '\0' || n == c;
+                };
+                int mask = (same(0, -1) ? 1 : 0) | (same(1, 0) ? 2 : 0) | (same(0, 1) ? 4 : 0) | (same(-1, 0) ? 8 : 0);
+                int tc = kAuto[mask][0], tr = kAuto[mask][1];
+                if (c == '=')
+                    out.blit(floor, {(bx + tc) * 16, (by + tr) * 16, 16, 16}, x * 16, y * 16);
+                else
+                    out.blit(water, {tc * 16, 96 + tr * 16, 16, 16}, x * 16, y * 16);
+            } else {
+                int variant = c == ',' ? 1 + (x + y) % 4 : 0;
+                out.blit(floor, {(bx + variant) * 16, (by + 5) * 16, 16, 16}, x * 16, y * 16);
+            }
+        }
+    return out;
+}
+
+void save(const std::string& path, const Image& img, int scale) {
+    std::string err;
+    if (!img.resized_nearest(img.width() * scale, img.height() * scale).save_png(path, &err))
+        std::fprintf(stderr, "art_gen: %s\n", err.c_str());
+}
+
+Image contact_sheet(const AssetWriter& a, Review group) {
+    const int max_w = 520, pad = 6;
+    int x = pad, y = pad, row_h = 0, width = 0;
+    struct Spot {
+        const Image* img;
+        int x, y;
+    };
+    std::vector<Spot> spots;
+    for (const ReviewEntry& e : a.reviewed()) {
+        if (e.group != group) continue;
+        int w = std::min(e.image.width(), max_w - 2 * pad);
+        if (x + w + pad > max_w) {
+            x = pad;
+            y += row_h + pad;
+            row_h = 0;
+        }
+        spots.push_back({&e.image, x, y});
+        x += w + pad;
+        row_h = std::max(row_h, e.image.height());
+        width = std::max(width, x);
+    }
+    Image sheet(std::max(width, 1), y + row_h + pad, Color{0.32f, 0.36f, 0.3f});
+    for (const Spot& s : spots) sheet.blend(*s.img, s.x, s.y);
+    return sheet;
+}
+
+}  // namespace
+
+void write_review(const AssetWriter& assets, const std::string& review_dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(review_dir, ec);
+    const Image* floor = find(assets, "ninja_adventure/tiles/TilesetFloor.png");
+    const Image* water = find(assets, "ninja_adventure/tiles/TilesetWater.png");
+    if (floor && water) {
+        const int blocks[6][2] = {{0, 7}, {11, 7}, {0, 0}, {11, 0}, {0, 14}, {11, 14}};
+        for (auto& b : blocks)
+            save(review_dir + "/ground_" + std::to_string(b[0]) + "_" + std::to_string(b[1]) + ".png",
+                 ground_sample(*floor, *water, b[0], b[1]), 3);
+        save(review_dir + "/tiles_floor.png", *floor, 2);
+        save(review_dir + "/tiles_water.png", *water, 3);
+    }
+    std::filesystem::create_directories(review_dir + "/zoom", ec);
+    for (const ReviewEntry& e : assets.reviewed()) {
+        if (e.group != Review::actor && e.group != Review::effect && e.group != Review::item) continue;
+        std::string name = e.path;
+        std::replace(name.begin(), name.end(), '/', '_');
+        int scale = std::max(1, std::min(6, 900 / std::max(e.image.width(), 1)));
+        Image back(e.image.width(), e.image.height(), Color{0.32f, 0.36f, 0.3f});
+        back.blend(e.image, 0, 0);
+        save(review_dir + "/zoom/" + name, back, scale);
+    }
+    save(review_dir + "/contact_actors.png", contact_sheet(assets, Review::actor), 3);
+    save(review_dir + "/contact_effects.png", contact_sheet(assets, Review::effect), 2);
+    save(review_dir + "/contact_props.png", contact_sheet(assets, Review::tile), 1);
+    save(review_dir + "/contact_items.png", contact_sheet(assets, Review::item), 3);
+}
+
+}  // namespace lomavia::art_gen
