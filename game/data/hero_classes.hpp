@@ -89,6 +89,12 @@ struct HeroClasses {
     // highest level cap), so a corrupt save cannot feed them nonsense.
     static constexpr int MAX_HERO_LEVEL = 330;
 
+    // The colours of an alternating class's ranged shots: light shots, and
+    // shots of any other element of its list.
+    static constexpr Rgba LIGHT_SHOT_COLOR = {1.0f, 1.0f, 0.85f, 1.0f};
+    static constexpr Rgba OTHER_SHOT_COLOR = {0.45f, 0.3f, 0.65f, 1.0f};
+    static Rgba alternating_shot_color(Element e) { return e == Element::light ? LIGHT_SHOT_COLOR : OTHER_SHOT_COLOR; }
+
     static int clamp_level(int level);
     static bool has_class(std::string_view id);
     static bool is_hidden(std::string_view id);

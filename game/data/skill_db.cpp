@@ -132,6 +132,38 @@ std::string SkillDB::display_name(const SkillRecord& record) {
     return engine::format("[%s] %s", {record.tier, record.name});
 }
 
+Rgba SkillDB::cast_color(const SkillRecord& skill, const ClassRecord& cls) {
+    if (skill.color) return *skill.color;
+    switch (skill.type) {
+        case SkillType::projectile: return cls.projectile ? cls.projectile->color : Rgba{};
+        case SkillType::rain: return RAIN_COLOR;
+        case SkillType::spin:
+        case SkillType::nova: {
+            if (skill.slow) return SLOW_RING_COLOR;
+            auto lighten = [](float c) { return c + (1.0f - c) * 0.4f; };
+            return {lighten(cls.color.r), lighten(cls.color.g), lighten(cls.color.b), cls.color.a};
+        }
+        default: break;
+    }
+    return Rgba{};
+}
+
+double SkillDB::cast_speed(const SkillRecord& skill, const ClassRecord& cls) {
+    if (skill.speed) return *skill.speed;
+    return cls.projectile ? cls.projectile->speed : DEFAULT_PROJECTILE_SPEED;
+}
+
+ProjectileKind SkillDB::cast_kind(const SkillRecord& skill, const ClassRecord& cls) {
+    if (skill.kind != ProjectileKind::none) return skill.kind;
+    return cls.projectile ? cls.projectile->kind : ProjectileKind::arrow;
+}
+
+double SkillDB::cast_range(const SkillRecord& skill, const ClassRecord& cls) {
+    return skill.range.value_or(cls.attack_range + PROJECTILE_RANGE_BONUS);
+}
+
+DamageType SkillDB::cast_dmg(const SkillRecord& skill, const ClassRecord& cls) { return skill.dmg.value_or(cls.dmg); }
+
 int64_t SkillDB::kill_sp(int64_t kill_exp) { return std::max<int64_t>(1, kill_exp / KILL_SP_DIV); }
 
 int64_t SkillDB::abyss_floor_sp(int64_t floor, int64_t best_floor) {

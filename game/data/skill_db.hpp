@@ -14,6 +14,7 @@
 #include "engine/core/rng.hpp"
 #include "game/data/damage_type.hpp"
 #include "game/data/element.hpp"
+#include "game/data/hero_classes.hpp"
 #include "game/data/hero_view.hpp"
 #include "game/data/rgba.hpp"
 #include "game/data/skill_record.hpp"
@@ -118,6 +119,20 @@ struct SkillDB {
     static int64_t ascend_sp(int level);       // to reach that level; 0 outside 9..12
     static SkillRecord scaled(const SkillRecord& row, int level, bool refined = false);
     static std::string display_name(const SkillRecord& record);
+
+    // ---- values a cast uses for keys a row leaves out (they depend on the class) ----
+    static constexpr Rgba RAIN_COLOR = {1.0f, 0.92f, 0.6f, 1.0f};
+    static constexpr Rgba SLOW_RING_COLOR = {0.6f, 0.85f, 1.0f, 1.0f};
+    static constexpr double DEFAULT_PROJECTILE_SPEED = 240.0;
+    static constexpr double PROJECTILE_RANGE_BONUS = 40.0;
+    // Projectiles: the class's projectile colour, else white; rains a pale
+    // gold; spins and novas the class colour lightened by 40 %, or ice blue
+    // when they slow.
+    static Rgba cast_color(const SkillRecord& skill, const ClassRecord& cls);
+    static double cast_speed(const SkillRecord& skill, const ClassRecord& cls);
+    static ProjectileKind cast_kind(const SkillRecord& skill, const ClassRecord& cls);
+    static double cast_range(const SkillRecord& skill, const ClassRecord& cls);
+    static DamageType cast_dmg(const SkillRecord& skill, const ClassRecord& cls);
 
     // ---- skill-point payouts ----
     static int64_t kill_sp(int64_t kill_exp);

@@ -36,6 +36,7 @@ struct StatCap {
 struct StatDefs {
     StatDefs() = delete;
 
+    static constexpr const std::array<std::string_view, STAT_COUNT>& KEYS = STAT_KEYS;
     static const std::array<StatInfo, STAT_COUNT> INFO;  // in catalogue order
     static const std::array<std::string_view, 7> GROUPS;
     // The seven elements in the order of the resistance rows.

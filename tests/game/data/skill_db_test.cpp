@@ -240,3 +240,34 @@ TEST(SkillDB, TomeRollsPreferOwnLockedSchools) {
 
 }  // namespace
 }  // namespace lomavia
+
+namespace lomavia {
+namespace {
+
+TEST(SkillDB, CastDefaultsComeFromTheClass) {
+    const ClassRecord& mage = HeroClasses::get_data("mage");
+    const ClassRecord& warrior = HeroClasses::get_data("warrior");
+    SkillRecord bolt{.type = SkillType::projectile};
+    EXPECT_EQ(SkillDB::cast_color(bolt, mage), mage.projectile->color);
+    EXPECT_EQ(SkillDB::cast_color(bolt, warrior), Rgba{});
+    EXPECT_EQ(SkillDB::cast_speed(bolt, mage), 210.0);
+    EXPECT_EQ(SkillDB::cast_speed(bolt, warrior), 240.0);
+    EXPECT_EQ(SkillDB::cast_kind(bolt, mage), ProjectileKind::bolt);
+    EXPECT_EQ(SkillDB::cast_kind(bolt, warrior), ProjectileKind::arrow);
+    EXPECT_EQ(SkillDB::cast_range(bolt, warrior), 62.0);
+    EXPECT_EQ(SkillDB::cast_dmg(bolt, mage), DamageType::magic);
+    EXPECT_EQ(SkillDB::cast_dmg(SkillDB::class_skills("mage_metal")[0], mage), DamageType::physical);
+
+    SkillRecord ring{.type = SkillType::nova};
+    Rgba lit = SkillDB::cast_color(ring, warrior);  // 0.78, 0.24, 0.22 lightened by 40 %
+    EXPECT_NEAR(lit.r, 0.868f, 1e-6);
+    EXPECT_NEAR(lit.g, 0.544f, 1e-6);
+    EXPECT_NEAR(lit.b, 0.532f, 1e-6);
+    ring.slow = 2.0;
+    EXPECT_EQ(SkillDB::cast_color(ring, warrior), SkillDB::SLOW_RING_COLOR);
+    EXPECT_EQ(SkillDB::cast_color(SkillRecord{.type = SkillType::rain}, warrior), SkillDB::RAIN_COLOR);
+    EXPECT_EQ(SkillDB::cast_color(SkillDB::class_skills("warrior")[3], warrior), (Rgba{1.0f, 0.5f, 0.4f, 1.0f}));
+}
+
+}  // namespace
+}  // namespace lomavia
