@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/render/surface_image.hpp"
 #include "engine/render/utf8.hpp"
 
 namespace engine {
@@ -15,20 +16,6 @@ namespace {
 constexpr int kProbeSize = 16;
 
 bool ensure_ttf() { return TTF_WasInit() || TTF_Init() == 0; }
-
-Image surface_to_image(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
-    Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, image.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
-}
 
 }  // namespace
 
@@ -212,7 +199,7 @@ const Glyph& Font::glyph(char32_t cp, int size, int outline) {
         TTF_GlyphMetrics32(plain, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv);
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(drawn, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
         if (surface) {
-            Image picture = surface_to_image(surface);
+            Image picture = SurfaceImage::from_surface(surface);
             SDL_FreeSurface(surface);
             PixelRect bounds = picture.opaque_bounds();
             if (!bounds.empty()) {

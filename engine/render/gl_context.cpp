@@ -33,13 +33,12 @@ void request_es_30() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 }
 
-int g_generation = 1;
-int g_alive = 0;
+int g_next_serial = 1;
+int g_current = 0;
 
 }  // namespace
 
-int GlContext::generation() { return g_generation; }
-bool GlContext::any_alive() { return g_alive > 0; }
+int GlContext::generation() { return g_current; }
 
 std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std::string* error) {
     if (!init_video(error)) return nullptr;
@@ -65,7 +64,8 @@ std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std
         return nullptr;
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-    ++g_alive;
+    ctx->serial_ = g_next_serial++;
+    g_current = ctx->serial_;
     return ctx;
 }
 
@@ -89,13 +89,15 @@ GlContext* GlContext::shared_offscreen(std::string* error) {
 GlContext::~GlContext() {
     if (gl_) {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gl_));
-        --g_alive;
-        ++g_generation;
+        if (g_current == serial_) g_current = 0;
     }
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void GlContext::make_current() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(gl_)); }
+void GlContext::make_current() {
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(gl_));
+    g_current = serial_;
+}
 
 void GlContext::swap() { SDL_GL_SwapWindow(window_); }
 

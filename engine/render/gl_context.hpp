@@ -37,10 +37,11 @@ public:
     int drawable_height() const;
     // "3.3 core" / "3.0 es" and the driver's renderer string.
     std::string describe() const;
-    // Changes whenever a context is destroyed, so that GL objects made under
-    // an older context are dropped instead of deleted through a dead one.
+    // A number naming the current context (0 when none). GL objects remember
+    // it: made under another context, or one now gone, they are made afresh
+    // instead of being used or deleted through the wrong context.
     static int generation();
-    static bool any_alive();
+    static bool any_alive() { return generation() != 0; }
 
     struct Token {};
     explicit GlContext(Token) {}
@@ -48,6 +49,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;  // SDL_GLContext
+    int serial_ = 0;
 };
 
 }  // namespace engine

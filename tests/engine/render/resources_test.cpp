@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/scene_tree.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture_cache.hpp"
+#include "tests/engine/render/render_fixture.hpp"
+
+namespace engine::test {
+namespace {
+
+std::filesystem::path scratch_dir(const std::string& name) {
+    auto dir = std::filesystem::path(LOMAVIA_BUILD_DIR) / "test_output" / name;
+    std::filesystem::create_directories(dir / "assets");
+    return dir;
+}
+
+TEST(TextureCache, LoadsOnceByPathAndReportsMissingFiles) {
+    auto dir = scratch_dir("texture_cache");
+    Image picture(3, 2, Color(0, 1, 0));
+    ASSERT_TRUE(picture.save_png((dir / "assets" / "leaf.png").string()));
+    TextureCache::set_base_folder(dir.string());
+    TextureCache::clear();
+
+    EXPECT_TRUE(TextureCache::exists("assets/leaf.png"));
+    EXPECT_FALSE(TextureCache::exists("assets/none.png"));
+    TexturePtr first = TextureCache::load("assets/leaf.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width(), 3);
+    EXPECT_EQ(first->image(), picture);
+    EXPECT_EQ(TextureCache::load("assets/leaf.png"), first);
+    EXPECT_EQ(TextureCache::load("assets/none.png"), nullptr);
+
+    TextureCache::insert("tiles:snow", Texture::from_image(Image(1, 1)));
+    EXPECT_TRUE(TextureCache::exists("tiles:snow"));
+    EXPECT_EQ(TextureCache::size(), 2u);
+    TextureCache::clear();
+    TextureCache::set_base_folder(".");
+}
+
+TEST(Display, ScreenshotOfTheWindowIsAnOpaquePng) {
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.width = 96;
+    settings.height = 54;
+    settings.vsync = false;
+    std::string error;
+    auto display = Display::open(settings, &error);
+    if (!display) GTEST_SKIP() << "no OpenGL window (run under xvfb-run): " << error;
+
+    SceneTree tree;
+    auto sprite = std::make_unique<Sprite>();
+    sprite->texture = Texture::from_image(Image(8, 8, Color(1, 0, 0, 0.5f)));
+    sprite->centered = false;
+    tree.root()->add_child(std::move(sprite));
+
+    auto path = (scratch_dir("screenshot") / "screenshots" / "shot.png").string();
+    std::filesystem::remove(path);
+    bool saved = false;
+    display->clear_color = Color(0, 0, 1);
+    display->request_screenshot(path, [&](bool ok, const std::string& why) { saved = ok, error = why; });
+    display->draw_frame(tree.root());
+    ASSERT_TRUE(saved) << error;
+    auto shot = Image::load(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), display->context().drawable_width());
+    EXPECT_TRUE(pixel_near(*shot, 4, 4, Color(0.5f, 0, 0.5f)));
+    EXPECT_TRUE(pixel_near(*shot, 40, 40, Color(0, 0, 1)));
+    // Later frames take no picture unless asked again.
+    saved = false;
+    display->draw_frame(tree.root());
+    EXPECT_FALSE(saved);
+}
+
+}  // namespace
+}  // namespace engine::test
