@@ -1,0 +1,159 @@
+#include "game/data/item_effect_db.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/math_util.hpp"
+#include "engine/core/rng.hpp"
+#include "engine/core/text_format.hpp"
+#include "game/data/item_db.hpp"
+
+namespace lomavia {
+
+const std::array<SpecialRecord, 11> ItemEffectDB::SPECIALS = {{
+    {"thunder", "Lôi Kích", 4, 45, {0.55f, 0.8f, 1.0f},
+     "%.1f%% khi đánh trúng: sét đánh xuống mục tiêu (160%% sát thương)"},
+    {"flame", "Liệt Diễm", 4, 45, {1.0f, 0.5f, 0.2f},
+     "%.1f%% khi đánh trúng: nổ lửa quanh mục tiêu (100%% sát thương diện rộng)"},
+    {"frost", "Hàn Băng", 3, 35, {0.6f, 0.9f, 1.0f}, "%.1f%% khi đánh trúng: đóng băng mục tiêu 1 giây"},
+    {"echo", "Song Kích", 4, 45, {0.9f, 0.9f, 1.0f}, "%.1f%% đánh thêm một đòn 60%% sát thương"},
+    {"execute", "Đoạt Mệnh", 6, 120, {0.85f, 0.2f, 0.3f}, "+%.0f%% sát thương lên kẻ địch dưới 30%% HP"},
+    {"giant", "Đồ Long", 6, 120, {1.0f, 0.75f, 0.3f}, "+%.0f%% sát thương lên boss"},
+    {"vamp", "Huyết Ẩm", 0.5, 6, {1.0f, 0.3f, 0.35f}, "Chí mạng hồi %.1f%% HP tối đa"},
+    {"soul", "Thu Hồn", 1.2, 15, {0.7f, 0.5f, 1.0f}, "Hạ quái hồi %.1f%% HP và MP tối đa"},
+    {"haste", "Tật Phong", 0.25, 3, {0.5f, 1.0f, 0.7f}, "Hạ quái giảm %.2f giây hồi chiêu mọi kỹ năng"},
+    {"thorns", "Phản Chấn", 12, 300, {0.9f, 0.7f, 0.4f}, "Phản %.0f%% sát thương nhận vào lên kẻ tấn công"},
+    {"guard", "Hộ Thể", 4, 40, {1.0f, 0.95f, 0.6f}, "Bị đánh: nhận khiên %.1f%% HP tối đa (hồi 8 giây)"},
+}};
+
+const std::array<SignatureRecord, 9> ItemEffectDB::SIGNATURES = {{
+    {3, "U Minh Quỷ Hỏa", 4, 1.4, "Đòn đánh gọi Quỷ Hỏa U Minh bay xuyên tới 3 kẻ địch"},
+    {4, "Phượng Hoàng Niết Bàn", 120, 2.5, "Khi gục ngã: hồi sinh với 40% HP, nổ lửa phượng hoàng quanh mình"},
+    {5, "Huyết Long Phệ", 6, 1.2, "Đòn đánh gọi Huyết Long cuộn quanh mục tiêu, cắn liên hồi"},
+    {6, "Thánh Quang Phán Xét", 7, 2.6, "Cột thánh quang giáng xuống tối đa 4 kẻ địch gần nhất"},
+    {7, "Tinh Hà Lưu Tinh", 3, 1.5, "Chí mạng gọi mưa sao băng xuống quanh mục tiêu"},
+    {8, "Hỗn Độn Hư Không", 10, 0.6, "Mở hố hư không hút kẻ địch vào giữa và nghiền nát"},
+    {9, "Khởi Nguyên Hồi Tố", 15, 3.0,
+     "HP dưới 50%: đảo ngược thời gian, hồi 25% HP, giảm hồi chiêu và nổ sóng khởi nguyên"},
+    {10, "Chí Tôn Bá Thể", 9, 6.0, "Bàn tay Chí Tôn giáng xuống đè bẹp kẻ địch; HP trên 50% thì +15% sát thương"},
+    {11, "Vô Song Chiến Hồn", 7, 2.0,
+     "Chân Long Vô Song cuộn quanh bạn, quét sạch xung quanh; mỗi quái hạ được +1% sát thương (tối đa 30%)"},
+}};
+
+const SpecialRecord* ItemEffectDB::special(std::string_view id) {
+    auto it = std::find_if(SPECIALS.begin(), SPECIALS.end(), [&](const SpecialRecord& s) { return s.id == id; });
+    return it == SPECIALS.end() ? nullptr : &*it;
+}
+
+const SignatureRecord* ItemEffectDB::signature(int rarity) {
+    if (rarity < MIN_RARITY || rarity > ItemDB::MAX_RARITY) return nullptr;
+    return &SIGNATURES[static_cast<size_t>(rarity - MIN_RARITY)];
+}
+
+Rgba ItemEffectDB::signature_color(int rarity) { return ItemDB::rarity_record(rarity).color; }
+
+double ItemEffectDB::rarity_scale(int rarity) { return rarity < MIN_RARITY ? 1.0 : 1.0 + 0.35 * (rarity - 3); }
+
+int ItemEffectDB::special_count(int rarity) {
+    if (rarity < 0 || rarity > ItemDB::MAX_RARITY) return 0;
+    return SPECIAL_COUNT[static_cast<size_t>(rarity)];
+}
+
+double ItemEffectDB::special_value(std::string_view id, int rarity, double quality) {
+    const SpecialRecord* s = special(id);
+    return s ? s->v * rarity_scale(rarity) * quality : 0.0;
+}
+
+double ItemEffectDB::amplify(int pieces) {
+    double factor = 1.0;
+    for (const auto& [from, f] : AMP_STEPS)
+        if (pieces >= from) factor = f;
+    return factor;
+}
+
+double ItemEffectDB::signature_power(int rarity, int pieces) {
+    const SignatureRecord* sig = signature(rarity);
+    if (!sig || pieces <= 0) return 0.0;
+    return sig->power * (1.0 + 0.12 * (pieces - 1)) * amplify(pieces);
+}
+
+double ItemEffectDB::signature_cooldown(int rarity, int pieces) {
+    const SignatureRecord* sig = signature(rarity);
+    if (!sig) return 0.0;
+    if (pieces >= FULL_SET) return sig->cd * 0.6;
+    if (pieces >= 8) return sig->cd * 0.8;
+    return sig->cd;
+}
+
+void ItemEffectDB::ensure_specials(ItemRecord& item) {
+    const size_t want = static_cast<size_t>(special_count(item.rarity));
+    std::vector<SpecialLine> lines;
+    std::unordered_set<std::string> taken;
+    for (const SpecialLine& line : item.specials) {
+        if (lines.size() >= want) break;
+        // A known id stays once; a repeat of a kept id is dropped so lines stay distinct.
+        if (!special(line.id) || taken.count(line.id)) continue;
+        lines.push_back(line);
+        taken.insert(line.id);
+    }
+    std::vector<std::string_view> ids;
+    for (const SpecialRecord& s : SPECIALS) ids.push_back(s.id);
+    engine::Rng& rng = engine::global_rng();
+    rng.shuffle(ids);
+    for (std::string_view id : ids) {
+        if (lines.size() >= want) break;
+        if (taken.count(std::string(id))) continue;
+        lines.push_back({std::string(id), engine::snap(rng.randf_range(0.8, 1.2), 0.01)});
+        taken.insert(std::string(id));
+    }
+    item.specials = std::move(lines);
+}
+
+std::string ItemEffectDB::describe_special(const SpecialLine& line, int rarity, double amplification) {
+    const SpecialRecord* s = special(line.id);
+    if (!s) return {};
+    const double strength = special_value(line.id, rarity, line.q) * amplification;
+    return engine::format("%s: %s", {s->name, engine::format(s->fmt, {strength})});
+}
+
+namespace {
+
+Rgba toward_white(Rgba c, float a) {
+    return {c.r + (1.0f - c.r) * a, c.g + (1.0f - c.g) * a, c.b + (1.0f - c.b) * a, c.a};
+}
+
+}  // namespace
+
+std::vector<TooltipLine> ItemEffectDB::tooltip_lines(const ItemRecord& item, int pieces) {
+    std::vector<TooltipLine> out;
+    const int rarity = std::clamp(item.rarity, 0, ItemDB::MAX_RARITY);
+    if (rarity < MIN_RARITY) return out;
+    const double a = amplify(pieces);
+    if (!item.specials.empty()) {
+        std::string header = "◆ Dòng đặc biệt";
+        if (a > 1.0) header += engine::format(" (set ×%.2f)", {a});
+        out.push_back({header, {1.0f, 0.85f, 0.5f}});
+        for (const SpecialLine& line : item.specials) {
+            const SpecialRecord* s = special(line.id);
+            if (!s) continue;
+            out.push_back({"  " + describe_special(line, rarity, a), s->color});
+        }
+    }
+    const SignatureRecord& sig = *signature(rarity);
+    const Rgba sig_color = signature_color(rarity);
+    const int shown = std::max(pieces, 1);
+    out.push_back({engine::format("★ Độc quyền %s — %s", {ItemDB::rarity_record(rarity).name, sig.name}), sig_color});
+    const double cd = signature_cooldown(rarity, shown);
+    const std::string cd_text = cd > 0.0 ? engine::format("  •  hồi %.1f giây", {cd}) : std::string();
+    const int64_t power = engine::round_to_int(signature_power(rarity, shown) * 100.0);
+    out.push_back({engine::format("  %s. Sức mạnh %d%%%s", {sig.text, power, cd_text}), toward_white(sig_color, 0.35f)});
+    out.push_back({"Set 2/4/6/8 món: đặc biệt + độc quyền ×1,1 / ×1,25 / ×1,45 / ×1,7", {0.75f, 0.75f, 0.8f}});
+    const bool full = pieces >= FULL_SET;
+    out.push_back({engine::format("%s %d món — KHUẾCH ĐẠI TỐI ĐA: chỉ số ×%.1f, đặc biệt + độc quyền ×2,2, hồi độc "
+                                  "quyền −40%%",
+                                  {full ? "✔" : "·", FULL_SET, FULL_SET_STAT_MULT}),
+                   full ? Rgba{1.0f, 0.9f, 0.4f} : Rgba{0.7f, 0.7f, 0.75f}});
+    return out;
+}
+
+}  // namespace lomavia
