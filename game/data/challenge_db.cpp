@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math_util.hpp"
 #include "engine/core/text_format.hpp"
 
 namespace lomavia {
@@ -153,11 +154,25 @@ RunRecord ChallengeDB::build_trial(int floor, std::string_view kind) {
     run.theme = themes[static_cast<size_t>(positive_mod(floor, 3))];
     run.mult = 1.0 + 0.04 * floor;
     run.time = 90.0;
-    run.rarity = {std::min(floor / 8, 5), std::min(2 + floor / 6, 8)};
+    run.rarity = {std::clamp(floor / 8, 0, 5), std::clamp(2 + floor / 6, 0, 8)};
     run.items = 1;
     run.gold = 1.5;
     run.music = std::string(MUSIC_DIR) + "theme_dungeon.ogg";
     return run;
 }
+
+int ChallengeDB::victory_level(const RunRecord& run) { return run.waves.empty() ? 0 : run.waves.back().level; }
+
+int64_t ChallengeDB::victory_gold(const RunRecord& run) {
+    const double L = victory_level(run);
+    return engine::round_to_int((60.0 + 25.0 * L) * run.gold * run.mult);
+}
+
+int64_t ChallengeDB::victory_exp(const RunRecord& run) {
+    const double L = victory_level(run);
+    return engine::round_to_int((40.0 + 3.0 * L * L) * run.mult);
+}
+
+int64_t ChallengeDB::victory_soul_stones(const RunRecord& run) { return 2 + 2 * int64_t{run.items}; }
 
 }  // namespace lomavia

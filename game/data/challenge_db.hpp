@@ -64,6 +64,14 @@ struct ChallengeDB {
     static std::optional<RunRecord> build_dungeon(std::string_view dungeon_id, int player_level);
     static std::optional<RunRecord> build_stage(std::string_view difficulty_id, int n);
     static RunRecord build_trial(int floor, std::string_view kind = "trial");
+
+    // What a victory pays, from the last wave's level L: gold
+    // (60 + 25 L) x gold x mult, experience (40 + 3 L^2) x mult, and
+    // 2 + 2 x items soul stones.
+    static int victory_level(const RunRecord& run);
+    static int64_t victory_gold(const RunRecord& run);
+    static int64_t victory_exp(const RunRecord& run);
+    static int64_t victory_soul_stones(const RunRecord& run);
 };
 
 }  // namespace lomavia

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/damage_type.hpp"
 #include "game/data/element.hpp"
 #include "game/data/rgba.hpp"
 #include "game/data/stat_block.hpp"
@@ -32,6 +33,17 @@ constexpr AttackKind attack_kind_from_id(std::string_view id) {
 constexpr bool is_ranged_kind(AttackKind k) {
     return k == AttackKind::shoot || k == AttackKind::volley || k == AttackKind::zones || k == AttackKind::summon;
 }
+
+// Melee, slam and charge hits are physical; projectiles and zone blasts are
+// magic. A summon deals no damage (reported as magic, with power 0).
+constexpr DamageType attack_damage_type(AttackKind k) {
+    return k == AttackKind::melee || k == AttackKind::slam || k == AttackKind::charge ? DamageType::physical
+                                                                                        : DamageType::magic;
+}
+
+// Outdoors at night enemies hit harder, but only with physical hits.
+inline constexpr double NIGHT_PHYSICAL_POWER = 1.15;
+inline constexpr double CHARGE_REACH = 95.0;  // 250 px/s for 0.38 s
 
 struct EnemyTypeRecord {
     std::string_view id;
@@ -108,6 +120,33 @@ struct EnemyTypeRecord {
         if (!weapon.empty()) return Rgba{0.3f, 0.2f, 0.1f, 1.0f};
         return std::nullopt;
     }
+    // The damage power of one hit of an attack kind (a multiple of `atk`),
+    // with the night bonus on physical hits outdoors at night.
+    double attack_power(AttackKind k, bool night_outdoors = false) const {
+        double power = 0.0;
+        switch (k) {
+            case AttackKind::melee: power = 1.0; break;
+            case AttackKind::slam: power = 1.8; break;
+            case AttackKind::charge: power = 1.4; break;
+            case AttackKind::shoot: power = shoot_power(); break;
+            case AttackKind::volley: power = volley_power(); break;
+            case AttackKind::zones: power = zone_power_or_default(); break;
+            case AttackKind::summon: power = 0.0; break;
+        }
+        if (night_outdoors && attack_damage_type(k) == DamageType::physical) power *= NIGHT_PHYSICAL_POWER;
+        return power;
+    }
+    // How near the hero must be for an attack of this kind to start.
+    double start_distance(AttackKind k) const {
+        if (k == AttackKind::melee || k == AttackKind::slam) return attack_range + 4.0;
+        if (k == AttackKind::charge) return CHARGE_REACH;
+        return cast_range_or_default();
+    }
+    // A summoned minion of this type raised by a summoner of that level.
+    int minion_level(int summoner_level) const { return summoner_level > level ? summoner_level : level; }
+    // What an enemy created at `at_level` (0: the type's own) with a power
+    // multiplier scales its health, attack and defence by.
+    double scale_factor(int at_level, double power_mult = 1.0) const;
     // The cycle in effect: phase two once an enraged boss has one.
     const std::vector<AttackKind>& cycle(bool enraged) const {
         return enraged && phase2 ? *phase2 : attacks;

@@ -1,5 +1,6 @@
 #include "game/data/enemy_types.hpp"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -24,6 +25,11 @@ void override_with(std::optional<T>& field, const std::optional<T>& value) {
 }
 
 }  // namespace
+
+double EnemyTypeRecord::scale_factor(int at_level, double power_mult) const {
+    if (at_level <= 0) return power_mult;
+    return power_mult * std::pow(1.05, at_level - level);
+}
 
 const EnemyTypeRecord* EnemyTypes::row(std::string_view id) {
     static const auto index = index_rows(data());

@@ -115,6 +115,17 @@ TEST(ChallengeDB, TrialFloorsFollowTheirNumber) {
     EXPECT_EQ(ChallengeDB::build_run("stage", "normal", 3, 50)->kind, "stage");
 }
 
+TEST(ChallengeDB, VictoryRewardsFollowTheLastWave) {
+    const RunRecord normal = *ChallengeDB::build_dungeon("dungeon_normal", 1);  // boss at level 7
+    EXPECT_EQ(ChallengeDB::victory_gold(normal), 235);
+    EXPECT_EQ(ChallengeDB::victory_exp(normal), 187);
+    EXPECT_EQ(ChallengeDB::victory_soul_stones(normal), 6);
+    const RunRecord trial = ChallengeDB::build_trial(20);  // level 40, x1.8, gold 1.5
+    EXPECT_EQ(ChallengeDB::victory_gold(trial), 2862);
+    EXPECT_EQ(ChallengeDB::victory_exp(trial), 8712);
+    EXPECT_EQ(ChallengeDB::victory_gold(RunRecord{}), 60);
+}
+
 // Every run the challenge window can build must be playable: waves with
 // enemies of real types at real levels, the boss last, and existing music.
 TEST(ChallengeDB, EveryDungeonStageAndTrialFloorIsWellFormed) {

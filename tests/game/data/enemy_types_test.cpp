@@ -188,6 +188,34 @@ TEST(EnemyTypes, ReaderDefaultsAndSpecialTypes) {
     }
 }
 
+TEST(EnemyTypes, AttackPowerStartDistanceAndTheNightBonusOnPhysicalHitsOnly) {
+    const EnemyTypeRecord archer = EnemyTypes::get_data("duelist_archer");
+    struct Case {
+        K kind;
+        double day, night, start;
+    };
+    for (const Case& c : {Case{K::melee, 1.0, 1.15, 22}, Case{K::slam, 1.8, 1.8 * 1.15, 22},
+                          Case{K::charge, 1.4, 1.4 * 1.15, 95}, Case{K::shoot, 0.9, 0.9, 140},
+                          Case{K::volley, 0.9, 0.9, 140}, Case{K::zones, 1.6, 1.6, 140}, Case{K::summon, 0, 0, 140}}) {
+        SCOPED_TRACE(std::string(attack_kind_id(c.kind)));
+        EXPECT_DOUBLE_EQ(archer.attack_power(c.kind), c.day);
+        EXPECT_DOUBLE_EQ(archer.attack_power(c.kind, true), c.night);
+        EXPECT_DOUBLE_EQ(archer.start_distance(c.kind), c.start);
+    }
+    EXPECT_EQ(EnemyTypes::get_data("slime").attack_power(K::volley), 1.2);
+}
+
+TEST(EnemyTypes, ScalingAndMinionLevels) {
+    const EnemyTypeRecord wolf = EnemyTypes::get_data("wolf");
+    EXPECT_DOUBLE_EQ(wolf.scale_factor(0, 2.2), 2.2);
+    EXPECT_DOUBLE_EQ(wolf.scale_factor(7), 1.0);
+    EXPECT_DOUBLE_EQ(wolf.scale_factor(9, 2.0), 2.0 * 1.05 * 1.05);
+    EXPECT_LT(wolf.scale_factor(1), 1.0);
+    EXPECT_EQ(EnemyTypes::get_data("slime").minion_level(6), 6) << "a boss slime's slimes take its level";
+    EXPECT_EQ(EnemyTypes::get_data("snow_owl").minion_level(75), 75);
+    EXPECT_EQ(EnemyTypes::get_data("snow_owl").minion_level(10), 30);
+}
+
 TEST(EnemyTypes, AttackKindIdsRoundTripAndUnknownIsMelee) {
     for (std::string_view id : ATTACK_KIND_IDS) EXPECT_EQ(attack_kind_id(attack_kind_from_id(id)), id);
     EXPECT_EQ(attack_kind_from_id("fireball"), K::melee);
