@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 #include "tools/sound_gen/synth_math.hpp"
 
 namespace lomavia::sound_gen {
@@ -16,9 +18,15 @@ std::string write_frames(const std::string& path, SF_INFO info, const std::vecto
     // Values are kept below full scale by the recipes; clip rather than wrap
     // if one ever is not.
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    // Modest blocks: the Vorbis encoder works on what each call hands it.
+    constexpr sf_count_t kBlock = 4096;
     sf_count_t frames = static_cast<sf_count_t>(interleaved.size()) / info.channels;
-    sf_count_t written = sf_writef_double(file, interleaved.data(), frames);
-    std::string error = written == frames ? "" : path + ": " + sf_strerror(file);
+    std::string error;
+    for (sf_count_t at = 0; at < frames && error.empty(); at += kBlock) {
+        sf_count_t count = std::min(kBlock, frames - at);
+        if (sf_writef_double(file, interleaved.data() + at * info.channels, count) != count)
+            error = path + ": " + sf_strerror(file);
+    }
     if (sf_close(file) != 0 && error.empty()) error = path + ": close failed";
     return error;
 }

@@ -3,12 +3,19 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/rng.hpp"
+#include "tools/sound_gen/score_renderer.hpp"
 #include "tools/sound_gen/sfx_bank.hpp"
 #include "tools/sound_gen/sound_file.hpp"
+#include "tools/sound_gen/theme_book.hpp"
 
 namespace lomavia::sound_gen {
 
 namespace {
+
+// Vorbis quality: about 80 kbit/s for stereo chip music, ample for square
+// waves and small enough to keep each theme well under a megabyte.
+constexpr double kOggQuality = 0.3;
 
 SoundReport write_sfx(const std::filesystem::path& dir, const SfxRecipe& recipe) {
     std::string name(recipe.name);
@@ -18,16 +25,33 @@ SoundReport write_sfx(const std::filesystem::path& dir, const SfxRecipe& recipe)
     return report;
 }
 
+SoundReport write_theme(const std::filesystem::path& dir, const ThemeRecipe& recipe) {
+    std::string name(recipe.name);
+    Score score = recipe.compose();
+    std::vector<std::string> problems = score.errors();
+    if (!problems.empty()) return {.name = name, .error = name + ": " + problems.front()};
+    StereoMix mix = render_score(score, engine::hash_text(name));
+    Samples mid(mix.left.size());
+    for (size_t i = 0; i < mid.size(); ++i) mid[i] = 0.5 * (mix.left[i] + mix.right[i]);
+    SoundReport report = measure(name, mid);
+    report.error = write_ogg((dir / (name + ".ogg")).string(), mix.left, mix.right, kOggQuality);
+    return report;
+}
+
 }  // namespace
 
 std::vector<SoundReport> write_all_sounds(const std::filesystem::path& sfx_dir,
                                           const std::filesystem::path& music_dir) {
-    (void)music_dir;
-    std::vector<SoundReport> reports(SfxBank::all().size());
+    auto effects = SfxBank::all();
+    auto themes = ThemeBook::all();
+    std::vector<SoundReport> reports(effects.size() + themes.size());
+    // Each theme renders and encodes on its own thread; the effects share one.
     std::vector<std::thread> workers;
     workers.emplace_back([&] {
-        for (size_t i = 0; i < SfxBank::all().size(); ++i) reports[i] = write_sfx(sfx_dir, SfxBank::all()[i]);
+        for (size_t i = 0; i < effects.size(); ++i) reports[i] = write_sfx(sfx_dir, effects[i]);
     });
+    for (size_t t = 0; t < themes.size(); ++t)
+        workers.emplace_back([&, t] { reports[effects.size() + t] = write_theme(music_dir, themes[t]); });
     for (std::thread& w : workers) w.join();
     return reports;
 }

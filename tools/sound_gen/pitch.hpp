@@ -1,0 +1,23 @@
+#pragma once
+// Note and chord names of the compositions: "c4" is middle C (MIDI 60),
+// "f#5" and "bb3" carry accidentals; chords are "C", "Am", "G7", "Dm7",
+// "Cmaj7", "Esus4", "Csus2", "Bdim", "Caug", "Cadd9", "Cm6" and the like.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace lomavia::sound_gen {
+
+std::optional<int> parse_note(std::string_view name);
+
+struct Chord {
+    int root = 0;            // MIDI of the root in the requested octave
+    std::vector<int> tones;  // ascending MIDI notes, root first
+};
+
+// `octave` places the root: octave 3 puts C at MIDI 48.
+std::optional<Chord> parse_chord(std::string_view symbol, int octave);
+// A space-separated list of chord symbols.
+std::optional<std::vector<Chord>> parse_chords(std::string_view symbols, int octave);
+
+}  // namespace lomavia::sound_gen
