@@ -643,6 +643,10 @@ void PhysicsWorld::set_position(AreaId id, b2Vec2 position) {
     if (Impl::Area* a = impl_->area(id)) a->position = position;
 }
 
+void PhysicsWorld::set_shape(AreaId id, const CollisionShape& shape) {
+    if (Impl::Area* a = impl_->area(id)) a->geometry = Geometry(shape);
+}
+
 void PhysicsWorld::set_mask(AreaId id, LayerBits mask, ApplyAt when) {
     Impl::Area* a = impl_->area(id);
     if (!a) return;

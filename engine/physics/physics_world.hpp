@@ -109,6 +109,7 @@ public:
     bool is_valid(AreaId id) const;
     b2Vec2 position(AreaId id) const;
     void set_position(AreaId id, b2Vec2 position);
+    void set_shape(AreaId id, const CollisionShape& shape);
     void set_mask(AreaId id, LayerBits mask, ApplyAt when = ApplyAt::Now);
     LayerBits mask(AreaId id) const;
     uint64_t user_data(AreaId id) const;
