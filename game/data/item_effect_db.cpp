@@ -156,4 +156,40 @@ std::vector<TooltipLine> ItemEffectDB::tooltip_lines(const ItemRecord& item, int
     return out;
 }
 
+std::array<int, 12> ItemEffectDB::pieces_by_rarity(std::span<const ItemRecord> worn) {
+    std::array<int, 12> pieces{};
+    for (const ItemRecord& item : worn) ++pieces[static_cast<size_t>(std::clamp(item.rarity, 0, ItemDB::MAX_RARITY))];
+    return pieces;
+}
+
+std::vector<SpecialTotal> ItemEffectDB::special_totals(std::span<const ItemRecord> worn) {
+    const auto pieces = pieces_by_rarity(worn);
+    std::array<double, SPECIALS.size()> sums{};
+    std::array<bool, SPECIALS.size()> present{};
+    for (const ItemRecord& item : worn) {
+        const int rarity = std::clamp(item.rarity, 0, ItemDB::MAX_RARITY);
+        if (rarity < MIN_RARITY) continue;
+        const double amp = amplify(pieces[static_cast<size_t>(rarity)]);
+        for (const SpecialLine& line : item.specials) {
+            const SpecialRecord* s = special(line.id);
+            if (!s) continue;
+            const auto i = static_cast<size_t>(s - SPECIALS.data());
+            sums[i] += special_value(line.id, rarity, line.q) * amp;
+            present[i] = true;
+        }
+    }
+    std::vector<SpecialTotal> out;
+    for (size_t i = 0; i < SPECIALS.size(); ++i)
+        if (present[i]) out.push_back({SPECIALS[i].id, std::min(sums[i], SPECIALS[i].cap)});
+    return out;
+}
+
+std::vector<ActiveSignature> ItemEffectDB::active_signatures(std::span<const ItemRecord> worn) {
+    const auto pieces = pieces_by_rarity(worn);
+    std::vector<ActiveSignature> out;
+    for (int r = MIN_RARITY; r <= ItemDB::MAX_RARITY; ++r)
+        if (pieces[static_cast<size_t>(r)] > 0) out.push_back({r, pieces[static_cast<size_t>(r)]});
+    return out;
+}
+
 }  // namespace lomavia

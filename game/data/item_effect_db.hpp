@@ -3,6 +3,7 @@
 // rarity: their strengths, the amplification by pieces worn of one rarity,
 // the upkeep of an item's lines and the tooltip lines that explain them.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,18 @@ struct SignatureRecord {
     double cd = 0.0;
     double power = 0.0;
     std::string_view text;
+};
+
+// The summed strength of one special over the worn items, capped.
+struct SpecialTotal {
+    std::string_view id;
+    double value = 0.0;
+};
+
+// A signature awake on the hero: its rarity and the worn pieces of it.
+struct ActiveSignature {
+    int rarity = 3;
+    int pieces = 0;
 };
 
 struct TooltipLine {
@@ -63,6 +76,14 @@ struct ItemEffectDB {
     static void ensure_specials(ItemRecord& item);
     static std::string describe_special(const SpecialLine& line, int rarity, double amplification = 1.0);
     static std::vector<TooltipLine> tooltip_lines(const ItemRecord& item, int pieces);
+
+    // Over the worn, usable items: the pieces of each rarity, every special's
+    // sum of value x amplification (counting the pieces of each line's item
+    // rarity) capped at its cap, in table order and only those present, and
+    // the awake signatures from rarity 3 up.
+    static std::array<int, 12> pieces_by_rarity(std::span<const ItemRecord> worn);
+    static std::vector<SpecialTotal> special_totals(std::span<const ItemRecord> worn);
+    static std::vector<ActiveSignature> active_signatures(std::span<const ItemRecord> worn);
 };
 
 }  // namespace lomavia

@@ -115,5 +115,29 @@ TEST(ItemEffects, TooltipLinesWithAndWithoutAFullSet) {
     EXPECT_EQ(no_lines[0].text, "★ Độc quyền Huyền thoại — Phượng Hoàng Niết Bàn");
 }
 
+TEST(ItemEffects, WornLinesSumWithTheirSetsAmplificationUpToTheCap) {
+    std::vector<ItemRecord> worn;
+    for (int i = 0; i < 4; ++i) worn.push_back(with_lines(3, {{"thunder", 1.0}}));  // 4 x 4 x 1.25
+    worn.push_back(with_lines(11, {{"thunder", 1.2}, {"haste", 1.0}}));            // one piece: no amplification
+    worn.push_back(with_lines(2, {{"giant", 1.0}}));                               // below rarity 3: ignored
+    for (int i = 0; i < 10; ++i) worn.push_back(with_lines(10, {{"vamp", 1.2}}));  // far past the cap of 6
+    const auto totals = ItemEffectDB::special_totals(worn);
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_EQ(totals[0].id, "thunder");
+    EXPECT_DOUBLE_EQ(totals[0].value, 20.0 + 18.24);
+    EXPECT_EQ(totals[1].id, "vamp");
+    EXPECT_DOUBLE_EQ(totals[1].value, 6.0);
+    EXPECT_EQ(totals[2].id, "haste");
+    EXPECT_DOUBLE_EQ(totals[2].value, 0.25 * 3.8);
+
+    const auto sigs = ItemEffectDB::active_signatures(worn);
+    ASSERT_EQ(sigs.size(), 3u);
+    EXPECT_EQ(sigs[0].rarity, 3);
+    EXPECT_EQ(sigs[0].pieces, 4);
+    EXPECT_EQ(sigs[1].rarity, 10);
+    EXPECT_EQ(sigs[1].pieces, 10);
+    EXPECT_EQ(sigs[2].rarity, 11);
+}
+
 }  // namespace
 }  // namespace lomavia
