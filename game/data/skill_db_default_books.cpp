@@ -1,8 +1,8 @@
 #include "game/data/skill_db.hpp"
 
 // The books of the classes' default schools.
-// Generated once from the design tables and kept as plain data; every value
-// is checked by the skill table test.
+// Kept as plain data; the skill table test checks the counts, bounds and
+// patterns that run through the books.
 
 namespace lomavia {
 

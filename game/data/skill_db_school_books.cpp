@@ -3,8 +3,8 @@
 // The books of the other schools: each is its class's default book reshaped
 // by the school's rule (element, status effect, damage type, power or
 // projectile kind).
-// Generated once from the design tables and kept as plain data; every value
-// is checked by the skill table test.
+// Kept as plain data; the skill table test checks the counts, bounds and
+// patterns that run through the books.
 
 namespace lomavia {
 

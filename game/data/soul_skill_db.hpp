@@ -45,6 +45,11 @@ struct SoulSkillRecord {
     std::optional<SoulRange> heal;    // fraction of max health
     std::optional<double> duration;   // buff
     std::span<const BonusEntry> buff; // in the order given
+
+    // Values a cast uses where the row has none: a nova pushes with 180, a
+    // dash with 200 and stuns for 0.6 s.
+    double effective_knockback() const { return knockback.value_or(kind == SoulSkillKind::dash ? 200.0 : 180.0); }
+    double effective_stun() const { return stun.value_or(kind == SoulSkillKind::dash ? 0.6 : 0.0); }
 };
 
 struct SoulSkills {
