@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "engine/audio/ambient_player.hpp"
+#include "engine/audio/audio_server.hpp"
+#include "engine/audio/audio_stream_player.hpp"
+#include "engine/audio/recording_backend.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "tests/engine/audio/tone_files.hpp"
+
+namespace engine {
+namespace {
+
+struct AudioScene : ::testing::Test {
+    test::ToneFolder files;
+    RecordingBackend* log = nullptr;
+    std::unique_ptr<AudioServer> server;
+    SceneTree tree;
+    Node* scene = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(files.write("amb_rain.wav", {.seconds = 0.5}));
+        auto backend = std::make_unique<RecordingBackend>();
+        log = backend.get();
+        server = std::make_unique<AudioServer>(std::move(backend));
+        server->set_base_dir(files.dir().string());
+        server->ensure_bus("SFX");
+        auto root = std::make_unique<Node>("Main");
+        scene = root.get();
+        tree.change_scene_to(std::move(root));
+        tree.process_frame(1.0 / 60.0);
+    }
+    // The main loop: the tree's frame, then the audio server's.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            tree.process_frame(1.0 / 60.0);
+            server->update(1.0 / 60.0);
+        }
+    }
+};
+
+TEST_F(AudioScene, NodeEmitsFinishedOnceAndStopsWhenLeavingTheTree) {
+    auto* p = scene->emplace_child<AudioStreamPlayer>();
+    p->set_stream("amb_rain.wav");
+    p->set_bus("SFX");
+    int finished = 0;
+    p->finished.connect(p, [&] { ++finished; });
+    ASSERT_TRUE(p->play());
+    frames(20);
+    EXPECT_TRUE(p->is_playing());
+    frames(20);  // past 0.5 s
+    EXPECT_FALSE(p->is_playing());
+    frames(5);
+    EXPECT_EQ(finished, 1);
+
+    p->set_loop(true);
+    p->play();
+    p->queue_free();
+    frames(1);
+    EXPECT_EQ(log->log().back().kind, VoiceRecord::Kind::Stop);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(AudioScene, AmbientLoopRisesFromMinus40ToItsVolume) {
+    auto* rain = scene->emplace_child<AmbientPlayer>();
+    ASSERT_TRUE(rain->start("amb_rain.wav", "SFX", -14.0f, 1.5));
+    ASSERT_EQ(log->plays().size(), 1u);
+    EXPECT_TRUE(log->plays()[0].start.loop);
+    EXPECT_FLOAT_EQ(log->plays()[0].start.volume_db, -40.0f);
+    frames(45);  // 0.75 s: half way
+    EXPECT_NEAR(rain->volume_db(), -27.0f, 0.5f);
+    frames(60);
+    EXPECT_FLOAT_EQ(rain->volume_db(), -14.0f);
+    EXPECT_TRUE(rain->is_playing());  // still looping past the sound's length
+}
+
+TEST_F(AudioScene, AmbientWithMissingFileStaysSilent) {
+    auto* wind = scene->emplace_child<AmbientPlayer>();
+    EXPECT_FALSE(wind->start("amb_missing.wav", "SFX", -20.0f, 1.5));
+    frames(10);
+    EXPECT_FALSE(wind->is_playing());
+    EXPECT_TRUE(log->plays().empty());
+}
+
+}  // namespace
+}  // namespace engine
