@@ -47,8 +47,9 @@ inline constexpr double CHARGE_REACH = 95.0;  // 250 px/s for 0.38 s
 
 struct EnemyTypeRecord {
     std::string_view id;
-    // Identity and looks.
-    std::string_view name;
+    // Identity and looks. The name is owned text: a creator may rename its
+    // own copy (arena duelists, world bosses).
+    std::string name;
     int level = 1;
     std::string_view shape;  // slime, mushroom, beast; anything else a humanoid
     Rgba color;
