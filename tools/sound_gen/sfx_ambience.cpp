@@ -58,23 +58,27 @@ Samples sfx_amb_bird() {
 }
 
 Samples sfx_amb_rain() {
-    // Soft continuous rain: a hiss of filtered pink noise with many small
-    // droplets ticking on leaves and stone.
+    // Soft continuous rain: a gentle hiss of filtered pink noise under a
+    // patter of droplets, many small and far, some near and fuller.
     const double loop_secs = 8.0;
     return render_loop(loop_secs, [](Samples& out) {
         Noise noise(engine::hash_text("amb_rain"));
-        OnePole low(3200.0);
-        OnePole high(350.0);
-        for (size_t i = 0; i < out.size(); ++i) out[i] = 0.55 * high.high(low.low(noise.pink()));
-        // Droplets: ~28 a second, each a quick decaying ping with a tick.
+        OnePole low(3000.0);
+        OnePole high1(400.0);
+        OnePole high2(400.0);
+        for (size_t i = 0; i < out.size(); ++i) out[i] = 0.3 * high2.high(high1.high(low.low(noise.pink())));
         Noise drops(engine::hash_text("amb_rain drops"));
         double total = seconds(static_cast<long>(out.size()));
-        for (double t = 0.0; t < total; t += drops.uniform(0.005, 0.066)) {
-            double f = drops.uniform(1400.0, 4800.0);
-            double g = drops.uniform(0.04, 0.16);
-            add_tone(out, {.wave = Wave::Sine, .start = t, .length = 0.03, .freq = f, .freq_end = f * 0.85,
-                           .attack = 0.0005, .release = 0.01, .decay_tau = 0.007, .gain = g});
-        }
+        auto patter = [&](double mean_gap, double lo_hz, double hi_hz, double lo_gain, double hi_gain, double tau) {
+            for (double t = drops.uniform(0.0, mean_gap); t < total; t += drops.uniform(0.2, 1.8) * mean_gap) {
+                double f = drops.uniform(lo_hz, hi_hz);
+                add_tone(out, {.wave = Wave::Sine, .start = t, .length = 6.0 * tau, .freq = f, .freq_end = f * 0.8,
+                               .attack = 0.0005, .release = 2.0 * tau, .decay_tau = tau,
+                               .gain = drops.uniform(lo_gain, hi_gain)});
+            }
+        };
+        patter(1.0 / 30.0, 2500.0, 5500.0, 0.03, 0.1, 0.005);  // far and small
+        patter(1.0 / 6.0, 900.0, 2200.0, 0.08, 0.22, 0.01);    // near and full
         out.resize(static_cast<size_t>(samples(total)));
     });
 }

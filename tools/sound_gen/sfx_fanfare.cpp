@@ -53,8 +53,8 @@ Samples sfx_levelup() {
                  .gain = 0.38, .vibrato_semitones = 0.25, .vibrato_hz = 6.5});
     add_tone(s, {.duty = 0.5, .start = hold, .length = 0.85, .freq = midi_to_hz(79), .release = 0.3, .gain = 0.2});
     for (int n : {60, 64, 67})
-        add_tone(s, {.wave = Wave::Triangle, .start = hold, .length = 0.85, .freq = midi_to_hz(n - 12),
-                     .release = 0.3, .gain = 0.2});
+        add_tone(s, {.wave = Wave::Triangle, .start = hold, .length = 0.85, .freq = midi_to_hz(n), .release = 0.3,
+                     .gain = 0.13});
     add_sparkles(s, hold, 0.6, 9, 2500.0, 5200.0, 0.12, engine::hash_text("levelup"));
     return finish_one_shot(s);
 }

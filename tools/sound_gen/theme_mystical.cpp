@@ -20,7 +20,7 @@ Score compose_mystical() {
     int choir = s.add_instrument(pad(Wave::Pulse, 0.025, 1200.0));
     int bass = s.add_instrument({.wave = Wave::Sine,
                                  .env = {.attack = 0.08, .decay = 0.5, .sustain = 0.8, .release = 0.6},
-                                 .gain = 0.34});
+                                 .gain = 0.22});
     DrumKit kit(s, {.kick = 0.3, .hat = 0.04, .tom = 0.18, .shaker = 0.05});
     kit.set_tom_midi(40);
 
