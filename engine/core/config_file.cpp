@@ -132,10 +132,11 @@ std::optional<ConfigValue> ConfigFile::parse_value(std::string_view text) {
     if (text.front() == '"') {
         auto s = unquote(text);
         if (!s) return std::nullopt;
-        return ConfigValue(std::move(*s));
+        return std::optional<ConfigValue>(std::in_place, std::in_place_type<std::string>, std::move(*s));
     }
-    if (text == "true") return ConfigValue(true);
-    if (text == "false") return ConfigValue(false);
+    if (text == "true" || text == "false") {
+        return std::optional<ConfigValue>(std::in_place, std::in_place_type<bool>, text == "true");
+    }
     std::string_view digits = text;
     if (digits.front() == '-' || digits.front() == '+') digits.remove_prefix(1);
     if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
@@ -143,9 +144,9 @@ std::optional<ConfigValue> ConfigFile::parse_value(std::string_view text) {
         std::string_view num = text.front() == '+' ? text.substr(1) : text;
         auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
         if (ec != std::errc() || p != num.data() + num.size()) return std::nullopt;  // out of range
-        return ConfigValue(v);
+        return std::optional<ConfigValue>(std::in_place, std::in_place_type<int64_t>, v);
     }
-    if (auto r = parse_real(text)) return ConfigValue(*r);
+    if (auto r = parse_real(text)) return std::optional<ConfigValue>(std::in_place, std::in_place_type<double>, *r);
     return std::nullopt;
 }
 
