@@ -37,10 +37,11 @@ TEST(MusicThemes, EveryThemeIsAnAudibleVorbisLoopOfFortyToNinetySeconds) {
         for (const auto& ch : d.channel) {
             EXPECT_GT(sound_test::rms(ch), 0.05) << name << " is too quiet";
             EXPECT_LE(sound_test::clipped_samples(ch), 4) << name << " clips";
-            // Music all the way through: no silent stretch at either end.
-            size_t n = ch.size(), second = static_cast<size_t>(d.rate);
-            EXPECT_GT(sound_test::rms(ch, 0, second), 0.02) << name;
-            EXPECT_GT(sound_test::rms(ch, n - second, n), 0.02) << name;
+            // Music all the way through: no silent stretch where a section
+            // of the arrangement went missing.
+            size_t window = 2 * static_cast<size_t>(d.rate);
+            for (size_t at = 0; at + window <= ch.size(); at += window / 2)
+                EXPECT_GT(sound_test::rms(ch, at, at + window), 0.02) << name << " at " << at / d.rate << " s";
         }
     }
 }
