@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/rng.hpp"
 #include "engine/core/scene_tree.hpp"
@@ -133,6 +134,51 @@ void run_frames(benchmark::State& state, Scene& scene, int sprites) {
                                                                  benchmark::Counter::kInvert);
     }
 }
+
+// Throws the vertices away: what the tree walk and tessellation cost alone,
+// without the driver (llvmpipe rasterises on the CPU and would dominate).
+class DiscardSink : public DrawSink {
+public:
+    Vertex* allocate(size_t count, const TexturePtr&, BlendMode, Shader*) override {
+        if (buffer_.size() < count) buffer_.resize(count);
+        vertices += static_cast<int64_t>(count);
+        return buffer_.data();
+    }
+    int64_t vertices = 0;
+
+private:
+    std::vector<Vertex> buffer_;
+};
+
+void BM_CpuOnlyFrame(benchmark::State& state) {
+    auto scene = make_scene(state, kSprites, kShapes, kGlyphs);
+    if (!scene) return;
+    DiscardSink sink;
+    CanvasRenderer canvas(sink, {1280, 720});
+    for (auto _ : state) {
+        canvas.draw_tree(scene->tree.root());
+        benchmark::DoNotOptimize(sink.vertices);
+    }
+    state.counters["ns_per_sprite"] = benchmark::Counter(static_cast<double>(kSprites) * 1e-9,
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CpuOnlyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_CpuOnlySprites(benchmark::State& state) {
+    auto scene = make_scene(state, kSprites, 0, 0);
+    if (!scene) return;
+    DiscardSink sink;
+    CanvasRenderer canvas(sink, {1280, 720});
+    for (auto _ : state) {
+        canvas.draw_tree(scene->tree.root());
+        benchmark::DoNotOptimize(sink.vertices);
+    }
+    state.counters["ns_per_sprite"] = benchmark::Counter(static_cast<double>(kSprites) * 1e-9,
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CpuOnlySprites)->Unit(benchmark::kMillisecond);
 
 void BM_FullFrame(benchmark::State& state) {
     auto scene = make_scene(state, kSprites, kShapes, kGlyphs);

@@ -12,7 +12,7 @@ class Camera2D : public CanvasItem {
 public:
     static constexpr int kNoLimit = 10000000;
 
-    explicit Camera2D(std::string name = "Camera2D") : CanvasItem(std::move(name)) {}
+    explicit Camera2D(std::string name = "Camera2D") : CanvasItem(std::move(name)) { set_role(Role::camera); }
 
     Vector2 zoom{1.0f, 1.0f};  // 2 shows everything twice as large
     Vector2 offset;

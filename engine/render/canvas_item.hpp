@@ -80,13 +80,21 @@ public:
     // queued and replays its recording. Built-in items draw directly.
     virtual void draw_content(DrawSink& sink, const DrawContext& context);
 
+    // What the canvas renderer must know of an item while it walks the tree,
+    // without a cast per node.
+    enum class Role : uint8_t { plain, camera, tint };
+    Role role() const { return role_; }
+
 protected:
+    void set_role(Role role) { role_ = role; }
+
     // Record drawing here, in the item's own coordinates.
     virtual void _draw(Canvas& /*canvas*/) {}
 
 private:
     DrawList recorded_;
     bool redraw_queued_ = true;
+    Role role_ = Role::plain;
     int z_index_ = 0;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 
 class CanvasModulate : public CanvasItem {
 public:
-    explicit CanvasModulate(std::string name = "CanvasModulate") : CanvasItem(std::move(name)) {}
+    explicit CanvasModulate(std::string name = "CanvasModulate") : CanvasItem(std::move(name)) { set_role(Role::tint); }
     Color color = Color::white();
 };
 

@@ -46,18 +46,23 @@ public:
     }
 
 private:
-    void visit(Node* node, size_t group, const Inherited& parent) {
-        if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
-            if (!layer->visible) return;
-            groups.push_back({layer->layer, layer, Color::white(), {}});
-            size_t index = groups.size() - 1;
-            for (Node* child : node->get_children()) visit(child, index, {});
-            return;
-        }
-        auto* item = dynamic_cast<CanvasItem*>(node);
+    void visit_children(Node* node, size_t group, const Inherited& inherited) {
+        int count = node->get_child_count();
+        for (int i = 0; i < count; ++i) visit(node->get_child(i), group, inherited);
+    }
+
+    void visit(Node* node, size_t group, const Inherited& parent) { visit_cast(node, dynamic_cast<CanvasItem*>(node), group, parent); }
+
+    void visit_cast(Node* node, CanvasItem* item, size_t group, const Inherited& parent) {
         if (!item) {
+            if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
+                if (!layer->visible) return;
+                groups.push_back({layer->layer, layer, Color::white(), {}});
+                visit_children(node, groups.size() - 1, {});
+                return;
+            }
             // A plain node ends the chain of transforms, tints and z.
-            for (Node* child : node->get_children()) visit(child, group, {});
+            visit_children(node, group, {});
             return;
         }
         if (!item->visible || item->is_queued_for_deletion()) return;
@@ -69,25 +74,39 @@ private:
                            CanvasItem::kZMax);
         own.in_item = true;
 
-        if (auto* tint = dynamic_cast<CanvasModulate*>(item)) groups[group].tint = tint->color;
-        if (auto* cam = dynamic_cast<Camera2D*>(item); cam && group == 0 && cam->enabled && !first_camera) {
-            first_camera = cam;
+        if (item->role() == CanvasItem::Role::tint) groups[group].tint = static_cast<CanvasModulate*>(item)->color;
+        if (item->role() == CanvasItem::Role::camera && group == 0 && !first_camera) {
+            auto* cam = static_cast<Camera2D*>(item);
+            if (cam->enabled) first_camera = cam;
         }
         groups[group].entries.push_back({item, own.transform, own.modulate * item->self_modulate, own.z});
 
-        std::vector<Node*> children = node->get_children();
-        if (item->y_sort_enabled) {
-            std::stable_sort(children.begin(), children.end(), [](Node* a, Node* b) {
-                auto* ca = dynamic_cast<CanvasItem*>(a);
-                auto* cb = dynamic_cast<CanvasItem*>(b);
-                return (ca ? ca->position.y : 0.0f) < (cb ? cb->position.y : 0.0f);
-            });
+        if (!item->y_sort_enabled) {
+            visit_children(node, group, own);
+            return;
         }
-        for (Node* child : children) visit(child, group, own);
+        // Sort keys taken once per child; the scratch list is reused.
+        struct Keyed {
+            float y;
+            Node* node;
+            CanvasItem* item;
+        };
+        std::vector<Keyed> order;
+        int count = node->get_child_count();
+        order.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            Node* child = node->get_child(i);
+            auto* ci = dynamic_cast<CanvasItem*>(child);
+            order.push_back({ci ? ci->position.y : 0.0f, child, ci});
+        }
+        std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.y < b.y; });
+        for (const Keyed& k : order) visit_cast(k.node, k.item, group, own);
     }
 };
 
 }  // namespace
+
+CanvasRenderer::CanvasRenderer(Renderer& renderer) : sink_(renderer), renderer_(&renderer) {}
 
 Vector2 CanvasRenderer::viewport_size() { return g_viewport; }
 void CanvasRenderer::set_viewport_size(Vector2 size) { g_viewport = size; }
@@ -113,7 +132,8 @@ Vector2 CanvasRenderer::screen_to_world(Vector2 screen) { return world_transform
 void CanvasRenderer::draw_tree(Node* root) {
     items_drawn_ = 0;
     if (!root) return;
-    Vector2 viewport(static_cast<float>(renderer_.width()), static_cast<float>(renderer_.height()));
+    Vector2 viewport = renderer_ ? Vector2(static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height()))
+                                 : fixed_viewport_;
     g_viewport = viewport;
 
     Collector collector;
@@ -128,11 +148,13 @@ void CanvasRenderer::draw_tree(Node* root) {
     Rect2 visible(0, 0, viewport.x, viewport.y);
     for (CanvasGroup& group : collector.groups) {
         Transform2D base = group.node ? screen * group.node->get_transform() : world;
-        std::stable_sort(group.entries.begin(), group.entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.z < b.z; });
+        auto by_z = [](const Entry& a, const Entry& b) { return a.z < b.z; };
+        if (!std::is_sorted(group.entries.begin(), group.entries.end(), by_z)) {
+            std::stable_sort(group.entries.begin(), group.entries.end(), by_z);
+        }
         for (const Entry& e : group.entries) {
             DrawContext context{base * e.transform, e.modulate * group.tint, visible};
-            e.item->draw_content(renderer_, context);
+            e.item->draw_content(sink_, context);
             ++items_drawn_;
         }
     }

@@ -16,7 +16,9 @@ public:
     static constexpr float kBaseWidth = 1280.0f;
     static constexpr float kBaseHeight = 720.0f;
 
-    explicit CanvasRenderer(Renderer& renderer) : renderer_(renderer) {}
+    explicit CanvasRenderer(Renderer& renderer);
+    // Into any sink with a fixed view size (benchmarks of the CPU side, tools).
+    CanvasRenderer(DrawSink& sink, Vector2 viewport) : sink_(sink), fixed_viewport_(viewport) {}
 
     // Draws everything under `root` into the renderer's current frame.
     void draw_tree(Node* root);
@@ -36,7 +38,9 @@ public:
     int items_drawn() const { return items_drawn_; }
 
 private:
-    Renderer& renderer_;
+    DrawSink& sink_;
+    Renderer* renderer_ = nullptr;
+    Vector2 fixed_viewport_;
     int items_drawn_ = 0;
 };
 

@@ -199,3 +199,28 @@ TEST(AnimatedSprite, PlaysLoopsAndFinishes) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(CanvasRenderer, InterfaceScalesToTheWindowKeepingItsAspect) {
+    struct Case {
+        Vector2 window;
+        Vector2 top_left;      // where interface (0, 0) lands
+        Vector2 bottom_right;  // where interface (1280, 720) lands
+    };
+    const Case cases[] = {
+        {{1280, 720}, {0, 0}, {1280, 720}},
+        {{1920, 1080}, {0, 0}, {1920, 1080}},
+        {{1280, 1024}, {0, 152}, {1280, 872}},   // taller: bands above and below
+        {{2000, 720}, {360, 0}, {1640, 720}},    // wider: bands left and right
+    };
+    for (const Case& c : cases) {
+        Transform2D t = CanvasRenderer::interface_transform(c.window);
+        EXPECT_EQ(t.apply({0, 0}), c.top_left) << c.window.x << "x" << c.window.y;
+        EXPECT_EQ(t.apply({1280, 720}), c.bottom_right) << c.window.x << "x" << c.window.y;
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
