@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -19,7 +20,10 @@ using engine::HttpHeaders;
 
 // A one-thread HTTP server on 127.0.0.1 that answers each connection with the
 // next scripted reply and records what it received. An empty reply means
-// "read the request and never answer".
+// "read the request and never answer"; a reply holding kHold sends what comes
+// before it, then waits for release() before sending the rest.
+constexpr std::string_view kHold = "|HOLD|";
+
 class LoopbackServer {
 public:
     explicit LoopbackServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
@@ -36,6 +40,7 @@ public:
         thread_ = std::thread([this] { run(); });
     }
     ~LoopbackServer() {
+        release();
         ::shutdown(listen_fd_, SHUT_RDWR);
         ::close(listen_fd_);
         thread_.join();
@@ -44,6 +49,11 @@ public:
     std::vector<std::string> requests() {
         std::lock_guard lock(mutex_);
         return requests_;
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        cv_.notify_all();
     }
 
 private:
@@ -59,6 +69,12 @@ private:
             if (reply.empty()) {
                 char c;
                 while (::recv(fd, &c, 1, 0) > 0) {}  // hold the line until the client gives up
+            } else if (size_t hold = reply.find(kHold); hold != std::string::npos) {
+                ::send(fd, reply.data(), hold, MSG_NOSIGNAL);
+                std::unique_lock lock(mutex_);
+                cv_.wait(lock, [this] { return released_; });
+                std::string rest = reply.substr(hold + kHold.size());
+                ::send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
             } else {
                 ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
             }
@@ -85,6 +101,8 @@ private:
     std::vector<std::string> replies_;
     std::vector<std::string> requests_;
     std::mutex mutex_;
+    std::condition_variable cv_;
+    bool released_ = false;
     int listen_fd_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -196,6 +214,31 @@ TEST(HttpClient, DownloadLandsWholeOnlyAfterACompleteAnswer) {
     int files = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 1);  // no temporary files left
+}
+
+TEST(HttpClient, ProgressOfARunningDownload) {
+    engine::test::TempDir dir{"http"};
+    std::string first(3000, 'a'), rest(1000, 'b');
+    LoopbackServer server({"HTTP/1.1 200 OK\r\nContent-Length: 4000\r\nConnection: close\r\n\r\n" + first +
+                           std::string(kHold) + rest});
+    HttpClient client;
+    Result done;
+    uint64_t id = client.request({.url = server.url("/v4.pck"), .download_to = dir.path() / "v4.pck"},
+                                 done.callback());
+    engine::HttpProgress seen;
+    for (int i = 0; i < 500 && seen.received < 3000; ++i) {
+        client.poll(10);
+        seen = client.progress(id);
+    }
+    EXPECT_EQ(seen.received, 3000);
+    EXPECT_EQ(seen.total, 4000);
+    EXPECT_FALSE(done.called);
+    EXPECT_FALSE(fs::exists(dir.path() / "v4.pck"));  // nothing in place before the answer is whole
+    server.release();
+    run_until_done(client);
+    EXPECT_EQ(done.code, 200);
+    EXPECT_EQ(fs::file_size(dir.path() / "v4.pck"), 4000u);
+    EXPECT_EQ(client.progress(id).received, 0);  // finished requests are forgotten
 }
 
 TEST(HttpClient, NoAnswerReportsCodeZero) {
