@@ -20,8 +20,8 @@ struct DrumBar {
 struct DrumLevels {
     double kick = 0.55;
     double snare = 0.32;
-    double hat = 0.1;
-    double open_hat = 0.08;
+    double hat = 0.13;
+    double open_hat = 0.1;
     double tom = 0.35;
     double shaker = 0.07;
 };

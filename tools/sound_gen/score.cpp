@@ -155,6 +155,35 @@ void Score::pattern_over_chords(int instrument, double beat, std::string_view ch
     }
 }
 
+void Score::stabs(int instrument, double beat, std::string_view chords, double beats_per_chord,
+                  std::string_view pattern, double step, int octave, double velocity) {
+    std::optional<std::vector<Chord>> parsed = parse_chords(chords, octave);
+    if (!parsed) return fail("bad chord list \"" + std::string(chords) + "\"");
+    if (pattern.empty() || step <= 0.0) return fail("empty pattern");
+    int steps = static_cast<int>(std::lround(beats_per_chord / step));
+    for (size_t c = 0; c < parsed->size(); ++c) {
+        double start = beat + static_cast<double>(c) * beats_per_chord;
+        size_t first = events_.size();  // the chord a "-" extends
+        size_t count = 0;
+        for (int s = 0; s < steps; ++s) {
+            char ch = pattern[static_cast<size_t>(s) % pattern.size()];
+            if (ch == '.') {
+                count = 0;
+            } else if (ch == '-') {
+                for (size_t k = first; k < first + count; ++k) events_[k].beats += step;
+            } else if (ch == 'x' || ch == 'o') {
+                first = events_.size();
+                count = (*parsed)[c].tones.size();
+                for (int tone : (*parsed)[c].tones)
+                    add({.beat = start + s * step, .beats = step, .midi = tone,
+                         .velocity = ch == 'x' ? velocity : 0.6 * velocity, .instrument = instrument});
+            } else {
+                return fail("bad pattern \"" + std::string(pattern) + "\"");
+            }
+        }
+    }
+}
+
 void Score::drums(int instrument, double beat, std::string_view steps, double step, int repeats, double velocity,
                   int midi) {
     for (int r = 0; r < repeats; ++r) {

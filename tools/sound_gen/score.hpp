@@ -45,6 +45,10 @@ public:
     // octave above, "4" fourth, "6" sixth, "2" ninth; "." and "-" as above.
     void bass(int instrument, double beat, std::string_view chords, double beats_per_chord, std::string_view pattern,
               double step, int octave, double velocity = 1.0);
+    // Block chords on the steps of `pattern`: "x" all tones, "o" all tones
+    // softly, "." rests, "-" holds the chord on.
+    void stabs(int instrument, double beat, std::string_view chords, double beats_per_chord, std::string_view pattern,
+               double step, int octave, double velocity = 1.0);
     // Step pattern of one drum: "x" hit, "o" soft hit, "." rest; played
     // `repeats` times in a row. Drum notes keep `midi` for tuned drums.
     void drums(int instrument, double beat, std::string_view steps, double step, int repeats = 1,

@@ -27,7 +27,7 @@ Score compose_curse() {
                                  .env = {.attack = 0.005, .decay = 0.2, .sustain = 0.5, .release = 0.06},
                                  .gain = 0.3,
                                  .lowpass_hz = 420.0});
-    DrumKit kit(s, {.kick = 0.6, .snare = 0.26, .hat = 0.05, .tom = 0.4});
+    DrumKit kit(s, {.kick = 0.6, .snare = 0.26, .hat = 0.07, .tom = 0.4});
     kit.set_tom_midi(38);
 
     const char* verse = "Cm Db Cm Bdim Cm Db Ab G";

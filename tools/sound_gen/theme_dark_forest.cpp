@@ -14,7 +14,7 @@ Score compose_dark_forest() {
     int ostinato = s.add_instrument(pluck(0.125, 0.06, -0.4));
     int fog = s.add_instrument(pad(Wave::Pulse, 0.03, 1500.0));
     int bass = s.add_instrument(bass_pulse(0.2, 600.0));
-    DrumKit kit(s, {.kick = 0.5, .snare = 0.22, .hat = 0.06, .tom = 0.3});
+    DrumKit kit(s, {.kick = 0.5, .snare = 0.22, .hat = 0.09, .tom = 0.3});
     kit.set_tom_midi(41);
 
     const char* verse = "Dm Dm Bb A Dm Dm Gm A";

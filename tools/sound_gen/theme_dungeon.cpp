@@ -12,9 +12,9 @@ Score compose_dungeon() {
     int lead = s.add_instrument(lead_pulse(0.25, 0.17));
     int lead_wide = s.add_instrument(lead_pulse(0.5, 0.1, -0.35));
     int arp = s.add_instrument(pluck(0.125, 0.06, 0.4));
-    int stabs = s.add_instrument(pluck(0.5, 0.05, -0.4));
+    int stabs = s.add_instrument(pluck(0.5, 0.03, -0.4));
     int bass = s.add_instrument(bass_pulse(0.22, 700.0));
-    DrumKit kit(s, {.kick = 0.5, .snare = 0.26, .hat = 0.07});
+    DrumKit kit(s, {.kick = 0.5, .snare = 0.26, .hat = 0.11});
     kit.set_tom_midi(43);
 
     const char* verse = "Am Am F G Am Am F E";
@@ -33,7 +33,7 @@ Score compose_dungeon() {
 
     s.melody(lead, 0, tune_a);
     s.bass(bass, 0, verse, 4, "1818", 0.5, 2);
-    s.arpeggio(stabs, 0, verse, 4, ".0.0.0.0", 0.5, 4, 0.9);
+    s.stabs(stabs, 0, verse, 4, ".x.x.x.x", 0.5, 4, 0.9);
     kit.play(0, 8, press, press_fill);
 
     s.melody(lead, 32, tune_b);
@@ -47,13 +47,13 @@ Score compose_dungeon() {
     s.melody(lead_wide, 64, tune_a, 0.8, -12);
     s.bass(bass, 64, verse, 4, "1818", 0.5, 2);
     s.arpeggio(arp, 64, verse, 4, "01230123", 0.25, 4, 0.9);
-    s.arpeggio(stabs, 64, verse, 4, ".0.0.0.0", 0.5, 4, 0.8);
+    s.stabs(stabs, 64, verse, 4, ".x.x.x.x", 0.5, 4, 0.8);
     kit.play(64, 8, drive, drive_fill);
 
     s.melody(lead, 96, tune_b);
     s.bass(bass, 96, bridge, 4, "1.8.5.8.", 0.5, 2);
     s.arpeggio(arp, 96, bridge, 4, "01213121", 0.25, 4, 0.9);
-    s.arpeggio(stabs, 96, bridge, 4, ".0.0.0.0", 0.5, 4, 0.8);
+    s.stabs(stabs, 96, bridge, 4, ".x.x.x.x", 0.5, 4, 0.8);
     kit.play(96, 8, drive, {.kick = "x...x...x.......", .snare = "........x.xxxxxx", .tom = "....x.x........."});
     s.set_bars(32);
     return s;

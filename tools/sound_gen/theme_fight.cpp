@@ -17,7 +17,7 @@ Score compose_fight() {
                                   .pan = -0.2,
                                   .lowpass_hz = 1800.0});
     int bass = s.add_instrument(bass_pulse(0.24, 900.0));
-    DrumKit kit(s, {.kick = 0.55, .snare = 0.3, .hat = 0.08, .open_hat = 0.06, .tom = 0.35});
+    DrumKit kit(s, {.kick = 0.55, .snare = 0.3, .hat = 0.12, .open_hat = 0.09, .tom = 0.35});
     kit.set_tom_midi(45);
 
     const char* verse = "Em C D Em Em C D B";

@@ -13,7 +13,7 @@ Score compose_intro() {
     int arp = s.add_instrument(pluck(0.125, 0.07, -0.4));
     int strings = s.add_instrument(pad(Wave::Pulse, 0.035));
     int bass = s.add_instrument(bass_triangle(0.33));
-    DrumKit kit(s, {.snare = 0.26, .hat = 0.08});
+    DrumKit kit(s, {.snare = 0.26, .hat = 0.12});
 
     const char* verse = "D A Bm F#m G D G A";
     const char* bridge = "Bm G D A Bm G Em A";

@@ -11,10 +11,10 @@ Score compose_lost_village() {
     int lead = s.add_instrument(lead_soft(Wave::Pulse, 0.19));
     int flute = s.add_instrument(lead_soft(Wave::Triangle, 0.2, 0.25));
     int counter = s.add_instrument(lead_soft(Wave::Triangle, 0.12, -0.35));
-    int chords = s.add_instrument(pluck(0.5, 0.05, 0.35));
+    int chords = s.add_instrument(pluck(0.5, 0.035, 0.35));
     int warmth = s.add_instrument(pad(Wave::Triangle, 0.045, 1800.0));
     int bass = s.add_instrument(bass_triangle(0.34));
-    DrumKit kit(s, {.kick = 0.35, .snare = 0.16, .hat = 0.05, .shaker = 0.06});
+    DrumKit kit(s, {.kick = 0.35, .snare = 0.16, .hat = 0.07, .shaker = 0.06});
 
     const char* verse = "F C Dm Bb F C Bb C";
     const char* verse_home = "F C Dm Bb F C Bb F";
@@ -36,8 +36,8 @@ Score compose_lost_village() {
 
     // Waltz accompaniment: bass on one, chords on two and three.
     auto waltz = [&](double at, const char* progression) {
-        s.bass(bass, at, progression, 3, "1..", 1.0, 2);
-        s.arpeggio(chords, at, progression, 3, ".01", 1.0, 4, 0.9);
+        s.bass(bass, at, progression, 3, "1-5", 1.0, 2);
+        s.stabs(chords, at, progression, 3, ".xo", 1.0, 4);
     };
 
     s.melody(lead, 0, tune_a);
@@ -53,7 +53,7 @@ Score compose_lost_village() {
     s.melody(counter, 48, counter_b);
     s.pad(warmth, 48, bridge, 3, 4);
     s.bass(bass, 48, bridge, 3, "1.5", 1.0, 2);
-    s.arpeggio(chords, 48, bridge, 3, ".01", 1.0, 4, 0.8);
+    s.stabs(chords, 48, bridge, 3, ".oo", 1.0, 4);
     kit.play(48, 8, {.kick = "x...........", .shaker = "..x...x...x."}, sway_fill);
 
     s.melody(lead, 72, tune_a_home);

@@ -21,7 +21,7 @@ Score compose_mystical() {
     int bass = s.add_instrument({.wave = Wave::Sine,
                                  .env = {.attack = 0.08, .decay = 0.5, .sustain = 0.8, .release = 0.6},
                                  .gain = 0.22});
-    DrumKit kit(s, {.kick = 0.3, .hat = 0.04, .tom = 0.18, .shaker = 0.05});
+    DrumKit kit(s, {.kick = 0.3, .hat = 0.06, .tom = 0.18, .shaker = 0.05});
     kit.set_tom_midi(40);
 
     const char* verse = "Cmaj7 D Bm7 Em7 Am7 D Em Bsus4";

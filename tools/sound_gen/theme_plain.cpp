@@ -12,9 +12,9 @@ Score compose_plain() {
     int lead_thin = s.add_instrument(lead_pulse(0.125, 0.15, 0.2));
     int harmony = s.add_instrument(lead_soft(Wave::Triangle, 0.16, -0.3));
     int arp = s.add_instrument(pluck(0.25, 0.07, 0.45));
-    int chords = s.add_instrument(pluck(0.5, 0.045, -0.45));
+    int chords = s.add_instrument(pluck(0.5, 0.03, -0.45));
     int bass = s.add_instrument(bass_triangle(0.34));
-    DrumKit kit(s, {.kick = 0.5, .snare = 0.26, .hat = 0.08});
+    DrumKit kit(s, {.kick = 0.5, .snare = 0.26, .hat = 0.12});
 
     const char* verse = "G D Em C G D C D";
     const char* chorus = "C D Bm Em C D G D";
@@ -38,13 +38,13 @@ Score compose_plain() {
     // A: the tune over a skipping bass.
     s.melody(lead, 0, tune_a);
     s.bass(bass, 0, verse, 4, "1.5.8.5.", 0.5, 2);
-    s.arpeggio(chords, 0, verse, 4, ".0.1.0.1", 0.5, 4);
+    s.stabs(chords, 0, verse, 4, ".x.o.x.o", 0.5, 4);
     kit.play(0, 8, {.kick = "x.......x.......", .snare = "....x.......x...", .hat = "x...x...x...x..."}, skip_fill);
     // A': the tune on a thinner pulse with a running arpeggio beside it.
     s.melody(lead_thin, 32, tune_a);
     s.bass(bass, 32, verse, 4, "1.5.8.5.", 0.5, 2);
     s.arpeggio(arp, 32, verse, 4, "0123", 0.25, 5, 0.9);
-    s.arpeggio(chords, 32, verse, 4, ".0.1.0.1", 0.5, 4);
+    s.stabs(chords, 32, verse, 4, ".x.o.x.o", 0.5, 4);
     kit.play(32, 8, skip, skip_fill);
     // B: a singing chorus in two voices, twice, the second time fuller.
     for (int pass = 0; pass < 2; ++pass) {
@@ -52,7 +52,7 @@ Score compose_plain() {
         s.melody(lead, at, tune_b);
         s.melody(harmony, at, harmony_b, pass == 0 ? 0.8 : 1.0);
         s.bass(bass, at, chorus, 4, pass == 0 ? "1---5---" : "1.1.5.5.", 0.5, 2);
-        s.arpeggio(chords, at, chorus, 4, ".0.1.0.1", 0.5, 4);
+        s.stabs(chords, at, chorus, 4, ".x.o.x.o", 0.5, 4);
         if (pass == 1) s.arpeggio(arp, at, chorus, 4, "0121", 0.25, 5, 0.8);
         kit.play(at, 8, pass == 0 ? DrumBar{.kick = "x.......x.......", .snare = "....x.......x...",
                                             .hat = "x.x.x.x.x.x.x.x.", .shaker = "..x...x...x...x."}

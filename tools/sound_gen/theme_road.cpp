@@ -13,7 +13,7 @@ Score compose_road() {
     int arp = s.add_instrument(pluck(0.125, 0.065, -0.45));
     int strings = s.add_instrument(pad(Wave::Triangle, 0.06, 2000.0));
     int bass = s.add_instrument(bass_pulse(0.22, 800.0));
-    DrumKit kit(s, {.kick = 0.5, .snare = 0.24, .hat = 0.08});
+    DrumKit kit(s, {.kick = 0.5, .snare = 0.24, .hat = 0.12});
     kit.set_tom_midi(43);
 
     const char* verse = "Em D C D Em D C B";
