@@ -28,9 +28,15 @@ long write_some(int fd, const uint8_t* data, size_t size) {
     unsigned chunk = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
     return _write(fd, data, chunk);
 }
-bool sync_fd(int fd) { return _commit(fd) == 0; }
-void close_fd_raw(int fd) { _close(fd); }
-int process_id() { return _getpid(); }
+bool sync_fd(int fd) {
+    return _commit(fd) == 0;
+}
+void close_fd_raw(int fd) {
+    _close(fd);
+}
+int process_id() {
+    return _getpid();
+}
 bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
@@ -39,10 +45,18 @@ void sync_folder(const std::filesystem::path&) {}
 int open_exclusive(const std::filesystem::path& p) {
     return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
 }
-long write_some(int fd, const uint8_t* data, size_t size) { return static_cast<long>(::write(fd, data, size)); }
-bool sync_fd(int fd) { return ::fsync(fd) == 0; }
-void close_fd_raw(int fd) { ::close(fd); }
-int process_id() { return static_cast<int>(::getpid()); }
+long write_some(int fd, const uint8_t* data, size_t size) {
+    return static_cast<long>(::write(fd, data, size));
+}
+bool sync_fd(int fd) {
+    return ::fsync(fd) == 0;
+}
+void close_fd_raw(int fd) {
+    ::close(fd);
+}
+int process_id() {
+    return static_cast<int>(::getpid());
+}
 bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
@@ -60,10 +74,15 @@ void sync_folder(const std::filesystem::path& folder) {
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {}
 
-AtomicFile::~AtomicFile() { abort(); }
+AtomicFile::~AtomicFile() {
+    abort();
+}
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
-    : target_(std::move(other.target_)), temp_(std::move(other.temp_)), fd_(other.fd_), failed_(other.failed_) {
+    : target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)),
+      fd_(other.fd_),
+      failed_(other.failed_) {
     other.fd_ = -1;
     other.temp_.clear();
 }

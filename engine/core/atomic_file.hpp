@@ -17,7 +17,7 @@
 namespace engine {
 
 class AtomicFile {
-public:
+  public:
     explicit AtomicFile(std::filesystem::path target);
     ~AtomicFile();
     AtomicFile(AtomicFile&& other) noexcept;
@@ -44,7 +44,7 @@ public:
     static bool write_whole(const std::filesystem::path& target, std::span<const uint8_t> bytes);
     static bool write_whole(const std::filesystem::path& target, std::string_view text);
 
-private:
+  private:
     void close_fd();
 
     std::filesystem::path target_;

@@ -22,7 +22,9 @@ struct Civil {
     int64_t year, month, day, hour, minute, second;
 };
 
-int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floor_div(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 Civil civil_from_seconds(int64_t seconds) {
     int64_t days = floor_div(seconds, 86400);
@@ -81,8 +83,9 @@ std::string Clock::date_text(double unix_seconds, int64_t utc_offset) {
 std::string Clock::date_time_text(double unix_seconds, int64_t utc_offset) {
     Civil c = civil_from_seconds(local_seconds(unix_seconds, utc_offset));
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld_%02lld-%02lld-%02lld", static_cast<long long>(c.year),
-                  static_cast<long long>(c.month), static_cast<long long>(c.day), static_cast<long long>(c.hour),
+    std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld_%02lld-%02lld-%02lld",
+                  static_cast<long long>(c.year), static_cast<long long>(c.month),
+                  static_cast<long long>(c.day), static_cast<long long>(c.hour),
                   static_cast<long long>(c.minute), static_cast<long long>(c.second));
     return buf;
 }
@@ -97,10 +100,16 @@ std::string Clock::local_date_time() const {
     return date_time_text(now, utc_offset_at(now));
 }
 
-int64_t Clock::utc_day() const { return floor_div(static_cast<int64_t>(std::floor(unix_time())), 86400); }
+int64_t Clock::utc_day() const {
+    return floor_div(static_cast<int64_t>(std::floor(unix_time())), 86400);
+}
 
-Clock& global_clock() { return *current; }
+Clock& global_clock() {
+    return *current;
+}
 
-void set_global_clock(Clock* clock) { current = clock ? clock : &real_clock; }
+void set_global_clock(Clock* clock) {
+    current = clock ? clock : &real_clock;
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     // Seconds since 1970-01-01 UTC, with fraction.

@@ -28,11 +28,21 @@ std::string quote(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20 || c == 0x7f) {
                     char buf[8];
@@ -73,22 +83,34 @@ std::optional<std::string> unquote(std::string_view s) {
         }
         if (++i >= inner.size()) return std::nullopt;  // a lone backslash before the closing quote
         switch (inner[i]) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 if (i + 4 >= inner.size()) return std::nullopt;  // four hex digits must follow
                 uint32_t cp = 0;
                 const char* first = inner.data() + i + 1;
                 auto [p, ec] = std::from_chars(first, first + 4, cp, 16);
-                if (ec != std::errc() || p != first + 4 || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+                if (ec != std::errc() || p != first + 4 || (cp >= 0xD800 && cp <= 0xDFFF))
+                    return std::nullopt;
                 append_utf8(out, cp);
                 i += 4;
                 break;
             }
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -102,7 +124,8 @@ std::optional<double> parse_real(std::string_view s) {
     }
     if (s == "inf") return negative ? -HUGE_VAL : HUGE_VAL;
     if (s == "nan") return std::nan("");
-    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.')) return std::nullopt;
+    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.'))
+        return std::nullopt;
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
     if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
@@ -146,7 +169,8 @@ std::optional<ConfigValue> ConfigFile::parse_value(std::string_view text) {
         if (ec != std::errc() || p != num.data() + num.size()) return std::nullopt;  // out of range
         return std::optional<ConfigValue>(std::in_place, std::in_place_type<int64_t>, v);
     }
-    if (auto r = parse_real(text)) return std::optional<ConfigValue>(std::in_place, std::in_place_type<double>, *r);
+    if (auto r = parse_real(text))
+        return std::optional<ConfigValue>(std::in_place, std::in_place_type<double>, *r);
     return std::nullopt;
 }
 
@@ -164,7 +188,8 @@ bool ConfigFile::parse(std::string_view text) {
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         bool ok = false;
         if (line.front() == '[') {
-            std::string_view name = line.back() == ']' ? trim(line.substr(1, line.size() - 2)) : std::string_view();
+            std::string_view name =
+                line.back() == ']' ? trim(line.substr(1, line.size() - 2)) : std::string_view();
             if (valid_key(name)) {
                 ok = true;
                 bool known = false;
@@ -217,7 +242,9 @@ bool ConfigFile::load(UserFiles& files, std::string_view rel) {
     return parse(*text);
 }
 
-bool ConfigFile::save(UserFiles& files, std::string_view rel) const { return files.write_text(rel, to_text()); }
+bool ConfigFile::save(UserFiles& files, std::string_view rel) const {
+    return files.write_text(rel, to_text());
+}
 
 ConfigFile::Section* ConfigFile::find_section(std::string_view name) {
     for (auto& s : sections_) {
@@ -230,7 +257,9 @@ const ConfigFile::Section* ConfigFile::find_section(std::string_view name) const
     return const_cast<ConfigFile*>(this)->find_section(name);
 }
 
-bool ConfigFile::has_section(std::string_view section) const { return find_section(section) != nullptr; }
+bool ConfigFile::has_section(std::string_view section) const {
+    return find_section(section) != nullptr;
+}
 
 const ConfigValue* ConfigFile::get(std::string_view section, std::string_view key) const {
     const Section* s = find_section(section);
@@ -241,7 +270,9 @@ const ConfigValue* ConfigFile::get(std::string_view section, std::string_view ke
     return nullptr;
 }
 
-bool ConfigFile::has(std::string_view section, std::string_view key) const { return get(section, key) != nullptr; }
+bool ConfigFile::has(std::string_view section, std::string_view key) const {
+    return get(section, key) != nullptr;
+}
 
 std::optional<ConfigType> ConfigFile::type(std::string_view section, std::string_view key) const {
     const ConfigValue* v = get(section, key);
@@ -281,7 +312,8 @@ bool ConfigFile::get_bool(std::string_view section, std::string_view key, bool f
     return b ? *b : fallback;
 }
 
-std::string ConfigFile::get_text(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string ConfigFile::get_text(std::string_view section, std::string_view key,
+                                 std::string_view fallback) const {
     const ConfigValue* v = get(section, key);
     const std::string* t = v ? std::get_if<std::string>(v) : nullptr;
     return t ? *t : std::string(fallback);

@@ -35,7 +35,7 @@ using ConfigValue = std::variant<int64_t, double, bool, std::string>;
 enum class ConfigType { Int, Real, Bool, Text };
 
 class ConfigFile {
-public:
+  public:
     // Replaces the content with the parsed text; false (and empty) when malformed.
     bool parse(std::string_view text);
     std::string to_text() const;
@@ -75,7 +75,7 @@ public:
     static std::string format_value(const ConfigValue& value);
     static std::optional<ConfigValue> parse_value(std::string_view text);
 
-private:
+  private:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, ConfigValue>> entries;

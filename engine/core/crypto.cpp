@@ -46,9 +46,13 @@ std::array<uint8_t, 32> Crypto::sha256(std::span<const uint8_t> bytes) {
     return out;
 }
 
-std::string Crypto::sha256_hex(std::span<const uint8_t> bytes) { return to_hex(sha256(bytes)); }
+std::string Crypto::sha256_hex(std::span<const uint8_t> bytes) {
+    return to_hex(sha256(bytes));
+}
 
-std::string Crypto::sha256_hex(std::string_view text) { return sha256_hex(bytes_of(text)); }
+std::string Crypto::sha256_hex(std::string_view text) {
+    return sha256_hex(bytes_of(text));
+}
 
 std::optional<std::string> Crypto::sha256_file_hex(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -76,8 +80,8 @@ std::string Crypto::hmac_sha256_hex(std::string_view key, std::string_view data)
     // HMAC() takes a null key pointer as "no key": give it a real address.
     static const unsigned char empty = 0;
     const void* key_ptr = key.empty() ? static_cast<const void*>(&empty) : key.data();
-    if (!HMAC(EVP_sha256(), key_ptr, static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-              data.size(), out.data(), &len)) {
+    if (!HMAC(EVP_sha256(), key_ptr, static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &len)) {
         return {};
     }
     return to_hex(std::span<const uint8_t>(out.data(), len));
@@ -91,7 +95,8 @@ bool Crypto::rsa_verify_sha256(std::string_view pem_public_key, std::span<const 
         std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
         if (key && ctx && EVP_PKEY_is_a(key.get(), "RSA") &&
             EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1) {
-            ok = EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), data.data(), data.size()) == 1;
+            ok = EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), data.data(), data.size()) ==
+                 1;
         }
     }
     // A failed check leaves reasons on OpenSSL's error queue; they are not ours to report.

@@ -6,7 +6,7 @@
 namespace engine {
 
 class FakeClock : public Clock {
-public:
+  public:
     explicit FakeClock(double unix_seconds = 0.0, int64_t utc_offset = 0)
         : unix_(unix_seconds), offset_(utc_offset) {}
 
@@ -22,7 +22,7 @@ public:
         monotonic_ += static_cast<int64_t>(seconds * 1000.0);
     }
 
-private:
+  private:
     double unix_;
     int64_t offset_;
     int64_t monotonic_ = 0;

@@ -14,7 +14,8 @@ constexpr double kWeightScale = 65536.0;
 constexpr double kMaxAmplitude = 256.0;
 
 uint32_t hash_corner(uint32_t seed, int64_t xi, int64_t yi) {
-    uint32_t h = static_cast<uint32_t>(xi) * 374761393u + static_cast<uint32_t>(yi) * 668265263u + seed * 2246822519u;
+    uint32_t h =
+        static_cast<uint32_t>(xi) * 374761393u + static_cast<uint32_t>(yi) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return h;
@@ -24,10 +25,14 @@ uint32_t hash_corner(uint32_t seed, int64_t xi, int64_t yi) {
 int64_t corner_dot(uint32_t hash, int64_t dx, int64_t dy) {
     // The four diagonals: the layer then spans the whole of -1 .. 1.
     switch (hash & 3u) {
-        case 0: return dx + dy;
-        case 1: return -dx + dy;
-        case 2: return dx - dy;
-        default: return -dx - dy;
+        case 0:
+            return dx + dy;
+        case 1:
+            return -dx + dy;
+        case 2:
+            return dx - dy;
+        default:
+            return -dx - dy;
     }
 }
 
@@ -38,7 +43,9 @@ int64_t fade(int64_t t) {
     return (t3 * inner) >> kFracBits;
 }
 
-int64_t lerp(int64_t a, int64_t b, int64_t f) { return a + (((b - a) * f) >> kFracBits); }
+int64_t lerp(int64_t a, int64_t b, int64_t f) {
+    return a + (((b - a) * f) >> kFracBits);
+}
 
 int64_t to_fixed(double v) {
     if (!(v == v)) return 0;  // NaN
@@ -65,7 +72,9 @@ int64_t perlin(uint32_t seed, int64_t qx, int64_t qy) {
 
 }  // namespace
 
-GradientNoise::GradientNoise(uint64_t seed) : seed_(seed) { rebuild_weights(); }
+GradientNoise::GradientNoise(uint64_t seed) : seed_(seed) {
+    rebuild_weights();
+}
 
 void GradientNoise::set_octaves(int octaves) {
     octaves_ = octaves < 1 ? 1 : (octaves > kMaxOctaves ? kMaxOctaves : octaves);

@@ -16,7 +16,7 @@
 namespace engine {
 
 class GradientNoise {
-public:
+  public:
     static constexpr double kDefaultFrequency = 0.01;
     static constexpr int kDefaultOctaves = 5;
     static constexpr double kDefaultLacunarity = 2.0;
@@ -41,7 +41,7 @@ public:
 
     double get_noise_2d(double x, double y) const;
 
-private:
+  private:
     void rebuild_weights();
 
     uint64_t seed_;

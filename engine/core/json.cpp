@@ -47,7 +47,8 @@ int64_t Json::get_int(const json& object, std::string_view key, int64_t fallback
     const json* v = member(object, key);
     if (!v || !v->is_number()) return fallback;
     if (v->is_number_integer()) {
-        if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return INT64_MAX;
+        if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+            return INT64_MAX;
         return v->get<int64_t>();
     }
     double d = v->get<double>();

@@ -39,7 +39,8 @@ struct Json {
     static int64_t get_int(const nlohmann::json& object, std::string_view key, int64_t fallback);
     static double get_real(const nlohmann::json& object, std::string_view key, double fallback);
     static bool get_bool(const nlohmann::json& object, std::string_view key, bool fallback);
-    static std::string get_text(const nlohmann::json& object, std::string_view key, std::string_view fallback);
+    static std::string get_text(const nlohmann::json& object, std::string_view key,
+                                std::string_view fallback);
     // The member itself, or nullptr.
     static const nlohmann::json* member(const nlohmann::json& object, std::string_view key);
 };

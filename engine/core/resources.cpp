@@ -52,9 +52,13 @@ void Resources::shutdown() {
     s = State{};
 }
 
-bool Resources::ready() { return PHYSFS_isInit() && !state().base.empty(); }
+bool Resources::ready() {
+    return PHYSFS_isInit() && !state().base.empty();
+}
 
-const std::string& Resources::base_dir() { return state().base; }
+const std::string& Resources::base_dir() {
+    return state().base;
+}
 
 bool Resources::mount_pack(const std::string& pack_path) {
     if (!PHYSFS_isInit()) return false;
@@ -76,7 +80,9 @@ bool Resources::unmount_pack(const std::string& pack_path) {
     return true;
 }
 
-const std::vector<std::string>& Resources::packs() { return state().packs; }
+const std::vector<std::string>& Resources::packs() {
+    return state().packs;
+}
 
 bool Resources::exists(std::string_view path) {
     if (!PHYSFS_isInit()) return false;
@@ -97,7 +103,8 @@ std::optional<std::vector<uint8_t>> Resources::read_bytes(std::string_view path)
     PHYSFS_sint64 length = PHYSFS_fileLength(file);
     if (length >= 0) {
         std::vector<uint8_t> data(static_cast<size_t>(length));
-        if (PHYSFS_readBytes(file, data.data(), static_cast<PHYSFS_uint64>(length)) == length) out = std::move(data);
+        if (PHYSFS_readBytes(file, data.data(), static_cast<PHYSFS_uint64>(length)) == length)
+            out = std::move(data);
     }
     PHYSFS_close(file);
     return out;

@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool is_continuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // Runs of (capital, small letter) pairs side by side; `upper_even` tells
 // whether the capitals of the run sit at even code points.
@@ -12,12 +14,12 @@ struct PairRange {
     bool upper_even;
 };
 constexpr PairRange kPairs[] = {
-    {0x0100, 0x012F, true}, {0x0132, 0x0137, true}, {0x0139, 0x0148, false}, {0x014A, 0x0177, true},
-    {0x0179, 0x017E, false}, {0x01A0, 0x01A1, true},  // Ơ ơ
-    {0x01AF, 0x01B0, false},                          // Ư ư
-    {0x01CD, 0x01DC, false}, {0x01DE, 0x01EF, true}, {0x01F8, 0x021F, true}, {0x0460, 0x0481, true},
-    {0x048A, 0x04BF, true}, {0x04D0, 0x04FF, true}, {0x1E00, 0x1E95, true},
-    {0x1EA0, 0x1EFF, true},  // Vietnamese vowels with tone marks
+    {0x0100, 0x012F, true},  {0x0132, 0x0137, true},  {0x0139, 0x0148, false},
+    {0x014A, 0x0177, true},  {0x0179, 0x017E, false}, {0x01A0, 0x01A1, true},  // Ơ ơ
+    {0x01AF, 0x01B0, false},                                                   // Ư ư
+    {0x01CD, 0x01DC, false}, {0x01DE, 0x01EF, true},  {0x01F8, 0x021F, true},
+    {0x0460, 0x0481, true},  {0x048A, 0x04BF, true},  {0x04D0, 0x04FF, true},
+    {0x1E00, 0x1E95, true},  {0x1EA0, 0x1EFF, true},  // Vietnamese vowels with tone marks
 };
 
 // Blocks where capitals and small letters sit a fixed distance apart.
@@ -26,9 +28,9 @@ struct ShiftRange {
     int shift;  // small = capital + shift
 };
 constexpr ShiftRange kShifts[] = {
-    {'A', 'Z', 32},         {0x00C0, 0x00D6, 32},  {0x00D8, 0x00DE, 32}, {0x0391, 0x03A1, 32},
-    {0x03A3, 0x03AB, 32},   {0x0388, 0x038A, 37},  {0x038E, 0x038F, 63}, {0x0410, 0x042F, 32},
-    {0x0400, 0x040F, 80},
+    {'A', 'Z', 32},       {0x00C0, 0x00D6, 32}, {0x00D8, 0x00DE, 32},
+    {0x0391, 0x03A1, 32}, {0x03A3, 0x03AB, 32}, {0x0388, 0x038A, 37},
+    {0x038E, 0x038F, 63}, {0x0410, 0x042F, 32}, {0x0400, 0x040F, 80},
 };
 
 // Single letters outside the regular blocks.
@@ -36,7 +38,10 @@ struct Single {
     char32_t upper, lower;
 };
 constexpr Single kSingles[] = {
-    {0x0178, 0x00FF}, {0x0386, 0x03AC}, {0x038C, 0x03CC}, {0x1E9E, 0x00DF},
+    {0x0178, 0x00FF},
+    {0x0386, 0x03AC},
+    {0x038C, 0x03CC},
+    {0x1E9E, 0x00DF},
 };
 
 }  // namespace
@@ -51,9 +56,12 @@ char32_t TextUtil::next(std::string_view text, size_t& pos) {
     size_t need = 0;
     char32_t cp = 0;
     char32_t min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) need = 1, cp = b0 & 0x1F, min = 0x80;
-    else if (b0 >= 0xE0 && b0 <= 0xEF) need = 2, cp = b0 & 0x0F, min = 0x800;
-    else if (b0 >= 0xF0 && b0 <= 0xF4) need = 3, cp = b0 & 0x07, min = 0x10000;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        need = 1, cp = b0 & 0x1F, min = 0x80;
+    else if (b0 >= 0xE0 && b0 <= 0xEF)
+        need = 2, cp = b0 & 0x0F, min = 0x800;
+    else if (b0 >= 0xF0 && b0 <= 0xF4)
+        need = 3, cp = b0 & 0x07, min = 0x10000;
     else {
         ++pos;
         return kReplacement;
@@ -132,8 +140,10 @@ std::string TextUtil::sanitize(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
         size_t before = pos;
         char32_t c = next(text, pos);
-        if (c == kReplacement) out += "\xEF\xBF\xBD";
-        else out.append(text.substr(before, pos - before));
+        if (c == kReplacement)
+            out += "\xEF\xBF\xBD";
+        else
+            out.append(text.substr(before, pos - before));
     }
     return out;
 }
@@ -154,10 +164,10 @@ std::string TextUtil::substr(std::string_view text, size_t start, size_t count) 
 
 char32_t TextUtil::to_upper(char32_t c) {
     if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
-    if (c == 0x0131) return 'I';    // dotless i
-    if (c == 0x017F) return 'S';    // long s
-    if (c == 0x03C2) return 0x03A3; // final sigma
-    if (c == 0x00DF) return c;      // sharp s has no single capital in common use
+    if (c == 0x0131) return 'I';     // dotless i
+    if (c == 0x017F) return 'S';     // long s
+    if (c == 0x03C2) return 0x03A3;  // final sigma
+    if (c == 0x00DF) return c;       // sharp s has no single capital in common use
     for (const Single& s : kSingles) {
         if (c == s.lower) return s.upper;
     }

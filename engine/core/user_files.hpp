@@ -26,7 +26,7 @@ struct UserDirEntry {
 };
 
 class UserFiles {
-public:
+  public:
     UserFiles() = default;
     explicit UserFiles(std::filesystem::path root) { set_root(std::move(root)); }
 
@@ -61,7 +61,7 @@ public:
     // The entries of a folder ("" for the data folder itself), sorted by name.
     std::vector<UserDirEntry> list(std::string_view rel = {});
 
-private:
+  private:
     std::filesystem::path root_;
     std::string org_;
     std::string app_;

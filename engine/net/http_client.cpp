@@ -122,7 +122,8 @@ bool configure(HttpClient::Transfer& t, HttpRequest& req, const std::string& ca_
 
     for (const auto& h : req.headers) t.header_list = curl_slist_append(t.header_list, h.c_str());
     // Without these curl would add a form content type and a 100-continue wait.
-    if (!has_header(req.headers, "Content-Type")) t.header_list = curl_slist_append(t.header_list, "Content-Type:");
+    if (!has_header(req.headers, "Content-Type"))
+        t.header_list = curl_slist_append(t.header_list, "Content-Type:");
     if (!has_header(req.headers, "Expect")) t.header_list = curl_slist_append(t.header_list, "Expect:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.header_list);
 
@@ -217,7 +218,9 @@ void HttpClient::cancel(uint64_t id) {
     transfers_.erase(it);  // the temporary download file goes with it
 }
 
-size_t HttpClient::pending() const { return transfers_.size() + failed_starts_.size(); }
+size_t HttpClient::pending() const {
+    return transfers_.size() + failed_starts_.size();
+}
 
 HttpProgress HttpClient::progress(uint64_t id) const {
     for (const auto& t : transfers_) {

@@ -46,7 +46,7 @@ struct HttpProgress {
 };
 
 class HttpClient {
-public:
+  public:
     HttpClient();
     ~HttpClient();  // drops running requests without calling back
     HttpClient(const HttpClient&) = delete;
@@ -69,7 +69,7 @@ public:
 
     struct Transfer;
 
-private:
+  private:
     void finish(Transfer& t, int result);
 
     void* multi_ = nullptr;

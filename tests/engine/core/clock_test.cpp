@@ -20,7 +20,7 @@ TEST(Clock, CalendarTextsAtFixedMoments) {
     };
     const Case cases[] = {
         {0.0, 0, "1970-01-01", "1970-01-01_00-00-00"},
-        {1767225599.999, 0, "2025-12-31", "2025-12-31_23-59-59"},  // fraction never rounds up
+        {1767225599.999, 0, "2025-12-31", "2025-12-31_23-59-59"},       // fraction never rounds up
         {1767225599.0, 7 * 3600, "2026-01-01", "2026-01-01_06-59-59"},  // UTC+7 is already in the new year
         {1709164800.0, 0, "2024-02-29", "2024-02-29_00-00-00"},         // leap day
         {1798740309.0, -5 * 3600, "2026-12-31", "2026-12-31_13-05-09"},
@@ -61,7 +61,10 @@ TEST(Clock, RealClockMatchesTheSystemLocalTime) {
     tzset();
     Clock real;
     EXPECT_EQ(real.utc_offset_at(1767225599.0), 7 * 3600);
-    if (old_tz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old_tz)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 
     int64_t a = real.monotonic_ms();

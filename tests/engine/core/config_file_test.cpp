@@ -78,8 +78,9 @@ TEST(ConfigFile, WrongTypeIsDetectableAndGivesTheDefault) {
 
 TEST(ConfigFile, ParsesCommentsSpacingAndSpecialReals) {
     ConfigFile cfg;
-    ASSERT_TRUE(cfg.parse("; comment\r\n# another\n\n  [ keys ]  \r\nmove_up=26\n  a = -1.5e-3 \n"
-                          "b = +4\nc = -inf\nd = nan\ne = \"\\u00e9\"\nmove_up = 4\n"));
+    ASSERT_TRUE(
+        cfg.parse("; comment\r\n# another\n\n  [ keys ]  \r\nmove_up=26\n  a = -1.5e-3 \n"
+                  "b = +4\nc = -inf\nd = nan\ne = \"\\u00e9\"\nmove_up = 4\n"));
     EXPECT_EQ(cfg.keys("keys"), (std::vector<std::string>{"move_up", "a", "b", "c", "d", "e"}));
     EXPECT_EQ(cfg.get_int("keys", "move_up", 0), 4);  // the last entry wins
     EXPECT_EQ(cfg.get_real("keys", "a", 0), -1.5e-3);
@@ -95,15 +96,15 @@ TEST(ConfigFile, MalformedOrMissingFileFailsAndLeavesItEmpty) {
         int line;
     };
     const Case cases[] = {
-        {"key = 1\n", 1},                         // a key before any section
-        {"[s]\nkey\n", 2},                        // no '='
-        {"[s]\nkey = \n", 2},                     // no value
-        {"[s]\nkey = \"open\n", 2},               // unterminated text
-        {"[s]\nkey = \"a\"b\"\n", 2},             // stray quote
-        {"[s]\nkey = \"bad \\q\"\n", 2},          // unknown escape
-        {"[s]\nkey = \"\\u12\"\n", 2},            // short \u escape
-        {"[s]\nkey = yes\n", 2},                  // bare word
-        {"[s]\nkey = 99999999999999999999\n", 2}, // integer out of range
+        {"key = 1\n", 1},                          // a key before any section
+        {"[s]\nkey\n", 2},                         // no '='
+        {"[s]\nkey = \n", 2},                      // no value
+        {"[s]\nkey = \"open\n", 2},                // unterminated text
+        {"[s]\nkey = \"a\"b\"\n", 2},              // stray quote
+        {"[s]\nkey = \"bad \\q\"\n", 2},           // unknown escape
+        {"[s]\nkey = \"\\u12\"\n", 2},             // short \u escape
+        {"[s]\nkey = yes\n", 2},                   // bare word
+        {"[s]\nkey = 99999999999999999999\n", 2},  // integer out of range
         {"[s]\nkey = 1.2.3\n", 2},
         {"[s\nkey = 1\n", 1},
         {"[]\n", 1},

@@ -14,7 +14,9 @@
 namespace {
 using engine::Crypto;
 
-std::span<const uint8_t> bytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+std::span<const uint8_t> bytes(std::string_view s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
 
 TEST(Crypto, Sha256PublishedVectors) {
     EXPECT_EQ(Crypto::sha256_hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
@@ -27,7 +29,8 @@ TEST(Crypto, Sha256OfAFileAcrossManyReads) {
     engine::test::TempDir dir{"sha"};
     auto path = dir.path() / "million.bin";
     std::ofstream(path, std::ios::binary) << std::string(1000000, 'a');
-    EXPECT_EQ(Crypto::sha256_file_hex(path), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(Crypto::sha256_file_hex(path),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
     EXPECT_FALSE(Crypto::sha256_file_hex(dir.path() / "missing.bin").has_value());
 }
 
@@ -40,17 +43,20 @@ TEST(Crypto, HmacSha256Rfc4231) {
     std::string key25;
     for (int i = 1; i <= 25; ++i) key25 += static_cast<char>(i);
     const Case cases[] = {
-        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {std::string(20, '\x0b'), "Hi There",
+         "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
         {"Jefe", "what do ya want for nothing?",
          "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
         {std::string(20, '\xaa'), std::string(50, '\xdd'),
          "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
         {key25, std::string(50, '\xcd'), "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
-        {std::string(20, '\x0c'), "Test With Truncation", "a3b6167473100ee06e0c796c2955552b"},  // truncated to 128 bits
+        {std::string(20, '\x0c'), "Test With Truncation",
+         "a3b6167473100ee06e0c796c2955552b"},  // truncated to 128 bits
         {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
          "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
         {std::string(131, '\xaa'),
-         "This is a test using a larger than block-size key and a larger than block-size data. The key needs to be "
+         "This is a test using a larger than block-size key and a larger than block-size data. The key needs "
+         "to be "
          "hashed before being used by the HMAC algorithm.",
          "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
     };
@@ -80,7 +86,7 @@ TEST(Crypto, RandomBytesDiffer) {
 
 // A key pair made here: the test signs, the code under test verifies.
 class RsaVerify : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         key_ = EVP_RSA_gen(2048);
         other_ = EVP_RSA_gen(2048);
@@ -133,7 +139,8 @@ TEST_F(RsaVerify, TamperedDataSignatureOrKeyFails) {
     auto flipped = sig;
     flipped[10] ^= 1;
     EXPECT_FALSE(Crypto::rsa_verify_sha256(pem, bytes("version 4"), flipped));
-    EXPECT_FALSE(Crypto::rsa_verify_sha256(public_pem(other_, "SubjectPublicKeyInfo"), bytes("version 4"), sig));
+    EXPECT_FALSE(
+        Crypto::rsa_verify_sha256(public_pem(other_, "SubjectPublicKeyInfo"), bytes("version 4"), sig));
     EXPECT_FALSE(Crypto::rsa_verify_sha256(pem, bytes("version 4"), {}));
     EXPECT_FALSE(Crypto::rsa_verify_sha256("not a key", bytes("version 4"), sig));
     EXPECT_FALSE(Crypto::rsa_verify_sha256(pem.substr(0, pem.size() / 2), bytes("version 4"), sig));

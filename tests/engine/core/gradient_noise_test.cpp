@@ -98,7 +98,8 @@ TEST(GradientNoise, OddSettingsStayFinite) {
     noise.set_octaves(4);
     noise.set_gain(50.0);
     noise.set_lacunarity(1e9);
-    for (double v : {noise.get_noise_2d(1e300, -1e300), noise.get_noise_2d(NAN, 1.0), noise.get_noise_2d(3, 4)}) {
+    for (double v :
+         {noise.get_noise_2d(1e300, -1e300), noise.get_noise_2d(NAN, 1.0), noise.get_noise_2d(3, 4)}) {
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_LE(std::fabs(v), 1.0);
     }

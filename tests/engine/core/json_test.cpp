@@ -59,10 +59,17 @@ TEST(Json, NumbersKeepWholeAndRealApart) {
         const char* text;
     };
     const Case cases[] = {
-        {json(3), "3"},          {json(3.0), "3.0"},       {json(-0.5), "-0.5"},
-        {json(0.9), "0.9"},      {json(1e21), "1e+21"},    {json(1e-7), "1e-07"},
-        {json(1e15), "1e+15"}, {json(250000.0), "250000.0"},                {json(0.30000000000000004), "0.30000000000000004"},
-        {json(INT64_MIN), "-9223372036854775808"},         {json(NAN), "null"},
+        {json(3), "3"},
+        {json(3.0), "3.0"},
+        {json(-0.5), "-0.5"},
+        {json(0.9), "0.9"},
+        {json(1e21), "1e+21"},
+        {json(1e-7), "1e-07"},
+        {json(1e15), "1e+15"},
+        {json(250000.0), "250000.0"},
+        {json(0.30000000000000004), "0.30000000000000004"},
+        {json(INT64_MIN), "-9223372036854775808"},
+        {json(NAN), "null"},
         {json(INFINITY), "null"},
     };
     for (const Case& c : cases) {

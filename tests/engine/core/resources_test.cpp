@@ -51,7 +51,7 @@ void put(const fs::path& path, const std::string& text) {
 }
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         put(base.path() / "assets/a.txt", "base a");
         put(base.path() / "assets/b.txt", "base b");

@@ -9,7 +9,7 @@
 namespace engine::test {
 
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& tag = "t") {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -25,7 +25,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -6,10 +6,8 @@ namespace {
 using engine::TextUtil;
 
 // Every Vietnamese letter that carries a mark, small and capital, in the same order.
-constexpr std::string_view kSmall =
-    "àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ";
-constexpr std::string_view kCapital =
-    "ÀÁẢÃẠĂẰẮẲẴẶÂẦẤẨẪẬÈÉẺẼẸÊỀẾỂỄỆÌÍỈĨỊÒÓỎÕỌÔỒỐỔỖỘƠỜỚỞỠỢÙÚỦŨỤƯỪỨỬỮỰỲÝỶỸỴĐ";
+constexpr std::string_view kSmall = "àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ";
+constexpr std::string_view kCapital = "ÀÁẢÃẠĂẰẮẲẴẶÂẦẤẨẪẬÈÉẺẼẸÊỀẾỂỄỆÌÍỈĨỊÒÓỎÕỌÔỒỐỔỖỘƠỜỚỞỠỢÙÚỦŨỤƯỪỨỬỮỰỲÝỶỸỴĐ";
 
 TEST(TextUtil, VietnameseCaseMapping) {
     EXPECT_EQ(TextUtil::upper("Thần thoại"), "THẦN THOẠI");
@@ -28,7 +26,7 @@ TEST(TextUtil, OtherScriptsAndLettersWithoutAPair) {
     };
     const Case cases[] = {
         {"straße ÿ", "STRAßE Ÿ"}, {"ĺľŀł ńňŋ źżž", "ĹĽĿŁ ŃŇŊ ŹŻŽ"}, {"ǎǐǒǔǜ", "ǍǏǑǓǛ"},
-        {"αβγ άέώ", "ΑΒΓ ΆΈΏ"},   {"привет ёж", "ПРИВЕТ ЁЖ"},      {"1 + 2 = 3 ✓", "1 + 2 = 3 ✓"},
+        {"αβγ άέώ", "ΑΒΓ ΆΈΏ"},   {"привет ёж", "ПРИВЕТ ЁЖ"},       {"1 + 2 = 3 ✓", "1 + 2 = 3 ✓"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.small));
@@ -59,15 +57,27 @@ TEST(TextUtil, MalformedBytesAreReplaced) {
     };
     const Case cases[] = {
         {"ok", "ok", 2},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b", 3},                    // byte that never starts a letter
-        {"\xC3", "\xEF\xBF\xBD", 1},                              // cut off at the end
-        {"\xE1\xBB" "x", "\xEF\xBF\xBD" "x", 2},                  // cut off in the middle: one mark
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD", 2},              // overlong '/'
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b",
+         3},                          // byte that never starts a letter
+        {"\xC3", "\xEF\xBF\xBD", 1},  // cut off at the end
+        {"\xE1\xBB"
+         "x",
+         "\xEF\xBF\xBD"
+         "x",
+         2},                                          // cut off in the middle: one mark
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD", 2},  // overlong '/'
         {"\xE0\x80\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 3},
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 3},  // a surrogate
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 3},                  // a surrogate
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 4},  // past U+10FFFF
-        {"\x80" "đ", "\xEF\xBF\xBD" "đ", 2},
-        {"\xEF\xBF\xBD", "\xEF\xBF\xBD", 1},                      // a real replacement mark stays valid
+        {"\x80"
+         "đ",
+         "\xEF\xBF\xBD"
+         "đ",
+         2},
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD", 1},  // a real replacement mark stays valid
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.in)));
@@ -76,7 +86,10 @@ TEST(TextUtil, MalformedBytesAreReplaced) {
         EXPECT_EQ(TextUtil::is_valid(c.in), c.in == c.out);
         EXPECT_TRUE(TextUtil::is_valid(TextUtil::sanitize(c.in)));
     }
-    EXPECT_EQ(TextUtil::upper("\xFF" "đ"), "\xEF\xBF\xBD" "Đ");
+    EXPECT_EQ(TextUtil::upper("\xFF"
+                              "đ"),
+              "\xEF\xBF\xBD"
+              "Đ");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 using engine::UserFiles;
 
 class UserFilesTest : public ::testing::Test {
-protected:
+  protected:
     engine::test::TempDir dir{"user"};
     UserFiles files{dir.path()};
 
@@ -118,7 +118,10 @@ TEST(UserFilesRoot, PreferenceFolderFromAppNames) {
     UserFiles files;
     files.set_app("TestOrg", "TestApp");
     fs::path root = files.root();
-    if (old_home) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (old_home)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(root.lexically_normal(), (home.path() / "TestOrg" / "TestApp" / "").lexically_normal());
     EXPECT_TRUE(fs::is_directory(root));
 

@@ -6,8 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -25,7 +25,7 @@ using engine::HttpHeaders;
 constexpr std::string_view kHold = "|HOLD|";
 
 class LoopbackServer {
-public:
+  public:
     explicit LoopbackServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
         ::setenv("no_proxy", "127.0.0.1", 1);  // a developer's proxy must not take loopback calls
         listen_fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -45,7 +45,9 @@ public:
         ::close(listen_fd_);
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     std::vector<std::string> requests() {
         std::lock_guard lock(mutex_);
         return requests_;
@@ -56,7 +58,7 @@ public:
         cv_.notify_all();
     }
 
-private:
+  private:
     void run() {
         for (const std::string& reply : replies_) {
             int fd = ::accept(listen_fd_, nullptr, nullptr);
@@ -68,7 +70,8 @@ private:
             }
             if (reply.empty()) {
                 char c;
-                while (::recv(fd, &c, 1, 0) > 0) {}  // hold the line until the client gives up
+                while (::recv(fd, &c, 1, 0) > 0) {
+                }  // hold the line until the client gives up
             } else if (size_t hold = reply.find(kHold); hold != std::string::npos) {
                 ::send(fd, reply.data(), hold, MSG_NOSIGNAL);
                 std::unique_lock lock(mutex_);
@@ -142,7 +145,8 @@ std::string header(const HttpHeaders& headers, const std::string& name) {
 }
 
 TEST(HttpClient, SendsMethodHeadersAndBodyAndReadsTheAnswer) {
-    LoopbackServer server({reply(201, "{\"token\":\"t\"}", "X-Reply: yes\r\n"), reply(204, ""), reply(200, "got")});
+    LoopbackServer server(
+        {reply(201, "{\"token\":\"t\"}", "X-Reply: yes\r\n"), reply(204, ""), reply(200, "got")});
     HttpClient client;
     Result post, del, get;
     client.request({.url = server.url("/v1/auth/login"),
@@ -151,8 +155,9 @@ TEST(HttpClient, SendsMethodHeadersAndBodyAndReadsTheAnswer) {
                     .body = "{\"username\":\"an\"}"},
                    post.callback());
     run_until_done(client);
-    client.request({.url = server.url("/v1/saves/2"), .method = "DELETE", .headers = {"Authorization: Bearer abc"}},
-                   del.callback());
+    client.request(
+        {.url = server.url("/v1/saves/2"), .method = "DELETE", .headers = {"Authorization: Bearer abc"}},
+        del.callback());
     run_until_done(client);
     client.request({.url = server.url("/v1/top?board=level&limit=100")}, get.callback());
     EXPECT_FALSE(get.called);  // never from inside request()
@@ -223,8 +228,8 @@ TEST(HttpClient, ProgressOfARunningDownload) {
                            std::string(kHold) + rest});
     HttpClient client;
     Result done;
-    uint64_t id = client.request({.url = server.url("/v4.pck"), .download_to = dir.path() / "v4.pck"},
-                                 done.callback());
+    uint64_t id =
+        client.request({.url = server.url("/v4.pck"), .download_to = dir.path() / "v4.pck"}, done.callback());
     engine::HttpProgress seen;
     for (int i = 0; i < 500 && seen.received < 3000; ++i) {
         client.poll(10);
