@@ -47,6 +47,40 @@ void SceneTree::begin_frame() {
     if (frame_begun_) return;
     frame_begun_ = true;
     ++frame_;
+    input_.begin_frame(frame_);
+}
+
+// ---- input ------------------------------------------------------------------
+
+void SceneTree::push_input(InputEvent event) {
+    input_.feed(event);
+    bool outer_handled = input_handled_;  // a handler may push events of its own
+    input_handled_ = false;
+    if (!dispatch_input(event, false)) {
+        if (gui_stage_ && !input_handled_) gui_stage_(event);
+        if (!input_handled_) dispatch_input(event, true);
+    }
+    input_handled_ = outer_handled;
+}
+
+void SceneTree::push_action(std::string_view action, bool pressed, float strength) {
+    push_input(InputEvent::make_action(action, pressed, strength));
+}
+
+bool SceneTree::dispatch_input(InputEvent& event, bool unhandled) {
+    std::vector<Entry> list = take_walk_list();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->life.expired()) continue;
+        Node* n = it->node;
+        if (n->tree_ != this || n->queued_ || !n->input_enabled_ || !mode_runs(n->effective_mode_)) continue;
+        if (unhandled) {
+            n->_unhandled_input(event);
+        } else {
+            n->_input(event);
+        }
+        if (input_handled_) return true;
+    }
+    return false;
 }
 
 void SceneTree::run_frame(double real_delta) {

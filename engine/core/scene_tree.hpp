@@ -31,8 +31,11 @@
 #include <vector>
 
 #include "engine/core/call_queue.hpp"
+#include "engine/core/input_event.hpp"
+#include "engine/core/input_map.hpp"
 #include "engine/core/node.hpp"
 #include "engine/core/node_ref.hpp"
+#include "engine/core/os.hpp"
 #include "engine/core/scene_tree_timer.hpp"
 #include "engine/core/tween.hpp"
 
@@ -121,6 +124,24 @@ public:
     // Unscaled length of the frame being run (or the last one).
     double last_real_delta() const { return last_real_delta_; }
 
+    // ---- input and system ---------------------------------------------------
+    InputMap& input() { return input_; }
+    const InputMap& input() const { return input_; }
+    Os& os() { return os_; }
+    const Os& os() const { return os_; }
+    // Feeds an event to the input map, then offers it to the nodes: first
+    // every _input (last in tree order first), then the interface stage, then
+    // every _unhandled_input, stopping once someone marks it handled. Nodes
+    // that cannot process (paused) or have input turned off are skipped.
+    void push_input(InputEvent event);
+    // A synthetic press and/or release of an action through the same path.
+    void push_action(std::string_view action, bool pressed, float strength = 1.0f);
+    void set_input_as_handled() { input_handled_ = true; }
+    bool is_input_handled() const { return input_handled_; }
+    // The interface toolkit's dispatch, between _input and _unhandled_input.
+    using InputStage = std::function<void(InputEvent&)>;
+    void set_gui_input_stage(InputStage stage) { gui_stage_ = std::move(stage); }
+
     // ---- quitting ---------------------------------------------------------
     void quit(int exit_code = 0) {
         quit_requested_ = true;
@@ -153,6 +174,7 @@ private:
     void ensure_order();
     std::vector<Entry> take_walk_list();
     void physics_tick();
+    bool dispatch_input(InputEvent& event, bool unhandled);
     void process_nodes(double delta);
     void flush_deletions();
     void apply_scene_change();
@@ -165,6 +187,10 @@ private:
     std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     double last_real_delta_ = 0.0;
+    InputMap input_;
+    Os os_;
+    InputStage gui_stage_;
+    bool input_handled_ = false;
     uint64_t structure_version_ = 1;
     uint64_t order_version_ = 0;
     std::vector<NodeRef<Node>> delete_queue_;

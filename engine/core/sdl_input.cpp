@@ -1,0 +1,179 @@
+#include "engine/core/sdl_input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_tree.hpp"
+
+namespace engine {
+
+namespace {
+MouseButton mouse_button_of(uint8_t sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT: return MouseButton::left;
+        case SDL_BUTTON_RIGHT: return MouseButton::right;
+        case SDL_BUTTON_MIDDLE: return MouseButton::middle;
+        case SDL_BUTTON_X1: return MouseButton::x1;
+        case SDL_BUTTON_X2: return MouseButton::x2;
+        default: return MouseButton::none;
+    }
+}
+
+void add_wheel(std::vector<InputEvent>& out, MouseButton button, float amount, float x, float y) {
+    InputEvent press = InputEvent::mouse_button(button, true, x, y);
+    press.value = amount;
+    InputEvent release = press;
+    release.pressed = false;
+    out.push_back(press);
+    out.push_back(release);
+}
+
+SDL_Window* focused_window() {
+    SDL_Window* w = SDL_GetKeyboardFocus();
+    return w ? w : SDL_GetMouseFocus();
+}
+}  // namespace
+
+SdlInput::SdlInput(SceneTree& tree) : tree_(tree) {
+    tree_.input().set_rumble_handler([this](float weak, float strong, double seconds) { rumble(weak, strong, seconds); });
+}
+
+SdlInput::~SdlInput() {
+    tree_.input().set_rumble_handler({});
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+KeyModifiers SdlInput::modifiers(uint16_t mod) {
+    return {.shift = (mod & KMOD_SHIFT) != 0,
+            .ctrl = (mod & KMOD_CTRL) != 0,
+            .alt = (mod & KMOD_ALT) != 0,
+            .meta = (mod & KMOD_GUI) != 0};
+}
+
+std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int window_h) {
+    std::vector<InputEvent> out;
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) break;  // a notification, not a key
+            out.push_back(InputEvent::key(e.key.keysym.scancode, e.type == SDL_KEYDOWN, e.key.repeat != 0,
+                                          e.key.keysym.sym, modifiers(e.key.keysym.mod)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            InputEvent ev = InputEvent::mouse_button(mouse_button_of(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
+                                                     static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            ev.double_click = e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks == 2;
+            if (ev.button != MouseButton::none) out.push_back(ev);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            out.push_back(InputEvent::mouse_motion(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
+                                                   static_cast<float>(e.motion.xrel),
+                                                   static_cast<float>(e.motion.yrel)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            float dy = e.wheel.preciseY, dx = e.wheel.preciseX;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                dy = -dy;
+                dx = -dx;
+            }
+            float mx = static_cast<float>(e.wheel.mouseX), my = static_cast<float>(e.wheel.mouseY);
+            if (dy > 0) add_wheel(out, MouseButton::wheel_up, dy, mx, my);
+            if (dy < 0) add_wheel(out, MouseButton::wheel_down, -dy, mx, my);
+            if (dx > 0) add_wheel(out, MouseButton::wheel_right, dx, mx, my);
+            if (dx < 0) add_wheel(out, MouseButton::wheel_left, -dx, mx, my);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            out.push_back(InputEvent::joy_button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which));
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            out.push_back(InputEvent::joy_axis(e.caxis.axis, std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f),
+                                               e.caxis.which));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            out.push_back(InputEvent::touch(static_cast<int>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN,
+                                            e.tfinger.x * static_cast<float>(window_w),
+                                            e.tfinger.y * static_cast<float>(window_h)));
+            break;
+        case SDL_FINGERMOTION:
+            out.push_back(InputEvent::drag(static_cast<int>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(window_w),
+                                           e.tfinger.y * static_cast<float>(window_h),
+                                           e.tfinger.dx * static_cast<float>(window_w),
+                                           e.tfinger.dy * static_cast<float>(window_h)));
+            break;
+        default: break;
+    }
+    return out;
+}
+
+bool SdlInput::handle(const SDL_Event& e) {
+    Os& os = tree_.os();
+    switch (e.type) {
+        case SDL_QUIT:
+            os.notify_close_requested();
+            if (os.auto_accept_quit()) tree_.quit();
+            return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+            tree_.input().release_all();
+            os.notify_app_paused();
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND: os.notify_app_resumed(); return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tree_.input().release_all();
+            return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+        case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEREMOVED: close_pad(e.cdevice.which); return true;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                if (!e.key.repeat) os.notify_back_pressed();
+                return true;
+            }
+            break;
+        case SDL_KEYUP:
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) return true;
+            break;
+        default: break;
+    }
+    int w = 1, h = 1;
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
+        if (SDL_Window* window = focused_window()) SDL_GetWindowSize(window, &w, &h);
+    }
+    std::vector<InputEvent> events = convert(e, w, h);
+    for (InputEvent& ev : events) tree_.push_input(std::move(ev));
+    return !events.empty();
+}
+
+void SdlInput::open_connected_pads() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) open_pad(i);
+}
+
+void SdlInput::open_pad(int device_index) {
+    SDL_GameController* pad = SDL_GameControllerOpen(device_index);
+    if (!pad) return;
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(id)) {
+        SDL_GameControllerClose(pad);  // already open: drop the extra reference
+        return;
+    }
+    pads_[id] = pad;
+}
+
+void SdlInput::close_pad(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+}
+
+void SdlInput::rumble(float weak, float strong, double seconds) {
+    auto level = [](float v) { return static_cast<Uint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
+    auto ms = static_cast<Uint32>(std::lround(std::max(0.0, seconds) * 1000.0));
+    for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level(strong), level(weak), ms);
+}
+
+}  // namespace engine
