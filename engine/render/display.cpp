@@ -14,7 +14,7 @@ std::unique_ptr<Display> Display::open(const WindowSettings& settings, std::stri
 Display::Display(Token, std::unique_ptr<GlContext> context, std::unique_ptr<Renderer> renderer)
     : context_(std::move(context)), renderer_(std::move(renderer)), canvas_(*renderer_) {}
 
-void Display::draw_frame(Node* root) {
+void Display::draw(Node* root) {
     context_->make_current();
     renderer_->begin_frame(nullptr, context_->drawable_width(), context_->drawable_height());
     renderer_->clear(clear_color);
@@ -27,7 +27,6 @@ void Display::draw_frame(Node* root) {
         if (auto done = std::move(screenshot_done_)) done(ok, error);
         screenshot_done_ = nullptr;
     }
-    context_->swap();
 }
 
 void Display::request_screenshot(std::string path, std::function<void(bool, const std::string&)> done) {

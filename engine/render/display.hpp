@@ -20,8 +20,14 @@ public:
     struct Token {};
     Display(Token, std::unique_ptr<GlContext> context, std::unique_ptr<Renderer> renderer);
 
-    // Clears, draws everything under `root` at the window's size and shows it.
-    void draw_frame(Node* root);
+    // Clears and draws everything under `root` at the window's size.
+    void draw(Node* root);
+    // Shows what was drawn.
+    void present() { context_->swap(); }
+    void draw_frame(Node* root) {
+        draw(root);
+        present();
+    }
     // Saves the next frame drawn as a PNG (parent folders are made) before
     // it is shown; `done` gets the outcome and the reason of a failure.
     void request_screenshot(std::string path, std::function<void(bool ok, const std::string& error)> done = {});
