@@ -1,5 +1,7 @@
 #include "tools/sound_gen/sound_writer.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -16,6 +18,7 @@ namespace {
 // Vorbis quality: about 80 kbit/s for stereo chip music, ample for square
 // waves and small enough to keep each theme well under a megabyte.
 constexpr double kOggQuality = 0.3;
+constexpr size_t kMaxWorkers = 4;
 
 SoundReport write_sfx(const std::filesystem::path& dir, const SfxRecipe& recipe) {
     std::string name(recipe.name);
@@ -45,13 +48,23 @@ std::vector<SoundReport> write_all_sounds(const std::filesystem::path& sfx_dir,
     auto effects = SfxBank::all();
     auto themes = ThemeBook::all();
     std::vector<SoundReport> reports(effects.size() + themes.size());
-    // Each theme renders and encodes on its own thread; the effects share one.
+    // Job 0 writes all the effects, job 1 + t theme t. A few workers take
+    // jobs in turn: fast, while keeping only a few minute-long mixes in
+    // memory at once.
+    size_t jobs = 1 + themes.size();
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t job = next++; job < jobs; job = next++) {
+            if (job == 0) {
+                for (size_t i = 0; i < effects.size(); ++i) reports[i] = write_sfx(sfx_dir, effects[i]);
+            } else {
+                reports[effects.size() + job - 1] = write_theme(music_dir, themes[job - 1]);
+            }
+        }
+    };
+    size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
     std::vector<std::thread> workers;
-    workers.emplace_back([&] {
-        for (size_t i = 0; i < effects.size(); ++i) reports[i] = write_sfx(sfx_dir, effects[i]);
-    });
-    for (size_t t = 0; t < themes.size(); ++t)
-        workers.emplace_back([&, t] { reports[effects.size() + t] = write_theme(music_dir, themes[t]); });
+    for (size_t w = 0; w < count; ++w) workers.emplace_back(work);
     for (std::thread& w : workers) w.join();
     return reports;
 }
