@@ -49,7 +49,8 @@ std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std
     auto ctx = std::make_unique<GlContext>(Token{});
     // Desktop first; phones only offer ES 3.0, for which the shaders are written too.
     for (int attempt = 0; attempt < 2 && !ctx->gl_; ++attempt) {
-        attempt == 0 ? request_core_33() : request_es_30();
+        bool es = (attempt == 0) == settings.prefer_es;
+        es ? request_es_30() : request_core_33();
         ctx->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         settings.width, settings.height, flags);
         if (!ctx->window_) continue;

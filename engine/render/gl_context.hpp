@@ -16,6 +16,8 @@ struct WindowSettings {
     bool hidden = false;
     bool resizable = true;
     bool vsync = true;
+    // Ask for OpenGL ES 3.0 first (phones); desktop GL 3.3 core otherwise.
+    bool prefer_es = false;
 };
 
 class GlContext {

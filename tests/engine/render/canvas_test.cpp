@@ -114,3 +114,38 @@ TEST_F(CanvasTest, OneTextureAndBlendIsOneDrawCall) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The shaders are written for both desktop GL 3.3 and GL ES 3.0 (phones).
+TEST(GlesContext, ShadersBuildAndDrawUnderEs30) {
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.width = 16;
+    settings.height = 16;
+    settings.vsync = false;
+    settings.prefer_es = true;
+    std::string error;
+    auto context = GlContext::create(settings, &error);
+    if (!context) GTEST_SKIP() << "no GL context (run under xvfb-run): " << error;
+    if (context->describe().find("OpenGL ES") == std::string::npos) GTEST_SKIP() << "driver offers no ES context";
+    {
+        auto renderer = Renderer::create(&error);
+        ASSERT_NE(renderer, nullptr) << error;
+        auto target = RenderTarget::create(8, 8, &error);
+        ASSERT_NE(target, nullptr) << error;
+        renderer->begin_frame(target.get(), 8, 8);
+        renderer->clear(Color::black());
+        Canvas(*renderer).draw_rect(Rect2(0, 0, 4, 8), Color(2, 0.5f, 0));
+        renderer->end_frame();
+        Image out = renderer->read_pixels();
+        EXPECT_TRUE(pixel_near(out, 1, 4, Color(1, 0.5f, 0)));
+        EXPECT_TRUE(pixel_near(out, 6, 4, Color::black()));
+    }
+    context.reset();
+    ASSERT_NE(GlContext::shared_offscreen(), nullptr);  // later tests draw again
+}
+
+}  // namespace
+}  // namespace engine::test
