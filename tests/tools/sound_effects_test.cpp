@@ -2,6 +2,10 @@
 // has a sensible length and level, and sounds roughly like its name.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -127,6 +131,30 @@ TEST(SoundEffects, PitchMovesTheWayTheNameSays) {
                                                             down.channel[0].end()), down.rate),
               sound_test::brightness_hz(std::vector<double>(down.channel[0].begin(),
                                                             down.channel[0].begin() + down.rate / 4), down.rate));
+}
+
+std::string file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The effects come from fixed seeds: a second run of the generator writes
+// the very same bytes, so a rebuild never churns the assets.
+TEST(SoundEffects, GeneratorRewritesIdenticalFiles) {
+    namespace fs = std::filesystem;
+    fs::path out = fs::path(LOMAVIA_BUILD_DIR) / "test_output" / "sound_rerun";
+    fs::remove_all(out);
+    std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/sound_gen\" \"" + (out / "assets").string() +
+                          "\" \"" + (out / "review").string() + "\" --effects-only";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> names(std::begin(kOneShots), std::end(kOneShots));
+    names.insert(names.end(), std::begin(kLoops), std::end(kLoops));
+    for (const std::string& name : names) {
+        std::string rerun = file_bytes(out / "assets" / "ninja_adventure" / "sfx" / (name + ".wav"));
+        EXPECT_FALSE(rerun.empty()) << name;
+        EXPECT_TRUE(rerun == file_bytes(sound_test::kSfxDir + name + ".wav")) << name << " differs between runs";
+    }
+    fs::remove_all(out);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// sound_gen <assets dir> <review dir>
+// sound_gen <assets dir> <review dir> [--effects-only]
 // Synthesises every stand-in sound effect (WAV) and music theme (Ogg Vorbis)
-// of the game, and a short report of their levels for review.
+// of the game, and a short report of their levels for review. With
+// --effects-only it skips the music, which takes most of the time.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/sound_gen/sound_report.hpp"
@@ -14,8 +16,9 @@ namespace fs = std::filesystem;
 using namespace lomavia::sound_gen;
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <assets dir> <review dir>\n", argv[0]);
+    bool effects_only = argc == 4 && std::string_view(argv[3]) == "--effects-only";
+    if (argc < 3 || (argc > 3 && !effects_only)) {
+        std::fprintf(stderr, "usage: %s <assets dir> <review dir> [--effects-only]\n", argv[0]);
         return 2;
     }
     fs::path assets = fs::path(argv[1]) / "ninja_adventure";
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::vector<SoundReport> reports = write_all_sounds(assets / "sfx", assets / "music");
+    std::vector<SoundReport> reports = write_all_sounds(assets / "sfx", assets / "music", !effects_only);
     int failures = 0;
     for (const SoundReport& r : reports) {
         if (r.error.empty()) continue;

@@ -44,9 +44,9 @@ SoundReport write_theme(const std::filesystem::path& dir, const ThemeRecipe& rec
 }  // namespace
 
 std::vector<SoundReport> write_all_sounds(const std::filesystem::path& sfx_dir,
-                                          const std::filesystem::path& music_dir) {
+                                          const std::filesystem::path& music_dir, bool with_music) {
     auto effects = SfxBank::all();
-    auto themes = ThemeBook::all();
+    auto themes = with_music ? ThemeBook::all() : std::span<const ThemeRecipe>();
     std::vector<SoundReport> reports(effects.size() + themes.size());
     // Job 0 writes all the effects, job 1 + t theme t. A few workers take
     // jobs in turn: fast, while keeping only a few minute-long mixes in
