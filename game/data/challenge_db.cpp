@@ -62,7 +62,8 @@ const std::array<DifficultyRecord, 3> ChallengeDB::STAGE_DIFFICULTIES = {{
 }};
 
 const std::array<std::string_view, 3> ChallengeDB::STAGE_ORDER = {"normal", "hard", "hell"};
-const std::array<std::string_view, 5> ChallengeDB::STAGE_POOL = {"slime", "slime_blue", "mushroom", "wolf", "boar"};
+const std::array<std::string_view, 5> ChallengeDB::STAGE_POOL = {"slime", "slime_blue", "mushroom", "wolf",
+                                                                 "boar"};
 
 namespace {
 
@@ -72,12 +73,15 @@ std::vector<std::string> stage_pool_prefix(int count) {
 }
 
 // Remainder in 0..m-1 also for negative numbers.
-int positive_mod(int v, int m) { return ((v % m) + m) % m; }
+int positive_mod(int v, int m) {
+    return ((v % m) + m) % m;
+}
 
 }  // namespace
 
 const DungeonRecord* ChallengeDB::dungeon(std::string_view id) {
-    auto it = std::find_if(DUNGEONS.begin(), DUNGEONS.end(), [&](const DungeonRecord& d) { return d.id == id; });
+    auto it =
+        std::find_if(DUNGEONS.begin(), DUNGEONS.end(), [&](const DungeonRecord& d) { return d.id == id; });
     return it == DUNGEONS.end() ? nullptr : &*it;
 }
 
@@ -87,12 +91,16 @@ const DifficultyRecord* ChallengeDB::difficulty(std::string_view id) {
     return it == STAGE_DIFFICULTIES.end() ? nullptr : &*it;
 }
 
-int ChallengeDB::stage_level(int n) { return 1 + 3 * (n - 1); }
+int ChallengeDB::stage_level(int n) {
+    return 1 + 3 * (n - 1);
+}
 
-int ChallengeDB::trial_level(int floor) { return std::max(1, 2 * floor); }
+int ChallengeDB::trial_level(int floor) {
+    return std::max(1, 2 * floor);
+}
 
-std::optional<RunRecord> ChallengeDB::build_run(std::string_view kind, std::string_view id_text, int id_number,
-                                                int player_level) {
+std::optional<RunRecord> ChallengeDB::build_run(std::string_view kind, std::string_view id_text,
+                                                int id_number, int player_level) {
     if (kind == "dungeon") return build_dungeon(id_text, player_level);
     if (kind == "stage") return build_stage(id_text, id_number);
     return build_trial(id_number, kind);
@@ -161,7 +169,9 @@ RunRecord ChallengeDB::build_trial(int floor, std::string_view kind) {
     return run;
 }
 
-int ChallengeDB::victory_level(const RunRecord& run) { return run.waves.empty() ? 0 : run.waves.back().level; }
+int ChallengeDB::victory_level(const RunRecord& run) {
+    return run.waves.empty() ? 0 : run.waves.back().level;
+}
 
 int64_t ChallengeDB::victory_gold(const RunRecord& run) {
     const double L = victory_level(run);
@@ -173,6 +183,8 @@ int64_t ChallengeDB::victory_exp(const RunRecord& run) {
     return engine::round_to_int((40.0 + 3.0 * L * L) * run.mult);
 }
 
-int64_t ChallengeDB::victory_soul_stones(const RunRecord& run) { return 2 + 2 * int64_t{run.items}; }
+int64_t ChallengeDB::victory_soul_stones(const RunRecord& run) {
+    return 2 + 2 * int64_t{run.items};
+}
 
 }  // namespace lomavia

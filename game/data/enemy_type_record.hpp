@@ -20,10 +20,12 @@ namespace lomavia {
 
 enum class AttackKind : uint8_t { melee, slam, charge, shoot, volley, zones, summon };
 
-inline constexpr std::array<std::string_view, 7> ATTACK_KIND_IDS = {"melee", "slam",  "charge", "shoot",
+inline constexpr std::array<std::string_view, 7> ATTACK_KIND_IDS = {"melee",  "slam",  "charge", "shoot",
                                                                     "volley", "zones", "summon"};
 
-constexpr std::string_view attack_kind_id(AttackKind k) { return ATTACK_KIND_IDS[static_cast<size_t>(k)]; }
+constexpr std::string_view attack_kind_id(AttackKind k) {
+    return ATTACK_KIND_IDS[static_cast<size_t>(k)];
+}
 // A name outside the seven behaves as a melee attack.
 constexpr AttackKind attack_kind_from_id(std::string_view id) {
     for (size_t i = 0; i < ATTACK_KIND_IDS.size(); ++i)
@@ -31,14 +33,15 @@ constexpr AttackKind attack_kind_from_id(std::string_view id) {
     return AttackKind::melee;
 }
 constexpr bool is_ranged_kind(AttackKind k) {
-    return k == AttackKind::shoot || k == AttackKind::volley || k == AttackKind::zones || k == AttackKind::summon;
+    return k == AttackKind::shoot || k == AttackKind::volley || k == AttackKind::zones ||
+           k == AttackKind::summon;
 }
 
 // Melee, slam and charge hits are physical; projectiles and zone blasts are
 // magic. A summon deals no damage (reported as magic, with power 0).
 constexpr DamageType attack_damage_type(AttackKind k) {
     return k == AttackKind::melee || k == AttackKind::slam || k == AttackKind::charge ? DamageType::physical
-                                                                                        : DamageType::magic;
+                                                                                      : DamageType::magic;
 }
 
 // Outdoors at night enemies hit harder, but only with physical hits.
@@ -126,13 +129,27 @@ struct EnemyTypeRecord {
     double attack_power(AttackKind k, bool night_outdoors = false) const {
         double power = 0.0;
         switch (k) {
-            case AttackKind::melee: power = 1.0; break;
-            case AttackKind::slam: power = 1.8; break;
-            case AttackKind::charge: power = 1.4; break;
-            case AttackKind::shoot: power = shoot_power(); break;
-            case AttackKind::volley: power = volley_power(); break;
-            case AttackKind::zones: power = zone_power_or_default(); break;
-            case AttackKind::summon: power = 0.0; break;
+            case AttackKind::melee:
+                power = 1.0;
+                break;
+            case AttackKind::slam:
+                power = 1.8;
+                break;
+            case AttackKind::charge:
+                power = 1.4;
+                break;
+            case AttackKind::shoot:
+                power = shoot_power();
+                break;
+            case AttackKind::volley:
+                power = volley_power();
+                break;
+            case AttackKind::zones:
+                power = zone_power_or_default();
+                break;
+            case AttackKind::summon:
+                power = 0.0;
+                break;
         }
         if (night_outdoors && attack_damage_type(k) == DamageType::physical) power *= NIGHT_PHYSICAL_POWER;
         return power;
@@ -149,9 +166,7 @@ struct EnemyTypeRecord {
     // multiplier scales its health, attack and defence by.
     double scale_factor(int at_level, double power_mult = 1.0) const;
     // The cycle in effect: phase two once an enraged boss has one.
-    const std::vector<AttackKind>& cycle(bool enraged) const {
-        return enraged && phase2 ? *phase2 : attacks;
-    }
+    const std::vector<AttackKind>& cycle(bool enraged) const { return enraged && phase2 ? *phase2 : attacks; }
     // The kind of the attack number `counter` (from 0); the counter carries
     // on into phase two, which then starts at counter modulo its length.
     AttackKind attack_at(size_t counter, bool enraged) const {

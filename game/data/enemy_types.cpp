@@ -43,7 +43,9 @@ const EnemySkillRow* EnemyTypes::skill_row(std::string_view id) {
     return it == index.end() ? nullptr : it->second;
 }
 
-bool EnemyTypes::has(std::string_view id) { return row(id) != nullptr; }
+bool EnemyTypes::has(std::string_view id) {
+    return row(id) != nullptr;
+}
 
 EnemyTypeRecord EnemyTypes::get_data(std::string_view id) {
     const EnemyTypeRecord* base = row(id);

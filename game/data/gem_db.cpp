@@ -9,27 +9,48 @@
 
 namespace lomavia {
 
-const std::array<std::string_view, 5> GemDB::TIERS = {"Mảnh", "Thường", "Tinh Luyện", "Hoàn Mỹ", "Thần Thánh"};
+const std::array<std::string_view, 5> GemDB::TIERS = {"Mảnh", "Thường", "Tinh Luyện", "Hoàn Mỹ",
+                                                      "Thần Thánh"};
 
 const std::array<GemType, 6> GemDB::TYPES = {{
-    {.id = "ruby", .name = "Hồng Ngọc", .color = {1.0f, 0.3f, 0.35f}, .stats = {Stat::atk},
+    {.id = "ruby",
+     .name = "Hồng Ngọc",
+     .color = {1.0f, 0.3f, 0.35f},
+     .stats = {Stat::atk},
      .values = {15, 40, 90, 180, 350}},
-    {.id = "sapphire", .name = "Lam Ngọc", .color = {0.35f, 0.55f, 1.0f}, .stats = {Stat::max_hp},
+    {.id = "sapphire",
+     .name = "Lam Ngọc",
+     .color = {0.35f, 0.55f, 1.0f},
+     .stats = {Stat::max_hp},
      .values = {120, 320, 720, 1500, 3000}},
-    {.id = "emerald", .name = "Lục Ngọc", .color = {0.35f, 0.9f, 0.45f}, .stats = {Stat::def},
+    {.id = "emerald",
+     .name = "Lục Ngọc",
+     .color = {0.35f, 0.9f, 0.45f},
+     .stats = {Stat::def},
      .values = {8, 20, 45, 95, 190}},
-    {.id = "topaz", .name = "Hoàng Ngọc", .color = {1.0f, 0.85f, 0.3f}, .stats = {Stat::crit_chance},
+    {.id = "topaz",
+     .name = "Hoàng Ngọc",
+     .color = {1.0f, 0.85f, 0.3f},
+     .stats = {Stat::crit_chance},
      .values = {1, 2, 3.5, 5, 7}},
-    {.id = "amethyst", .name = "Tử Ngọc", .color = {0.75f, 0.45f, 1.0f}, .stats = {Stat::crit_damage},
+    {.id = "amethyst",
+     .name = "Tử Ngọc",
+     .color = {0.75f, 0.45f, 1.0f},
+     .stats = {Stat::crit_damage},
      .values = {5, 10, 18, 28, 40}},
-    {.id = "diamond", .name = "Kim Cương", .color = {0.9f, 0.95f, 1.0f},
-     .stats = {Stat::fire_res, Stat::ice_res, Stat::poison_res, Stat::dark_res}, .stat_count = 4,
+    {.id = "diamond",
+     .name = "Kim Cương",
+     .color = {0.9f, 0.95f, 1.0f},
+     .stats = {Stat::fire_res, Stat::ice_res, Stat::poison_res, Stat::dark_res},
+     .stat_count = 4,
      .values = {3, 6, 10, 15, 22}},
 }};
 
 namespace {
 
-int clamp_tier(int tier) { return std::clamp(tier, 1, GemDB::MAX_TIER); }
+int clamp_tier(int tier) {
+    return std::clamp(tier, 1, GemDB::MAX_TIER);
+}
 
 }  // namespace
 
@@ -58,7 +79,9 @@ std::optional<std::string> GemDB::normalize(std::string_view id) {
     return make_id(parts->type, parts->tier);
 }
 
-std::string GemDB::tier_name(int tier) { return std::string(TIERS[static_cast<size_t>(clamp_tier(tier) - 1)]); }
+std::string GemDB::tier_name(int tier) {
+    return std::string(TIERS[static_cast<size_t>(clamp_tier(tier) - 1)]);
+}
 
 std::string GemDB::display_name(std::string_view id) {
     auto parts = parse(id);

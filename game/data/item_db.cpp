@@ -24,8 +24,8 @@ using K = ItemKind;
 }  // namespace
 
 const std::array<std::string_view, SLOT_COUNT> ItemDB::SLOT_NAMES = {
-    "Mũ", "Giáp vai", "Giáp ngực", "Găng tay", "Giày", "Vũ khí",
-    "Tay phụ", "Vương miện", "Dây chuyền", "Nhẫn", "Vòng tay"};
+    "Mũ",      "Giáp vai",   "Giáp ngực",  "Găng tay", "Giày",    "Vũ khí",
+    "Tay phụ", "Vương miện", "Dây chuyền", "Nhẫn",     "Vòng tay"};
 
 const std::array<RarityRecord, 12> ItemDB::RARITIES = {{
     {.name = "Phổ thông", .color = hex(0xBFC3CA), .mult = 1.0, .affixes = 0, .weight = 600},
@@ -156,11 +156,16 @@ const RarityRecord& ItemDB::rarity_record(int rarity) {
 
 std::string_view ItemDB::class_for_weapon(ItemKind kind) {
     switch (kind) {
-        case K::sword: return "Chiến Binh";
-        case K::bow: return "Xạ Thủ";
-        case K::staff: return "Pháp Sư";
-        case K::mace: return "Hộ Vệ";
-        default: return {};
+        case K::sword:
+            return "Chiến Binh";
+        case K::bow:
+            return "Xạ Thủ";
+        case K::staff:
+            return "Pháp Sư";
+        case K::mace:
+            return "Hộ Vệ";
+        default:
+            return {};
     }
 }
 
@@ -193,7 +198,9 @@ ItemKind draw_kind(engine::Rng& rng, ItemSlot slot, std::string_view class_id) {
     return ItemDB::WEAPON_BY_CLASS[static_cast<size_t>(pick)].kind;
 }
 
-double grown(const StatGrowthRow& row, int level) { return row.base + row.per_level * level; }
+double grown(const StatGrowthRow& row, int level) {
+    return row.base + row.per_level * level;
+}
 
 void round_all(StatList& stats) {
     for (StatValue& v : stats) v.value = StatDefs::round_value(stat_key(v.stat), v.value);
@@ -205,7 +212,8 @@ StatList ItemDB::roll_stats(ItemKind kind, int rarity, int level) {
     engine::Rng& rng = engine::global_rng();
     const RarityRecord& r = rarity_record(rarity);
     StatList stats;
-    for (const StatGrowthRow& row : kind_record(kind).main_stats) stats.set(row.stat, grown(row, level) * r.mult);
+    for (const StatGrowthRow& row : kind_record(kind).main_stats)
+        stats.set(row.stat, grown(row, level) * r.mult);
     std::vector<size_t> order(AFFIXES.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     rng.shuffle(order);
@@ -218,7 +226,9 @@ StatList ItemDB::roll_stats(ItemKind kind, int rarity, int level) {
     return stats;
 }
 
-int ItemDB::tier_for_level(int level) { return std::clamp((level - 1) / 4, 0, 4); }
+int ItemDB::tier_for_level(int level) {
+    return std::clamp((level - 1) / 4, 0, 4);
+}
 
 int64_t ItemDB::value_for(int level_made_for, int rarity) {
     const double r = static_cast<double>(rarity);
@@ -265,13 +275,21 @@ int ItemDB::roll_rarity(int minimum, int maximum) {
 
 // --- Naming and description -------------------------------------------------
 
-Rgba ItemDB::rarity_color(const ItemRecord& item) { return rarity_record(item.rarity).color; }
+Rgba ItemDB::rarity_color(const ItemRecord& item) {
+    return rarity_record(item.rarity).color;
+}
 
-std::string_view ItemDB::rarity_name(const ItemRecord& item) { return rarity_record(item.rarity).name; }
+std::string_view ItemDB::rarity_name(const ItemRecord& item) {
+    return rarity_record(item.rarity).name;
+}
 
-std::string_view ItemDB::icon_name(const ItemRecord& item) { return kind_record(item.kind).icon; }
+std::string_view ItemDB::icon_name(const ItemRecord& item) {
+    return kind_record(item.kind).icon;
+}
 
-std::string ItemDB::icon_key(const ItemRecord& item) { return "icon_" + std::string(icon_name(item)); }
+std::string ItemDB::icon_key(const ItemRecord& item) {
+    return "icon_" + std::string(icon_name(item));
+}
 
 std::string ItemDB::display_name(const ItemRecord& item) {
     std::string out;

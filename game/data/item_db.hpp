@@ -56,8 +56,9 @@ struct ItemDB {
 
     // --- Catalogue ---------------------------------------------------------
     static constexpr std::array<ItemSlot, SLOT_COUNT> SLOTS = {
-        ItemSlot::head,  ItemSlot::shoulders, ItemSlot::chest, ItemSlot::gloves,   ItemSlot::boots,   ItemSlot::weapon,
-        ItemSlot::off_hand, ItemSlot::tiara,  ItemSlot::necklace, ItemSlot::ring, ItemSlot::bracelet};
+        ItemSlot::head,     ItemSlot::shoulders, ItemSlot::chest,    ItemSlot::gloves,
+        ItemSlot::boots,    ItemSlot::weapon,    ItemSlot::off_hand, ItemSlot::tiara,
+        ItemSlot::necklace, ItemSlot::ring,      ItemSlot::bracelet};
     static const std::array<std::string_view, SLOT_COUNT> SLOT_NAMES;  // by slot index
     static const std::array<RarityRecord, 12> RARITIES;
     static constexpr int MAX_RARITY = 11;
@@ -150,7 +151,7 @@ struct ItemDB {
     // −1 for an empty slot, so any usable item beats it.
     static double item_score(const ItemRecord* item);
 
-private:
+  private:
     static StatList roll_stats(ItemKind kind, int rarity, int level);
 };
 

@@ -14,38 +14,65 @@ namespace lomavia {
 
 namespace {
 
-int rarity_of(const ItemRecord& item) { return std::clamp(item.rarity, 0, ItemDB::MAX_RARITY); }
-int level_of(const ItemRecord& item) { return std::clamp(item.level, 1, ItemRecord::MAX_LEVEL); }
+int rarity_of(const ItemRecord& item) {
+    return std::clamp(item.rarity, 0, ItemDB::MAX_RARITY);
+}
+int level_of(const ItemRecord& item) {
+    return std::clamp(item.level, 1, ItemRecord::MAX_LEVEL);
+}
 
-double rounded(Stat s, double v) { return StatDefs::round_value(stat_key(s), v); }
+double rounded(Stat s, double v) {
+    return StatDefs::round_value(stat_key(s), v);
+}
 
 }  // namespace
 
 double ItemDB::score_weight(Stat s) {
     switch (s) {
-        case Stat::atk: return 3;
-        case Stat::max_hp: return 0.25;
-        case Stat::def: return 2.5;
-        case Stat::crit_chance: return 20;
-        case Stat::crit_damage: return 6;
-        case Stat::attack_speed: return 300;
-        case Stat::cast_speed: return 200;
-        case Stat::max_mp: return 0.1;
-        case Stat::dodge_chance: return 15;
-        case Stat::block_chance: return 10;
-        case Stat::life_steal: return 25;
-        case Stat::move_speed: return 40;
-        case Stat::cooldown_reduction: return 20;
-        case Stat::armor_pen: return 12;
-        case Stat::magic_pen: return 12;
-        case Stat::damage_reduction_pct: return 25;
-        default: return 4;
+        case Stat::atk:
+            return 3;
+        case Stat::max_hp:
+            return 0.25;
+        case Stat::def:
+            return 2.5;
+        case Stat::crit_chance:
+            return 20;
+        case Stat::crit_damage:
+            return 6;
+        case Stat::attack_speed:
+            return 300;
+        case Stat::cast_speed:
+            return 200;
+        case Stat::max_mp:
+            return 0.1;
+        case Stat::dodge_chance:
+            return 15;
+        case Stat::block_chance:
+            return 10;
+        case Stat::life_steal:
+            return 25;
+        case Stat::move_speed:
+            return 40;
+        case Stat::cooldown_reduction:
+            return 20;
+        case Stat::armor_pen:
+            return 12;
+        case Stat::magic_pen:
+            return 12;
+        case Stat::damage_reduction_pct:
+            return 25;
+        default:
+            return 4;
     }
 }
 
-int ItemDB::enhance_level(const ItemRecord& item) { return std::clamp(item.enhance, 0, ENHANCE_MAX); }
+int ItemDB::enhance_level(const ItemRecord& item) {
+    return std::clamp(item.enhance, 0, ENHANCE_MAX);
+}
 
-int ItemDB::temper_level(const ItemRecord& item) { return std::clamp(item.temper, 0, TEMPER_MAX); }
+int ItemDB::temper_level(const ItemRecord& item) {
+    return std::clamp(item.temper, 0, TEMPER_MAX);
+}
 
 CostDict ItemDB::enhance_cost(const ItemRecord& item) {
     const int n = enhance_level(item);
@@ -54,12 +81,15 @@ CostDict ItemDB::enhance_cost(const ItemRecord& item) {
     return {.gold = engine::round_to_int(gold), .stones = 1 + n / 2 + r / 3};
 }
 
-int ItemDB::charms_for_enhance(const ItemRecord& item) { return 1 + enhance_level(item) / 5; }
+int ItemDB::charms_for_enhance(const ItemRecord& item) {
+    return 1 + enhance_level(item) / 5;
+}
 
 int ItemDB::enhance_attempt(int n, bool sure) {
     if (n >= ENHANCE_MAX) return ENHANCE_MAX;
     n = std::max(n, 0);
-    if (sure || engine::global_rng().randf_range(0.0, 100.0) < ENHANCE_RATES[static_cast<size_t>(n)]) return n + 1;
+    if (sure || engine::global_rng().randf_range(0.0, 100.0) < ENHANCE_RATES[static_cast<size_t>(n)])
+        return n + 1;
     return n >= ENHANCE_SAFE_LEVEL ? n - 1 : n;
 }
 
@@ -87,10 +117,14 @@ ItemRecord ItemDB::reroll_affixes(const ItemRecord& item) {
 CostDict ItemDB::rarity_up_cost(const ItemRecord& item) {
     const int64_t r = rarity_of(item);
     const int64_t f = r >= CHI_TON ? 6 : (r == 9 ? 3 : 1);
-    return {.gold = 200 * (level_of(item) + 5) * (r + 1) * f, .stones = 4 * (r + 1) * f, .iron = 12 * (r + 1) * (r + 1) * f};
+    return {.gold = 200 * (level_of(item) + 5) * (r + 1) * f,
+            .stones = 4 * (r + 1) * f,
+            .iron = 12 * (r + 1) * (r + 1) * f};
 }
 
-int ItemDB::charms_for_rarity(const ItemRecord& item) { return 1 + rarity_of(item) / 2; }
+int ItemDB::charms_for_rarity(const ItemRecord& item) {
+    return 1 + rarity_of(item) / 2;
+}
 
 bool ItemDB::rarity_up_attempt(int r, bool sure) {
     if (r < 0 || r >= MAX_RARITY) return false;
@@ -115,7 +149,8 @@ ItemRecord ItemDB::rarity_up(const ItemRecord& item) {
     const size_t extra = std::min(pool.size(), static_cast<size_t>(std::max(0, to.affixes - from.affixes)));
     for (size_t i = 0; i < extra; ++i) {
         const StatGrowthRow& row = *pool[i];
-        copy.stats.set(row.stat, rounded(row.stat, (row.base + row.per_level * L) * rng.randf_range(0.8, 1.2)));
+        copy.stats.set(row.stat,
+                       rounded(row.stat, (row.base + row.per_level * L) * rng.randf_range(0.8, 1.2)));
     }
     copy.rarity = r + 1;
     copy.name = item_name(item.kind, std::clamp(level_of(item) / 4, 0, 4), r + 1);
@@ -131,8 +166,8 @@ int64_t ItemDB::temper_exp_to_next(int t) {
 
 int64_t ItemDB::temper_feed_exp(const ItemRecord& fed) {
     const double r1 = rarity_of(fed) + 1.0;
-    const double exp = r1 * r1 * (1.0 + level_of(fed) / 15.0) * (1.0 + 0.3 * enhance_level(fed)) +
-                       15.0 * temper_level(fed);
+    const double exp =
+        r1 * r1 * (1.0 + level_of(fed) / 15.0) * (1.0 + 0.3 * enhance_level(fed)) + 15.0 * temper_level(fed);
     return engine::round_to_int(exp);
 }
 
@@ -167,6 +202,8 @@ double ItemDB::item_score(const ItemRecord& item) {
     return score;
 }
 
-double ItemDB::item_score(const ItemRecord* item) { return item ? item_score(*item) : -1.0; }
+double ItemDB::item_score(const ItemRecord* item) {
+    return item ? item_score(*item) : -1.0;
+}
 
 }  // namespace lomavia

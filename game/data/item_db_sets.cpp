@@ -9,8 +9,8 @@
 namespace lomavia {
 
 const std::array<std::string_view, 9> ItemDB::SET_NAMES = {
-    "U Minh",    "Hỏa Phượng",  "Huyết Long",       "Thiên Thần",        "Tinh Hà",
-    "Hỗn Độn",   "Khởi Nguyên", "Bá Thiên Chí Tôn", "Vô Song Chiến Thần"};
+    "U Minh",  "Hỏa Phượng",  "Huyết Long",       "Thiên Thần",        "Tinh Hà",
+    "Hỗn Độn", "Khởi Nguyên", "Bá Thiên Chí Tôn", "Vô Song Chiến Thần"};
 
 std::string_view ItemDB::set_display_name(int rarity) {
     if (rarity < SET_MIN_RARITY || rarity > MAX_RARITY) return {};

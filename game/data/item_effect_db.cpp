@@ -11,9 +11,17 @@
 namespace lomavia {
 
 const std::array<SpecialRecord, 11> ItemEffectDB::SPECIALS = {{
-    {"thunder", "Lôi Kích", 4, 45, {0.55f, 0.8f, 1.0f},
+    {"thunder",
+     "Lôi Kích",
+     4,
+     45,
+     {0.55f, 0.8f, 1.0f},
      "%.1f%% khi đánh trúng: sét đánh xuống mục tiêu (160%% sát thương)"},
-    {"flame", "Liệt Diễm", 4, 45, {1.0f, 0.5f, 0.2f},
+    {"flame",
+     "Liệt Diễm",
+     4,
+     45,
+     {1.0f, 0.5f, 0.2f},
      "%.1f%% khi đánh trúng: nổ lửa quanh mục tiêu (100%% sát thương diện rộng)"},
     {"frost", "Hàn Băng", 3, 35, {0.6f, 0.9f, 1.0f}, "%.1f%% khi đánh trúng: đóng băng mục tiêu 1 giây"},
     {"echo", "Song Kích", 4, 45, {0.9f, 0.9f, 1.0f}, "%.1f%% đánh thêm một đòn 60%% sát thương"},
@@ -28,20 +36,23 @@ const std::array<SpecialRecord, 11> ItemEffectDB::SPECIALS = {{
 
 const std::array<SignatureRecord, 9> ItemEffectDB::SIGNATURES = {{
     {3, "U Minh Quỷ Hỏa", 4, 1.4, "Đòn đánh gọi Quỷ Hỏa U Minh bay xuyên tới 3 kẻ địch"},
-    {4, "Phượng Hoàng Niết Bàn", 120, 2.5, "Khi gục ngã: hồi sinh với 40% HP, nổ lửa phượng hoàng quanh mình"},
+    {4, "Phượng Hoàng Niết Bàn", 120, 2.5,
+     "Khi gục ngã: hồi sinh với 40% HP, nổ lửa phượng hoàng quanh mình"},
     {5, "Huyết Long Phệ", 6, 1.2, "Đòn đánh gọi Huyết Long cuộn quanh mục tiêu, cắn liên hồi"},
     {6, "Thánh Quang Phán Xét", 7, 2.6, "Cột thánh quang giáng xuống tối đa 4 kẻ địch gần nhất"},
     {7, "Tinh Hà Lưu Tinh", 3, 1.5, "Chí mạng gọi mưa sao băng xuống quanh mục tiêu"},
     {8, "Hỗn Độn Hư Không", 10, 0.6, "Mở hố hư không hút kẻ địch vào giữa và nghiền nát"},
     {9, "Khởi Nguyên Hồi Tố", 15, 3.0,
      "HP dưới 50%: đảo ngược thời gian, hồi 25% HP, giảm hồi chiêu và nổ sóng khởi nguyên"},
-    {10, "Chí Tôn Bá Thể", 9, 6.0, "Bàn tay Chí Tôn giáng xuống đè bẹp kẻ địch; HP trên 50% thì +15% sát thương"},
+    {10, "Chí Tôn Bá Thể", 9, 6.0,
+     "Bàn tay Chí Tôn giáng xuống đè bẹp kẻ địch; HP trên 50% thì +15% sát thương"},
     {11, "Vô Song Chiến Hồn", 7, 2.0,
      "Chân Long Vô Song cuộn quanh bạn, quét sạch xung quanh; mỗi quái hạ được +1% sát thương (tối đa 30%)"},
 }};
 
 const SpecialRecord* ItemEffectDB::special(std::string_view id) {
-    auto it = std::find_if(SPECIALS.begin(), SPECIALS.end(), [&](const SpecialRecord& s) { return s.id == id; });
+    auto it =
+        std::find_if(SPECIALS.begin(), SPECIALS.end(), [&](const SpecialRecord& s) { return s.id == id; });
     return it == SPECIALS.end() ? nullptr : &*it;
 }
 
@@ -50,9 +61,13 @@ const SignatureRecord* ItemEffectDB::signature(int rarity) {
     return &SIGNATURES[static_cast<size_t>(rarity - MIN_RARITY)];
 }
 
-Rgba ItemEffectDB::signature_color(int rarity) { return ItemDB::rarity_record(rarity).color; }
+Rgba ItemEffectDB::signature_color(int rarity) {
+    return ItemDB::rarity_record(rarity).color;
+}
 
-double ItemEffectDB::rarity_scale(int rarity) { return rarity < MIN_RARITY ? 1.0 : 1.0 + 0.35 * (rarity - 3); }
+double ItemEffectDB::rarity_scale(int rarity) {
+    return rarity < MIN_RARITY ? 1.0 : 1.0 + 0.35 * (rarity - 3);
+}
 
 int ItemEffectDB::special_count(int rarity) {
     if (rarity < 0 || rarity > ItemDB::MAX_RARITY) return 0;
@@ -142,23 +157,28 @@ std::vector<TooltipLine> ItemEffectDB::tooltip_lines(const ItemRecord& item, int
     const SignatureRecord& sig = *signature(rarity);
     const Rgba sig_color = signature_color(rarity);
     const int shown = std::max(pieces, 1);
-    out.push_back({engine::format("★ Độc quyền %s — %s", {ItemDB::rarity_record(rarity).name, sig.name}), sig_color});
+    out.push_back(
+        {engine::format("★ Độc quyền %s — %s", {ItemDB::rarity_record(rarity).name, sig.name}), sig_color});
     const double cd = signature_cooldown(rarity, shown);
     const std::string cd_text = cd > 0.0 ? engine::format("  •  hồi %.1f giây", {cd}) : std::string();
     const int64_t power = engine::round_to_int(signature_power(rarity, shown) * 100.0);
-    out.push_back({engine::format("  %s. Sức mạnh %d%%%s", {sig.text, power, cd_text}), toward_white(sig_color, 0.35f)});
-    out.push_back({"Set 2/4/6/8 món: đặc biệt + độc quyền ×1,1 / ×1,25 / ×1,45 / ×1,7", {0.75f, 0.75f, 0.8f}});
+    out.push_back({engine::format("  %s. Sức mạnh %d%%%s", {sig.text, power, cd_text}),
+                   toward_white(sig_color, 0.35f)});
+    out.push_back(
+        {"Set 2/4/6/8 món: đặc biệt + độc quyền ×1,1 / ×1,25 / ×1,45 / ×1,7", {0.75f, 0.75f, 0.8f}});
     const bool full = pieces >= FULL_SET;
-    out.push_back({engine::format("%s %d món — KHUẾCH ĐẠI TỐI ĐA: chỉ số ×%.1f, đặc biệt + độc quyền ×2,2, hồi độc "
-                                  "quyền −40%%",
-                                  {full ? "✔" : "·", FULL_SET, FULL_SET_STAT_MULT}),
-                   full ? Rgba{1.0f, 0.9f, 0.4f} : Rgba{0.7f, 0.7f, 0.75f}});
+    out.push_back(
+        {engine::format("%s %d món — KHUẾCH ĐẠI TỐI ĐA: chỉ số ×%.1f, đặc biệt + độc quyền ×2,2, hồi độc "
+                        "quyền −40%%",
+                        {full ? "✔" : "·", FULL_SET, FULL_SET_STAT_MULT}),
+         full ? Rgba{1.0f, 0.9f, 0.4f} : Rgba{0.7f, 0.7f, 0.75f}});
     return out;
 }
 
 std::array<int, 12> ItemEffectDB::pieces_by_rarity(std::span<const ItemRecord> worn) {
     std::array<int, 12> pieces{};
-    for (const ItemRecord& item : worn) ++pieces[static_cast<size_t>(std::clamp(item.rarity, 0, ItemDB::MAX_RARITY))];
+    for (const ItemRecord& item : worn)
+        ++pieces[static_cast<size_t>(std::clamp(item.rarity, 0, ItemDB::MAX_RARITY))];
     return pieces;
 }
 

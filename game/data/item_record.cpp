@@ -110,17 +110,28 @@ std::optional<ItemKind> kind_from_id(std::string_view id) {
 
 ItemKind default_kind(ItemSlot slot) {
     switch (slot) {
-        case ItemSlot::weapon: return ItemKind::sword;
-        case ItemSlot::off_hand: return ItemKind::shield;
-        case ItemSlot::head: return ItemKind::head;
-        case ItemSlot::shoulders: return ItemKind::shoulders;
-        case ItemSlot::chest: return ItemKind::chest;
-        case ItemSlot::gloves: return ItemKind::gloves;
-        case ItemSlot::boots: return ItemKind::boots;
-        case ItemSlot::tiara: return ItemKind::tiara;
-        case ItemSlot::necklace: return ItemKind::necklace;
-        case ItemSlot::ring: return ItemKind::ring;
-        case ItemSlot::bracelet: return ItemKind::bracelet;
+        case ItemSlot::weapon:
+            return ItemKind::sword;
+        case ItemSlot::off_hand:
+            return ItemKind::shield;
+        case ItemSlot::head:
+            return ItemKind::head;
+        case ItemSlot::shoulders:
+            return ItemKind::shoulders;
+        case ItemSlot::chest:
+            return ItemKind::chest;
+        case ItemSlot::gloves:
+            return ItemKind::gloves;
+        case ItemSlot::boots:
+            return ItemKind::boots;
+        case ItemSlot::tiara:
+            return ItemKind::tiara;
+        case ItemSlot::necklace:
+            return ItemKind::necklace;
+        case ItemSlot::ring:
+            return ItemKind::ring;
+        case ItemSlot::bracelet:
+            return ItemKind::bracelet;
     }
     return ItemKind::sword;
 }
@@ -133,8 +144,8 @@ nlohmann::json item_to_json(const ItemRecord& item) {
     nlohmann::json stats = nlohmann::json::object();
     for (const StatValue& v : item.stats) stats[std::string(stat_key(v.stat))] = v.value;
     nlohmann::json j = {
-        {"slot", slot_id(item.slot)}, {"kind", kind_id(item.kind)},         {"name", item.name},
-        {"rarity", item.rarity},      {"level", item.level},                {"stats", std::move(stats)},
+        {"slot", slot_id(item.slot)},    {"kind", kind_id(item.kind)}, {"name", item.name},
+        {"rarity", item.rarity},         {"level", item.level},        {"stats", std::move(stats)},
         {"two_handed", item.two_handed}, {"value", item.value},
     };
     if (!item.specials.empty()) {
@@ -168,7 +179,8 @@ std::optional<ItemRecord> item_from_json(const nlohmann::json& value) {
     item.gems = read_gems(value, item.rarity);
     item.enhance = static_cast<int>(whole_at(value, "enhance", 0, 0, ItemRecord::MAX_ENHANCE));
     item.temper = static_cast<int>(whole_at(value, "temper", 0, 0, ItemRecord::MAX_TEMPER));
-    item.temper_exp = item.temper >= ItemRecord::MAX_TEMPER ? 0 : whole_at(value, "temper_exp", 0, 0, VALUE_LIMIT);
+    item.temper_exp =
+        item.temper >= ItemRecord::MAX_TEMPER ? 0 : whole_at(value, "temper_exp", 0, 0, VALUE_LIMIT);
     item.locked = flag_at(value, "locked");
     return item;
 }

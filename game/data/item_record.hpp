@@ -16,22 +16,51 @@
 
 namespace lomavia {
 
-enum class ItemSlot : uint8_t { head, shoulders, chest, gloves, boots, weapon, off_hand, tiara, necklace, ring, bracelet };
+enum class ItemSlot : uint8_t {
+    head,
+    shoulders,
+    chest,
+    gloves,
+    boots,
+    weapon,
+    off_hand,
+    tiara,
+    necklace,
+    ring,
+    bracelet
+};
 inline constexpr size_t SLOT_COUNT = 11;
 inline constexpr std::array<std::string_view, SLOT_COUNT> SLOT_IDS = {
-    "head", "shoulders", "chest", "gloves", "boots", "weapon", "off_hand", "tiara", "necklace", "ring", "bracelet"};
+    "head",     "shoulders", "chest",    "gloves", "boots",   "weapon",
+    "off_hand", "tiara",     "necklace", "ring",   "bracelet"};
 
 enum class ItemKind : uint8_t {
-    sword, bow, staff, mace, shield,
-    head, shoulders, chest, gloves, boots, tiara, necklace, ring, bracelet,
+    sword,
+    bow,
+    staff,
+    mace,
+    shield,
+    head,
+    shoulders,
+    chest,
+    gloves,
+    boots,
+    tiara,
+    necklace,
+    ring,
+    bracelet,
 };
 inline constexpr size_t KIND_COUNT = 14;
 inline constexpr std::array<std::string_view, KIND_COUNT> KIND_IDS = {
-    "sword", "bow", "staff", "mace", "shield", "head", "shoulders",
+    "sword", "bow",    "staff", "mace",  "shield",   "head", "shoulders",
     "chest", "gloves", "boots", "tiara", "necklace", "ring", "bracelet"};
 
-constexpr std::string_view slot_id(ItemSlot s) { return SLOT_IDS[static_cast<size_t>(s)]; }
-constexpr std::string_view kind_id(ItemKind k) { return KIND_IDS[static_cast<size_t>(k)]; }
+constexpr std::string_view slot_id(ItemSlot s) {
+    return SLOT_IDS[static_cast<size_t>(s)];
+}
+constexpr std::string_view kind_id(ItemKind k) {
+    return KIND_IDS[static_cast<size_t>(k)];
+}
 std::optional<ItemSlot> slot_from_id(std::string_view id);
 std::optional<ItemKind> kind_from_id(std::string_view id);
 // The kind an item of a slot has outside the weapon slot (the slot's own

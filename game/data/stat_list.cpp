@@ -13,7 +13,9 @@ StatValue* StatList::find(Stat s) {
     return it == values_.end() ? nullptr : &*it;
 }
 
-const StatValue* StatList::find(Stat s) const { return const_cast<StatList*>(this)->find(s); }
+const StatValue* StatList::find(Stat s) const {
+    return const_cast<StatList*>(this)->find(s);
+}
 
 double StatList::get(Stat s) const {
     const StatValue* v = find(s);

@@ -15,7 +15,7 @@ struct StatValue {
 };
 
 class StatList {
-public:
+  public:
     StatList() = default;
     StatList(std::initializer_list<StatValue> values);
 
@@ -33,7 +33,7 @@ public:
     // (a save file gives them back sorted by key).
     bool operator==(const StatList& other) const;
 
-private:
+  private:
     StatValue* find(Stat s);
     const StatValue* find(Stat s) const;
 

@@ -129,14 +129,15 @@ TEST(ChallengeDB, VictoryRewardsFollowTheLastWave) {
 // Every run the challenge window can build must be playable: waves with
 // enemies of real types at real levels, the boss last, and existing music.
 TEST(ChallengeDB, EveryDungeonStageAndTrialFloorIsWellFormed) {
-    const std::set<std::string> music_names = {"intro", "plain", "road", "lost_village", "dark_forest",
+    const std::set<std::string> music_names = {"intro",    "plain", "road",    "lost_village", "dark_forest",
                                                "mystical", "curse", "dungeon", "fight"};
     const std::set<std::string> themes = {"meadow", "forest", "lair", "astral", "abyss"};
     std::vector<RunRecord> runs;
     for (const auto& d : ChallengeDB::DUNGEONS)
         for (int hero : {1, 50, 330}) runs.push_back(*ChallengeDB::build_dungeon(d.id, hero));
     for (auto diff : ChallengeDB::STAGE_ORDER)
-        for (int n = 1; n <= ChallengeDB::STAGE_COUNT; ++n) runs.push_back(*ChallengeDB::build_stage(diff, n));
+        for (int n = 1; n <= ChallengeDB::STAGE_COUNT; ++n)
+            runs.push_back(*ChallengeDB::build_stage(diff, n));
     for (int f = 1; f <= 150; ++f) runs.push_back(ChallengeDB::build_trial(f));
 
     for (const RunRecord& run : runs) {

@@ -111,18 +111,72 @@ struct BossPattern {
 
 TEST(EnemyTypes, EveryBossHasItsCycleAndPhaseTwoPattern) {
     const std::vector<BossPattern> bosses = {
-        {"boss_slime", {K::slam, K::summon, K::melee, K::slam}, std::vector{K::slam, K::summon, K::slam}, 5, 7, "slime", 3},
-        {"boss_mushroom", {K::melee, K::zones, K::slam, K::summon}, std::vector{K::zones, K::slam, K::volley, K::summon}, 8, 10, "mushroom", 2},
-        {"boss_wolf", {K::melee, K::charge, K::melee, K::slam, K::summon}, std::vector{K::charge, K::charge, K::slam, K::summon}, 5, 7, "wolf", 2},
+        {"boss_slime",
+         {K::slam, K::summon, K::melee, K::slam},
+         std::vector{K::slam, K::summon, K::slam},
+         5,
+         7,
+         "slime",
+         3},
+        {"boss_mushroom",
+         {K::melee, K::zones, K::slam, K::summon},
+         std::vector{K::zones, K::slam, K::volley, K::summon},
+         8,
+         10,
+         "mushroom",
+         2},
+        {"boss_wolf",
+         {K::melee, K::charge, K::melee, K::slam, K::summon},
+         std::vector{K::charge, K::charge, K::slam, K::summon},
+         5,
+         7,
+         "wolf",
+         2},
         {"boss_racoon", {K::melee, K::charge, K::volley, K::slam}, std::nullopt, 5, 7, "", 2},
-        {"boss_flam", {K::zones, K::volley, K::slam, K::melee}, std::vector{K::zones, K::volley, K::summon, K::zones, K::slam}, 7, 9, "fire_lizard", 2},
-        {"boss_samurai", {K::charge, K::melee, K::charge, K::volley}, std::vector{K::charge, K::volley, K::charge, K::charge}, 3, 5, "", 2},
-        {"boss_spirit", {K::volley, K::zones, K::slam, K::melee}, std::vector{K::volley, K::zones, K::summon, K::volley}, 10, 12, "ice_spirit", 2},
+        {"boss_flam",
+         {K::zones, K::volley, K::slam, K::melee},
+         std::vector{K::zones, K::volley, K::summon, K::zones, K::slam},
+         7,
+         9,
+         "fire_lizard",
+         2},
+        {"boss_samurai",
+         {K::charge, K::melee, K::charge, K::volley},
+         std::vector{K::charge, K::volley, K::charge, K::charge},
+         3,
+         5,
+         "",
+         2},
+        {"boss_spirit",
+         {K::volley, K::zones, K::slam, K::melee},
+         std::vector{K::volley, K::zones, K::summon, K::volley},
+         10,
+         12,
+         "ice_spirit",
+         2},
         {"boss_squid", {K::volley, K::slam, K::summon, K::melee}, std::nullopt, 6, 8, "swamp_larva", 2},
-        {"boss_frog", {K::charge, K::zones, K::slam, K::melee}, std::vector{K::charge, K::zones, K::summon, K::charge, K::slam}, 5, 7, "swamp_larva", 2},
+        {"boss_frog",
+         {K::charge, K::zones, K::slam, K::melee},
+         std::vector{K::charge, K::zones, K::summon, K::charge, K::slam},
+         5,
+         7,
+         "swamp_larva",
+         2},
         {"boss_tengu", {K::volley, K::charge, K::melee, K::zones}, std::nullopt, 5, 7, "", 2},
-        {"boss_demon", {K::volley, K::zones, K::charge, K::slam, K::summon}, std::vector{K::volley, K::zones, K::volley, K::summon, K::charge}, 9, 14, "demon_eye", 2},
-        {"boss_dragon", {K::volley, K::charge, K::zones, K::melee, K::volley}, std::vector{K::volley, K::zones, K::summon, K::charge, K::volley, K::zones}, 12, 18, "snow_owl", 3},
+        {"boss_demon",
+         {K::volley, K::zones, K::charge, K::slam, K::summon},
+         std::vector{K::volley, K::zones, K::volley, K::summon, K::charge},
+         9,
+         14,
+         "demon_eye",
+         2},
+        {"boss_dragon",
+         {K::volley, K::charge, K::zones, K::melee, K::volley},
+         std::vector{K::volley, K::zones, K::summon, K::charge, K::volley, K::zones},
+         12,
+         18,
+         "snow_owl",
+         3},
         {"duelist_warrior", {K::melee, K::charge, K::melee, K::slam}, std::nullopt, 5, 7, "", 2},
         {"duelist_archer", {K::shoot, K::shoot, K::volley, K::shoot}, std::nullopt, 3, 5, "", 2},
         {"duelist_mage", {K::shoot, K::zones, K::shoot, K::volley}, std::nullopt, 5, 7, "", 2},
@@ -177,7 +231,8 @@ TEST(EnemyTypes, ReaderDefaultsAndSpecialTypes) {
     const EnemyTypeRecord racoon = EnemyTypes::get_data("treasure_racoon");
     EXPECT_TRUE(racoon.flee && racoon.passive);
     EXPECT_EQ(racoon.atk, 1.0);
-    for (std::string_view id : {"treasure_racoon", "duelist_warrior", "duelist_archer", "duelist_mage", "duelist_tank"})
+    for (std::string_view id :
+         {"treasure_racoon", "duelist_warrior", "duelist_archer", "duelist_mage", "duelist_tank"})
         EXPECT_EQ(EnemyTypes::get_data(id).respawn, 9999.0) << id;
     for (std::string_view id : {"duelist_warrior", "duelist_archer", "duelist_mage", "duelist_tank"}) {
         const EnemyTypeRecord d = EnemyTypes::get_data(id);
@@ -194,9 +249,10 @@ TEST(EnemyTypes, AttackPowerStartDistanceAndTheNightBonusOnPhysicalHitsOnly) {
         K kind;
         double day, night, start;
     };
-    for (const Case& c : {Case{K::melee, 1.0, 1.15, 22}, Case{K::slam, 1.8, 1.8 * 1.15, 22},
-                          Case{K::charge, 1.4, 1.4 * 1.15, 95}, Case{K::shoot, 0.9, 0.9, 140},
-                          Case{K::volley, 0.9, 0.9, 140}, Case{K::zones, 1.6, 1.6, 140}, Case{K::summon, 0, 0, 140}}) {
+    for (const Case& c :
+         {Case{K::melee, 1.0, 1.15, 22}, Case{K::slam, 1.8, 1.8 * 1.15, 22},
+          Case{K::charge, 1.4, 1.4 * 1.15, 95}, Case{K::shoot, 0.9, 0.9, 140}, Case{K::volley, 0.9, 0.9, 140},
+          Case{K::zones, 1.6, 1.6, 140}, Case{K::summon, 0, 0, 140}}) {
         SCOPED_TRACE(std::string(attack_kind_id(c.kind)));
         EXPECT_DOUBLE_EQ(archer.attack_power(c.kind), c.day);
         EXPECT_DOUBLE_EQ(archer.attack_power(c.kind, true), c.night);
@@ -251,8 +307,9 @@ TEST(EnemyTypes, EveryReferencedEnemyIdExists) {
         for (const auto& w : trial.waves)
             for (const auto& id : w.pool) refs[id] = "trial";
     }
-    for (std::string_view id : {"boss_slime", "boss_mushroom", "boss_wolf", "boss_racoon", "boss_flam", "boss_samurai",
-                                "boss_spirit", "boss_squid", "boss_frog", "boss_tengu", "boss_demon"})
+    for (std::string_view id :
+         {"boss_slime", "boss_mushroom", "boss_wolf", "boss_racoon", "boss_flam", "boss_samurai",
+          "boss_spirit", "boss_squid", "boss_frog", "boss_tengu", "boss_demon"})
         refs[std::string(id)] = "world boss pool";
     for (std::string_view cls : {"warrior", "archer", "mage", "tank"})
         refs["duelist_" + std::string(cls)] = "arena duelist";

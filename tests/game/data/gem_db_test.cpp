@@ -20,8 +20,9 @@ TEST(GemDB, IdsAreMadeParsedAndNamed) {
     EXPECT_EQ(GemDB::display_name("ruby_1"), "Hồng Ngọc Mảnh");
     EXPECT_EQ(GemDB::display_name("diamond_5"), "Kim Cương Thần Thánh");
     EXPECT_EQ(GemDB::color("emerald_2"), (Rgba{0.35f, 0.9f, 0.45f}));
-    EXPECT_EQ(GemDB::stats("diamond_5"), (StatList{{Stat::fire_res, 22}, {Stat::ice_res, 22},
-                                                   {Stat::poison_res, 22}, {Stat::dark_res, 22}}));
+    EXPECT_EQ(
+        GemDB::stats("diamond_5"),
+        (StatList{{Stat::fire_res, 22}, {Stat::ice_res, 22}, {Stat::poison_res, 22}, {Stat::dark_res, 22}}));
     EXPECT_EQ(GemDB::stats("topaz_3"), (StatList{{Stat::crit_chance, 3.5}}));
     EXPECT_EQ(GemDB::fused_id("amethyst_4"), "amethyst_5");
     EXPECT_FALSE(GemDB::fused_id("amethyst_5"));
@@ -37,9 +38,9 @@ TEST(GemDB, HostileIdsAreClampedOrUnknown) {
     };
     for (const Case& c : {Case{"ruby_9", "ruby_5"}, Case{"ruby_0", "ruby_1"}, Case{"ruby_-4", "ruby_1"},
                           Case{"ruby_99999999999999999999", std::nullopt}, Case{"ruby_x", std::nullopt},
-                          Case{"ruby_", std::nullopt}, Case{"ruby_2x", std::nullopt}, Case{"_3", std::nullopt},
-                          Case{"", std::nullopt}, Case{"opal_2", std::nullopt}, Case{"ruby", "ruby_1"},
-                          Case{"ruby_ruby_2", std::nullopt}}) {
+                          Case{"ruby_", std::nullopt}, Case{"ruby_2x", std::nullopt},
+                          Case{"_3", std::nullopt}, Case{"", std::nullopt}, Case{"opal_2", std::nullopt},
+                          Case{"ruby", "ruby_1"}, Case{"ruby_ruby_2", std::nullopt}}) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(GemDB::normalize(c.id), c.normal);
         const StatList stats = GemDB::stats(c.id);
@@ -60,7 +61,8 @@ TEST(GemDB, SocketsFollowTheRarity) {
     struct Case {
         int rarity, sockets;
     };
-    for (const Case& c : {Case{0, 0}, Case{2, 1}, Case{3, 2}, Case{7, 4}, Case{11, 4}, Case{40, 4}, Case{-2, 0}}) {
+    for (const Case& c :
+         {Case{0, 0}, Case{2, 1}, Case{3, 2}, Case{7, 4}, Case{11, 4}, Case{40, 4}, Case{-2, 0}}) {
         ItemRecord item;
         item.rarity = c.rarity;
         EXPECT_EQ(GemDB::socket_count(item), c.sockets) << c.rarity;

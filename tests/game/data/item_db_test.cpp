@@ -19,7 +19,9 @@ using test::RngScope;
 void push_shuffle_to_front(engine::ScriptedRng& rng, int n, int index) {
     for (int i = n; i >= 2; --i) rng.push_i(i == index + 1 ? 0 : 1000);
 }
-void push_identity_shuffle(engine::ScriptedRng& rng, int n) { push_shuffle_to_front(rng, n, 0); }
+void push_identity_shuffle(engine::ScriptedRng& rng, int n) {
+    push_shuffle_to_front(rng, n, 0);
+}
 
 TEST(ItemGenerate, PlainSwordOfLevelTen) {
     engine::ScriptedRng rng;
@@ -108,8 +110,8 @@ TEST(ItemGenerate, LevelSetsTierLevelAndValue) {
         int64_t value;
     };
     for (const Case& c : {Case{0, "Kiếm Gỗ", 1, 13}, Case{-7, "Kiếm Gỗ", 1, 13}, Case{4, "Kiếm Gỗ", 3, 28},
-                          Case{5, "Kiếm Sắt", 4, 33}, Case{16, "Kiếm Bạc", 15, 88}, Case{17, "Kiếm Rồng", 16, 93},
-                          Case{60, "Kiếm Rồng", 59, 308}}) {
+                          Case{5, "Kiếm Sắt", 4, 33}, Case{16, "Kiếm Bạc", 15, 88},
+                          Case{17, "Kiếm Rồng", 16, 93}, Case{60, "Kiếm Rồng", 59, 308}}) {
         const ItemRecord item = ItemDB::generate(c.level, ItemSlot::weapon, "warrior", 0);
         EXPECT_EQ(item.name, c.name) << c.level;
         EXPECT_EQ(item.level, c.item_level) << c.level;
@@ -176,8 +178,8 @@ TEST(ItemNaming, ColoursNamesIconsAndWeaponKinds) {
         int enhance, temper;
         const char* shown;
     };
-    for (const Case& c : {Case{0, 0, "Kiếm Thép"}, Case{7, 0, "+7 Kiếm Thép"}, Case{0, 3, "Kiếm Thép [Luyện 3]"},
-                          Case{15, 10, "+15 Kiếm Thép [Luyện 10]"}}) {
+    for (const Case& c : {Case{0, 0, "Kiếm Thép"}, Case{7, 0, "+7 Kiếm Thép"},
+                          Case{0, 3, "Kiếm Thép [Luyện 3]"}, Case{15, 10, "+15 Kiếm Thép [Luyện 10]"}}) {
         ItemRecord sword;
         sword.name = "Kiếm Thép";
         sword.enhance = c.enhance;
@@ -193,19 +195,28 @@ TEST(ItemNaming, DescribeStatsListsEffectiveStatsInCatalogueOrder) {
     ItemRecord item;
     item.stats = {{Stat::move_speed, 0.2}, {Stat::def, 10}, {Stat::hp_regen, 2}, {Stat::dodge_chance, 1}};
     item.gems = {"ruby_1"};
-    EXPECT_EQ(ItemDB::describe_stats(item), "+2.0 Hồi HP/giây\n+15 Tấn công\n+10 Phòng thủ\n+1% Né tránh\n+0.20 Tốc chạy");
+    EXPECT_EQ(ItemDB::describe_stats(item),
+              "+2.0 Hồi HP/giây\n+15 Tấn công\n+10 Phòng thủ\n+1% Né tránh\n+0.20 Tốc chạy");
 }
 
 TEST(ItemSets, BonusGrowsByThresholdInFixedKeyOrder) {
     EXPECT_TRUE(ItemDB::set_bonus(3, 1).empty());
     EXPECT_EQ(ItemDB::set_bonus(3, 2), (BonusDict{{"max_hp_pct", 4}, {"def_pct", 4}}));
-    EXPECT_EQ(ItemDB::set_bonus(3, 10), (BonusDict{{"max_hp_pct", 14}, {"def_pct", 14}, {"atk_pct", 15},
-                                                   {"crit_chance", 1.5}, {"crit_damage", 18},
-                                                   {"cooldown_reduction", 2}, {"life_steal", 1},
+    EXPECT_EQ(ItemDB::set_bonus(3, 10), (BonusDict{{"max_hp_pct", 14},
+                                                   {"def_pct", 14},
+                                                   {"atk_pct", 15},
+                                                   {"crit_chance", 1.5},
+                                                   {"crit_damage", 18},
+                                                   {"cooldown_reduction", 2},
+                                                   {"life_steal", 1},
                                                    {"damage_reduction_pct", 2}}));
-    EXPECT_EQ(ItemDB::set_bonus(11, 10), (BonusDict{{"max_hp_pct", 126}, {"def_pct", 126}, {"atk_pct", 135},
-                                                    {"crit_chance", 13.5}, {"crit_damage", 162},
-                                                    {"cooldown_reduction", 18}, {"life_steal", 9},
+    EXPECT_EQ(ItemDB::set_bonus(11, 10), (BonusDict{{"max_hp_pct", 126},
+                                                    {"def_pct", 126},
+                                                    {"atk_pct", 135},
+                                                    {"crit_chance", 13.5},
+                                                    {"crit_damage", 162},
+                                                    {"cooldown_reduction", 18},
+                                                    {"life_steal", 9},
                                                     {"damage_reduction_pct", 18}}));
     EXPECT_EQ(ItemDB::set_bonus(6, 5), ItemDB::set_bonus(6, 4));
     EXPECT_EQ(ItemDB::set_bonus(6, 11), ItemDB::set_bonus(6, 10));

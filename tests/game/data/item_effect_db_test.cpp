@@ -17,13 +17,15 @@ using test::RngScope;
 
 TEST(ItemEffects, StrengthScalesWithRarityQualityAndPieces) {
     const std::vector<double> scale = {1.0, 1.35, 1.7, 2.05, 2.4, 2.75, 3.1, 3.45, 3.8};
-    for (int r = 3; r <= 11; ++r) EXPECT_DOUBLE_EQ(ItemEffectDB::rarity_scale(r), scale[static_cast<size_t>(r - 3)]);
+    for (int r = 3; r <= 11; ++r)
+        EXPECT_DOUBLE_EQ(ItemEffectDB::rarity_scale(r), scale[static_cast<size_t>(r - 3)]);
     EXPECT_DOUBLE_EQ(ItemEffectDB::rarity_scale(1), 1.0);
     EXPECT_DOUBLE_EQ(ItemEffectDB::special_value("thunder", 11, 1.2), 18.24);
     EXPECT_EQ(ItemEffectDB::special_value("meteor", 11, 1.2), 0.0);
 
     const std::vector<double> amp = {1, 1, 1.1, 1.1, 1.25, 1.25, 1.45, 1.45, 1.7, 1.7, 2.2, 2.2};
-    for (int p = 0; p <= 11; ++p) EXPECT_DOUBLE_EQ(ItemEffectDB::amplify(p), amp[static_cast<size_t>(p)]) << p;
+    for (int p = 0; p <= 11; ++p)
+        EXPECT_DOUBLE_EQ(ItemEffectDB::amplify(p), amp[static_cast<size_t>(p)]) << p;
 
     EXPECT_DOUBLE_EQ(ItemEffectDB::signature_power(3, 1), 1.4);
     EXPECT_NEAR(ItemEffectDB::signature_power(3, 10), 6.4064, 1e-12);
@@ -85,9 +87,11 @@ TEST(ItemEffects, EnsureSpecialsAlwaysShufflesAndDrawsOneQualityPerNewLine) {
 TEST(ItemEffects, DescribeSpecialFillsTheAmplifiedStrength) {
     EXPECT_EQ(ItemEffectDB::describe_special({"thunder", 1.0}, 3),
               "Lôi Kích: 4.0% khi đánh trúng: sét đánh xuống mục tiêu (160% sát thương)");
-    EXPECT_EQ(ItemEffectDB::describe_special({"haste", 1.0}, 3, 2.2), "Tật Phong: Hạ quái giảm 0.55 giây hồi chiêu mọi kỹ năng");
+    EXPECT_EQ(ItemEffectDB::describe_special({"haste", 1.0}, 3, 2.2),
+              "Tật Phong: Hạ quái giảm 0.55 giây hồi chiêu mọi kỹ năng");
     EXPECT_EQ(ItemEffectDB::describe_special({"thorns", 1.2}, 11, 2.2),
-              "Phản Chấn: Phản 120% sát thương nhận vào lên kẻ tấn công") << "shown before any cap";
+              "Phản Chấn: Phản 120% sát thương nhận vào lên kẻ tấn công")
+        << "shown before any cap";
     EXPECT_EQ(ItemEffectDB::describe_special({"nothing", 1.0}, 3), "");
 }
 
@@ -101,13 +105,16 @@ TEST(ItemEffects, TooltipLinesWithAndWithoutAFullSet) {
     EXPECT_EQ(alone[1].text, "  Đồ Long: +6% sát thương lên boss");
     EXPECT_EQ(alone[2].text, "★ Độc quyền Sử thi — U Minh Quỷ Hỏa");
     EXPECT_EQ(alone[2].color, ItemDB::RARITIES[3].color);
-    EXPECT_EQ(alone[3].text, "  Đòn đánh gọi Quỷ Hỏa U Minh bay xuyên tới 3 kẻ địch. Sức mạnh 140%  •  hồi 4.0 giây");
-    EXPECT_NEAR(alone[3].color.r, ItemDB::RARITIES[3].color.r + (1 - ItemDB::RARITIES[3].color.r) * 0.35f, 1e-6);
+    EXPECT_EQ(alone[3].text,
+              "  Đòn đánh gọi Quỷ Hỏa U Minh bay xuyên tới 3 kẻ địch. Sức mạnh 140%  •  hồi 4.0 giây");
+    EXPECT_NEAR(alone[3].color.r, ItemDB::RARITIES[3].color.r + (1 - ItemDB::RARITIES[3].color.r) * 0.35f,
+                1e-6);
     EXPECT_EQ(alone[5].text.rfind("· 10 món — KHUẾCH ĐẠI TỐI ĐA: chỉ số ×1.3,", 0), 0u) << alone[5].text;
 
     const auto full = ItemEffectDB::tooltip_lines(item, 10);
     EXPECT_EQ(full[0].text, "◆ Dòng đặc biệt (set ×2.20)");
-    EXPECT_EQ(full[3].text, "  Đòn đánh gọi Quỷ Hỏa U Minh bay xuyên tới 3 kẻ địch. Sức mạnh 641%  •  hồi 2.4 giây");
+    EXPECT_EQ(full[3].text,
+              "  Đòn đánh gọi Quỷ Hỏa U Minh bay xuyên tới 3 kẻ địch. Sức mạnh 641%  •  hồi 2.4 giây");
     EXPECT_EQ(full[5].text.rfind("✔ 10 món", 0), 0u);
     EXPECT_EQ(full[5].color, (Rgba{1.0f, 0.9f, 0.4f}));
 
@@ -118,8 +125,8 @@ TEST(ItemEffects, TooltipLinesWithAndWithoutAFullSet) {
 TEST(ItemEffects, WornLinesSumWithTheirSetsAmplificationUpToTheCap) {
     std::vector<ItemRecord> worn;
     for (int i = 0; i < 4; ++i) worn.push_back(with_lines(3, {{"thunder", 1.0}}));  // 4 x 4 x 1.25
-    worn.push_back(with_lines(11, {{"thunder", 1.2}, {"haste", 1.0}}));            // one piece: no amplification
-    worn.push_back(with_lines(2, {{"giant", 1.0}}));                               // below rarity 3: ignored
+    worn.push_back(with_lines(11, {{"thunder", 1.2}, {"haste", 1.0}}));  // one piece: no amplification
+    worn.push_back(with_lines(2, {{"giant", 1.0}}));                     // below rarity 3: ignored
     for (int i = 0; i < 10; ++i) worn.push_back(with_lines(10, {{"vamp", 1.2}}));  // far past the cap of 6
     const auto totals = ItemEffectDB::special_totals(worn);
     ASSERT_EQ(totals.size(), 3u);

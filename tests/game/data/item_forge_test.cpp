@@ -67,7 +67,8 @@ TEST(ItemForge, RarityUpgradeCostsRatesAndCharms) {
                           Case{59, 10, {.gold = 844800, .stones = 264, .iron = 8712}}})
         EXPECT_EQ(ItemDB::rarity_up_cost(item_of(c.level, c.rarity)), c.cost) << c.level << "/" << c.rarity;
     const std::vector<int> charms = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6};
-    for (int r = 0; r <= 10; ++r) EXPECT_EQ(ItemDB::charms_for_rarity(item_of(1, r)), charms[static_cast<size_t>(r)]);
+    for (int r = 0; r <= 10; ++r)
+        EXPECT_EQ(ItemDB::charms_for_rarity(item_of(1, r)), charms[static_cast<size_t>(r)]);
 
     engine::ScriptedRng rng;
     RngScope scope(rng);
@@ -104,8 +105,12 @@ TEST(ItemForge, RerollMakesOnlyNewStatsAtTheLevelItWasMadeFor) {
     const ItemRecord copy = ItemDB::reroll_affixes(ring);
     EXPECT_EQ(rng.pending(), 0u);
     // L = 30: atk (3 + 36) x 2.25, crit 2 x 2.25, then the four affixes at factor 1.
-    EXPECT_EQ(copy.stats, (StatList{{Stat::atk, 88}, {Stat::crit_chance, 4.5}, {Stat::max_hp, 320},
-                                    {Stat::max_mp, 195}, {Stat::max_stamina, 38}, {Stat::hp_regen, 7}}));
+    EXPECT_EQ(copy.stats, (StatList{{Stat::atk, 88},
+                                    {Stat::crit_chance, 4.5},
+                                    {Stat::max_hp, 320},
+                                    {Stat::max_mp, 195},
+                                    {Stat::max_stamina, 38},
+                                    {Stat::hp_regen, 7}}));
     ItemRecord expected = ring;
     expected.stats = copy.stats;
     EXPECT_EQ(copy, expected) << "name, value, lines, gems, enhancement and tempering stay";
@@ -155,8 +160,8 @@ TEST(ItemForge, TemperingCurveFeedingAndLevels) {
         int64_t left;
     };
     for (const Case& c : {Case{0, 0, 150, 2, 2, 0}, Case{0, 0, 29, 0, 0, 29}, Case{0, 0, 11550, 10, 10, 0},
-                          Case{0, 0, 99999, 10, 10, 0}, Case{2, 200, 100, 1, 3, 30}, Case{10, 0, 500, 0, 10, 0},
-                          Case{3, 10, -50, 0, 3, 10}}) {
+                          Case{0, 0, 99999, 10, 10, 0}, Case{2, 200, 100, 1, 3, 30},
+                          Case{10, 0, 500, 0, 10, 0}, Case{3, 10, -50, 0, 3, 10}}) {
         ItemRecord item = item_of(10, 0, 0, c.temper);
         item.temper_exp = c.exp;
         EXPECT_EQ(ItemDB::add_temper_exp(item, c.amount), c.gained) << c.amount;
@@ -167,7 +172,8 @@ TEST(ItemForge, TemperingCurveFeedingAndLevels) {
 
 TEST(ItemForge, SmeltingYieldAndScore) {
     EXPECT_EQ(ItemDB::smelt_yield(item_of(9, 0, 0, 0, 58)), (CostDict{.gold = 23, .stones = 0, .iron = 1}));
-    EXPECT_EQ(ItemDB::smelt_yield(item_of(59, 11, 15, 0, 22669)), (CostDict{.gold = 9068, .stones = 10, .iron = 432}));
+    EXPECT_EQ(ItemDB::smelt_yield(item_of(59, 11, 15, 0, 22669)),
+              (CostDict{.gold = 9068, .stones = 10, .iron = 432}));
 
     ItemRecord sword = item_of(9, 0);
     sword.stats = {{Stat::atk, 59}};

@@ -9,7 +9,9 @@
 
 namespace lomavia {
 
-inline void PrintTo(const ItemRecord& item, std::ostream* os) { *os << item_to_json(item).dump(); }
+inline void PrintTo(const ItemRecord& item, std::ostream* os) {
+    *os << item_to_json(item).dump();
+}
 inline void PrintTo(const CostDict& c, std::ostream* os) {
     *os << "{gold " << c.gold << ", stones " << c.stones << ", iron " << c.iron << "}";
 }

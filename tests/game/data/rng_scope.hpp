@@ -5,7 +5,7 @@
 namespace lomavia::test {
 
 class RngScope {
-public:
+  public:
     explicit RngScope(engine::Rng& rng) { engine::set_global_rng(&rng); }
     ~RngScope() { engine::set_global_rng(nullptr); }
     RngScope(const RngScope&) = delete;
