@@ -76,6 +76,10 @@ public:
     // The layer this item is drawn on, or null for the world.
     CanvasLayer* get_canvas_layer() const;
 
+    // A rectangle in the item's coordinates that its children (not the item
+    // itself) are cut to: scroll boxes, panels. None by default.
+    virtual bool get_child_clip(Rect2& /*local_rect*/) const { return false; }
+
     // Called by the canvas renderer; the default runs _draw when a redraw is
     // queued and replays its recording. Built-in items draw directly.
     virtual void draw_content(DrawSink& sink, const DrawContext& context);

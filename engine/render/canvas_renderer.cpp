@@ -19,6 +19,12 @@ struct Entry {
     Transform2D transform;  // item to canvas space
     Color modulate;         // inherited modulate x self_modulate
     int z;
+    int clip;               // index into the collector's clips, -1 for none
+};
+
+// A clip in canvas space: the rectangle's four corners' bounding box.
+struct ClipRect {
+    Rect2 rect;
 };
 
 struct CanvasGroup {
@@ -33,11 +39,30 @@ struct Inherited {
     Color modulate = Color::white();
     int z = 0;
     bool in_item = false;  // parent is a canvas item
+    int clip = -1;
 };
+
+Rect2 bounds_of(const Transform2D& t, const Rect2& r) {
+    Vector2 c[4] = {t.apply(r.position), t.apply({r.end().x, r.position.y}), t.apply(r.end()),
+                    t.apply({r.position.x, r.end().y})};
+    Vector2 lo = c[0], hi = c[0];
+    for (Vector2 p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect2(lo, hi - lo);
+}
+
+Rect2 intersect(const Rect2& a, const Rect2& b) {
+    Vector2 lo(std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y));
+    Vector2 hi(std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y));
+    return Rect2(lo, Vector2(std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)));
+}
 
 class Collector {
 public:
     std::vector<CanvasGroup> groups;
+    std::vector<ClipRect> clips;
     Camera2D* first_camera = nullptr;
 
     void collect(Node* root) {
@@ -73,13 +98,22 @@ private:
         own.z = std::clamp((item->z_as_relative && chained ? parent.z : 0) + item->z_index(), CanvasItem::kZMin,
                            CanvasItem::kZMax);
         own.in_item = true;
+        own.clip = chained ? parent.clip : -1;
+        int own_clip = own.clip;
 
         if (item->role() == CanvasItem::Role::tint) groups[group].tint = static_cast<CanvasModulate*>(item)->color;
         if (item->role() == CanvasItem::Role::camera && group == 0 && !first_camera) {
             auto* cam = static_cast<Camera2D*>(item);
             if (cam->enabled) first_camera = cam;
         }
-        groups[group].entries.push_back({item, own.transform, own.modulate * item->self_modulate, own.z});
+        groups[group].entries.push_back({item, own.transform, own.modulate * item->self_modulate, own.z, own_clip});
+        Rect2 local_clip;
+        if (item->get_child_clip(local_clip)) {
+            Rect2 rect = bounds_of(own.transform, local_clip);
+            if (own.clip >= 0) rect = intersect(rect, clips[static_cast<size_t>(own.clip)].rect);
+            clips.push_back({rect});
+            own.clip = static_cast<int>(clips.size()) - 1;
+        }
 
         if (!item->y_sort_enabled) {
             visit_children(node, group, own);
@@ -153,11 +187,18 @@ void CanvasRenderer::draw_tree(Node* root) {
             std::stable_sort(group.entries.begin(), group.entries.end(), by_z);
         }
         for (const Entry& e : group.entries) {
+            if (e.clip >= 0) {
+                Rect2 clip = bounds_of(base, collector.clips[static_cast<size_t>(e.clip)].rect);
+                sink_.set_clip(&clip);
+            } else {
+                sink_.set_clip(nullptr);
+            }
             DrawContext context{base * e.transform, e.modulate * group.tint, visible};
             e.item->draw_content(sink_, context);
             ++items_drawn_;
         }
     }
+    sink_.set_clip(nullptr);
 }
 
 }  // namespace engine

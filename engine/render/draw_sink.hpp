@@ -16,6 +16,9 @@ public:
     // Returns room for `count` vertices (whole triangles) drawn with this
     // state; the caller fills all of them before the next call.
     virtual Vertex* allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) = 0;
+    // Limits what follows to a rectangle of target pixels (none: the whole
+    // target). Sinks that cannot clip ignore it.
+    virtual void set_clip(const Rect2* /*clip*/) {}
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 
@@ -60,11 +62,17 @@ void Renderer::begin_frame(RenderTarget* target, int width, int height) {
     bound_program_ = 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    clipping_ = false;
     glEnable(GL_BLEND);
     bind_target(target, frame_width_, frame_height_);
 }
 
 void Renderer::bind_target(RenderTarget* target, int width, int height) {
+    if (clipping_) {
+        glDisable(GL_SCISSOR_TEST);
+        clipping_ = false;
+    }
     target_ = target;
     width_ = width;
     height_ = height;
@@ -82,6 +90,25 @@ void Renderer::set_target(RenderTarget* target) {
     } else {
         bind_target(nullptr, frame_width_, frame_height_);
     }
+}
+
+void Renderer::set_clip(const Rect2* clip) {
+    bool want = clip != nullptr;
+    if (want == clipping_ && (!want || *clip == clip_)) return;
+    flush();
+    clipping_ = want;
+    if (!want) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    clip_ = *clip;
+    // Scissor boxes count rows from the bottom.
+    int x0 = static_cast<int>(std::floor(clip->position.x));
+    int y0 = static_cast<int>(std::floor(clip->position.y));
+    int x1 = static_cast<int>(std::ceil(clip->end().x));
+    int y1 = static_cast<int>(std::ceil(clip->end().y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, height_ - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void Renderer::clear(Color color) {

@@ -37,6 +37,7 @@ public:
     void set_target(RenderTarget* target);
 
     Vertex* allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) override;
+    void set_clip(const Rect2* clip) override;
 
     // A 1x1 white texture: untextured shapes use it so that they batch with
     // nothing else in the way.
@@ -76,6 +77,8 @@ private:
 
     RenderTarget* frame_target_ = nullptr;
     RenderTarget* target_ = nullptr;
+    bool clipping_ = false;
+    Rect2 clip_;
     int frame_width_ = 0;
     int frame_height_ = 0;
     int width_ = 0;

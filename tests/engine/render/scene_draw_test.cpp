@@ -224,3 +224,38 @@ TEST(CanvasRenderer, InterfaceScalesToTheWindowKeepingItsAspect) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A panel that cuts its children to its own 32 x 32 box.
+class ClipBox : public CanvasItem {
+public:
+    bool get_child_clip(Rect2& rect) const override {
+        rect = Rect2(0, 0, 32, 32);
+        return true;
+    }
+};
+
+class ClipTest : public RenderFixture {};
+
+TEST_F(ClipTest, ChildrenAreCutToTheClipBoxAndOthersAreNot) {
+    SceneTree tree;
+    auto* box = tree.root()->add_child(std::make_unique<ClipBox>());
+    box->position = {8, 8};
+    auto inner = std::make_unique<Block>(Color(1, 0, 0), 64.0f);
+    inner->position = {16, 16};
+    box->add_child(std::move(inner));
+    auto outside = std::make_unique<Block>(Color(0, 1, 0), 8.0f);
+    outside->position = {56, 56};
+    tree.root()->add_child(std::move(outside));
+    CanvasRenderer(*renderer_).draw_tree(tree.root());
+    Image out = finish();
+    EXPECT_TRUE(pixel_near(out, 20, 20, Color(1, 0, 0)));
+    EXPECT_TRUE(pixel_near(out, 44, 20, Color::black()));  // past the box's right edge
+    EXPECT_TRUE(pixel_near(out, 4, 4, Color::black()));
+    EXPECT_TRUE(pixel_near(out, 56, 56, Color(0, 1, 0)));
+}
+
+}  // namespace
+}  // namespace engine::test
