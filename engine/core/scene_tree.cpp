@@ -68,8 +68,8 @@ void SceneTree::push_action(std::string_view action, bool pressed, float strengt
 }
 
 bool SceneTree::dispatch_input(InputEvent& event, bool unhandled) {
-    std::vector<Entry> list = take_walk_list();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    auto list = take_walk_list();
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
         if (it->life.expired()) continue;
         Node* n = it->node;
         if (n->tree_ != this || n->queued_ || !n->input_enabled_ || !mode_runs(n->effective_mode_)) continue;
@@ -129,8 +129,8 @@ bool SceneTree::mode_runs(ProcessMode mode) const {
 
 void SceneTree::ensure_order() {
     if (order_version_ == structure_version_) return;
-    walk_list_.clear();
-    walk_list_.reserve(node_count_);
+    auto list = std::make_shared<std::vector<Entry>>();
+    list->reserve(node_count_);
     uint32_t order = 0;
     // Iterative pre-order walk: deep trees must not overflow the stack.
     std::vector<Node*> stack{root_.get()};
@@ -138,21 +138,22 @@ void SceneTree::ensure_order() {
         Node* n = stack.back();
         stack.pop_back();
         n->tree_order_ = order++;
-        walk_list_.push_back(Entry{n, n->lifetime().token()});
+        list->push_back(Entry{n, n->lifetime().token()});
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }
+    walk_list_ = std::move(list);
     order_version_ = structure_version_;
 }
 
-std::vector<SceneTree::Entry> SceneTree::take_walk_list() {
+std::shared_ptr<const std::vector<SceneTree::Entry>> SceneTree::take_walk_list() {
     ensure_order();
     return walk_list_;
 }
 
 void SceneTree::physics_tick() {
     ++physics_frames_;
-    std::vector<Entry> list = take_walk_list();
-    for (const Entry& e : list) {
+    auto list = take_walk_list();
+    for (const Entry& e : *list) {
         if (e.life.expired()) continue;
         Node* n = e.node;
         if (n->tree_ != this || n->queued_ || !n->physics_enabled_ || !mode_runs(n->effective_mode_)) continue;
@@ -161,8 +162,8 @@ void SceneTree::physics_tick() {
 }
 
 void SceneTree::process_nodes(double delta) {
-    std::vector<Entry> list = take_walk_list();
-    for (const Entry& e : list) {
+    auto list = take_walk_list();
+    for (const Entry& e : *list) {
         if (e.life.expired()) continue;
         Node* n = e.node;
         if (n->tree_ != this || n->queued_ || !n->process_enabled_ || !mode_runs(n->effective_mode_)) continue;

@@ -172,7 +172,7 @@ private:
     void group_remove(Node* node, const std::string& group);
     void queue_delete(Node* node);
     void ensure_order();
-    std::vector<Entry> take_walk_list();
+    std::shared_ptr<const std::vector<Entry>> take_walk_list();
     void physics_tick();
     bool dispatch_input(InputEvent& event, bool unhandled);
     void process_nodes(double delta);
@@ -183,7 +183,8 @@ private:
     std::unique_ptr<Node> root_;
     CallQueue deferred_;
     std::unordered_map<std::string, Group> groups_;
-    std::vector<Entry> walk_list_;
+    // Rebuilt as a new list when the tree changes, so walks in progress keep theirs.
+    std::shared_ptr<const std::vector<Entry>> walk_list_;
     std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     double last_real_delta_ = 0.0;
