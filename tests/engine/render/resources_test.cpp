@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/core/main_loop.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture_cache.hpp"
+#include "engine/render/window_platform.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace engine::test {
@@ -72,6 +74,32 @@ TEST(Display, ScreenshotOfTheWindowIsAnOpaquePng) {
     saved = false;
     display->draw_frame(tree.root());
     EXPECT_FALSE(saved);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(WindowPlatform, TheMainLoopDrawsTheTreeEveryFrame) {
+    SceneTree tree;
+    WindowSettings settings;
+    settings.hidden = true;
+    settings.width = 64;
+    settings.height = 36;
+    settings.vsync = false;
+    std::string error;
+    auto platform = WindowPlatform::open(tree, settings, &error);
+    if (!platform) GTEST_SKIP() << "no OpenGL window (run under xvfb-run): " << error;
+    auto sprite = std::make_unique<Sprite>();
+    sprite->texture = Texture::from_image(Image(4, 4, Color::white()));
+    tree.root()->add_child(std::move(sprite));
+
+    MainLoop loop(tree, platform.get());
+    loop.step(1.0 / 60.0);
+    EXPECT_EQ(platform->display().stats().draw_calls, 1);
+    EXPECT_EQ(platform->display().stats().batched_draws, 1);
 }
 
 }  // namespace
