@@ -17,13 +17,15 @@ using sound_test::decode;
 using sound_test::Decoded;
 
 const char* const kOneShots[] = {
-    "alert", "amb_bird", "coin", "dash", "explosion", "gameover", "heal", "hit", "hit_heavy",
-    "impact", "item", "levelup", "magic", "powerup", "shoot", "slash", "spirit", "success",
-    "talk", "ui_accept", "ui_cancel", "ui_move", "whoosh",
+    "alert",     "amb_bird", "coin", "dash",      "explosion", "gameover", "heal",   "hit",
+    "hit_heavy", "impact",   "item", "levelup",   "magic",     "powerup",  "shoot",  "slash",
+    "spirit",    "success",  "talk", "ui_accept", "ui_cancel", "ui_move",  "whoosh",
 };
 const char* const kLoops[] = {"amb_rain", "amb_wind", "amb_wind2", "amb_fire"};
 
-Decoded load_sfx(const std::string& name) { return decode(sound_test::kSfxDir + name + ".wav"); }
+Decoded load_sfx(const std::string& name) {
+    return decode(sound_test::kSfxDir + name + ".wav");
+}
 
 void expect_playable(const std::string& name, const Decoded& d, double min_s, double max_s) {
     ASSERT_TRUE(d.ok) << name << " is missing or does not decode";
@@ -127,10 +129,12 @@ TEST(SoundEffects, PitchMovesTheWayTheNameSays) {
     // Game over sinks: its last note is lower than its first.
     Decoded down = load_sfx("gameover");
     ASSERT_TRUE(down.ok);
-    EXPECT_LT(sound_test::brightness_hz(std::vector<double>(down.channel[0].end() - down.rate / 2,
-                                                            down.channel[0].end()), down.rate),
-              sound_test::brightness_hz(std::vector<double>(down.channel[0].begin(),
-                                                            down.channel[0].begin() + down.rate / 4), down.rate));
+    EXPECT_LT(
+        sound_test::brightness_hz(
+            std::vector<double>(down.channel[0].end() - down.rate / 2, down.channel[0].end()), down.rate),
+        sound_test::brightness_hz(
+            std::vector<double>(down.channel[0].begin(), down.channel[0].begin() + down.rate / 4),
+            down.rate));
 }
 
 std::string file_bytes(const std::filesystem::path& path) {
@@ -144,15 +148,17 @@ TEST(SoundEffects, GeneratorRewritesIdenticalFiles) {
     namespace fs = std::filesystem;
     fs::path out = fs::path(LOMAVIA_BUILD_DIR) / "test_output" / "sound_rerun";
     fs::remove_all(out);
-    std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/sound_gen\" \"" + (out / "assets").string() +
-                          "\" \"" + (out / "review").string() + "\" --effects-only";
+    std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/sound_gen\" \"" +
+                          (out / "assets").string() + "\" \"" + (out / "review").string() +
+                          "\" --effects-only";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::string> names(std::begin(kOneShots), std::end(kOneShots));
     names.insert(names.end(), std::begin(kLoops), std::end(kLoops));
     for (const std::string& name : names) {
         std::string rerun = file_bytes(out / "assets" / "ninja_adventure" / "sfx" / (name + ".wav"));
         EXPECT_FALSE(rerun.empty()) << name;
-        EXPECT_TRUE(rerun == file_bytes(sound_test::kSfxDir + name + ".wav")) << name << " differs between runs";
+        EXPECT_TRUE(rerun == file_bytes(sound_test::kSfxDir + name + ".wav"))
+            << name << " differs between runs";
     }
     fs::remove_all(out);
 }

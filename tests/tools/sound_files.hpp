@@ -38,7 +38,8 @@ inline Decoded decode(const std::string& path) {
     d.channel.assign(static_cast<size_t>(info.channels), std::vector<double>(static_cast<size_t>(got)));
     for (sf_count_t i = 0; i < got; ++i)
         for (int c = 0; c < info.channels; ++c)
-            d.channel[static_cast<size_t>(c)][static_cast<size_t>(i)] = frames[static_cast<size_t>(i * info.channels + c)];
+            d.channel[static_cast<size_t>(c)][static_cast<size_t>(i)] =
+                frames[static_cast<size_t>(i * info.channels + c)];
     return d;
 }
 
@@ -51,7 +52,8 @@ inline double rms(const std::vector<double>& s, size_t from = 0, size_t to = SIZ
 }
 
 inline int clipped_samples(const std::vector<double>& s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](double v) { return std::fabs(v) >= 0.999; }));
+    return static_cast<int>(
+        std::count_if(s.begin(), s.end(), [](double v) { return std::fabs(v) >= 0.999; }));
 }
 
 // Largest step between neighbouring samples within `span` samples on either
@@ -64,7 +66,9 @@ inline double largest_step_near_seam(const std::vector<double>& s, size_t span) 
     return step;
 }
 
-inline double seam_step(const std::vector<double>& s) { return std::fabs(s.front() - s.back()); }
+inline double seam_step(const std::vector<double>& s) {
+    return std::fabs(s.front() - s.back());
+}
 
 // Mean frequency from the energy of the first difference against the
 // signal's: exact for a sine, and higher the brighter the sound.

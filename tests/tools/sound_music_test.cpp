@@ -14,8 +14,8 @@ using sound_test::decode;
 using sound_test::Decoded;
 
 const char* const kThemes[] = {
-    "theme_intro",       "theme_plain",    "theme_road",  "theme_lost_village", "theme_dark_forest",
-    "theme_mystical",    "theme_curse",    "theme_dungeon", "theme_fight",
+    "theme_intro",    "theme_plain", "theme_road",    "theme_lost_village", "theme_dark_forest",
+    "theme_mystical", "theme_curse", "theme_dungeon", "theme_fight",
 };
 
 // Decoding a minute of Vorbis takes a while: each theme is decoded once.
@@ -41,7 +41,8 @@ TEST(MusicThemes, EveryThemeIsAnAudibleVorbisLoopOfFortyToNinetySeconds) {
             // of the arrangement went missing.
             size_t window = 2 * static_cast<size_t>(d.rate);
             for (size_t at = 0; at + window <= ch.size(); at += window / 2)
-                EXPECT_GT(sound_test::rms(ch, at, at + window), 0.02) << name << " at " << at / d.rate << " s";
+                EXPECT_GT(sound_test::rms(ch, at, at + window), 0.02)
+                    << name << " at " << at / d.rate << " s";
         }
     }
 }

@@ -15,7 +15,7 @@ struct Adsr {
     // Seconds after note-on until the note is silent.
     double length(double held) const { return held + release; }
 
-private:
+  private:
     double held_level(double t) const;
 };
 

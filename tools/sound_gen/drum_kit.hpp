@@ -27,7 +27,7 @@ struct DrumLevels {
 };
 
 class DrumKit {
-public:
+  public:
     DrumKit(Score& score, const DrumLevels& levels);
 
     // `bars` bars from `beat`: the groove, with `fill` in the last bar.
@@ -36,7 +36,7 @@ public:
     // Tom notes follow this pitch.
     void set_tom_midi(int midi) { tom_midi_ = midi; }
 
-private:
+  private:
     void line(int instrument, double beat, std::string_view steps);
 
     Score& score_;

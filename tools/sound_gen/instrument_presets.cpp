@@ -58,7 +58,8 @@ Instrument bell(double gain, double pan) {
 }
 
 Instrument bass_triangle(double gain) {
-    return {.wave = Wave::Triangle, .env = {.attack = 0.004, .decay = 0.08, .sustain = 0.85, .release = 0.05},
+    return {.wave = Wave::Triangle,
+            .env = {.attack = 0.004, .decay = 0.08, .sustain = 0.85, .release = 0.05},
             .gain = gain};
 }
 
@@ -69,6 +70,8 @@ Instrument bass_pulse(double gain, double lowpass_hz) {
             .lowpass_hz = lowpass_hz};
 }
 
-Instrument drum(Voice voice, double gain, double pan) { return {.voice = voice, .gain = gain, .pan = pan}; }
+Instrument drum(Voice voice, double gain, double pan) {
+    return {.voice = voice, .gain = gain, .pan = pan};
+}
 
 }  // namespace lomavia::sound_gen

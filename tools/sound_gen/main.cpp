@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     for (const fs::path& dir : {assets / "sfx", assets / "music", review}) {
         fs::create_directories(dir, ec);
         if (ec) {
-            std::fprintf(stderr, "sound_gen: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
+            std::fprintf(stderr, "sound_gen: cannot create %s: %s\n", dir.string().c_str(),
+                         ec.message().c_str());
             return 1;
         }
     }

@@ -4,7 +4,9 @@
 
 namespace lomavia::sound_gen {
 
-double Noise::white() { return rng_.randf() * 2.0 - 1.0; }
+double Noise::white() {
+    return rng_.randf() * 2.0 - 1.0;
+}
 
 double Noise::stepped(double rate_hz) {
     held_phase_ += rate_hz / kSampleRate;

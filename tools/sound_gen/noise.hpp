@@ -8,7 +8,7 @@
 namespace lomavia::sound_gen {
 
 class Noise {
-public:
+  public:
     explicit Noise(uint64_t seed) : rng_(seed) {}
 
     // Uniform white noise in [-1, 1).
@@ -23,7 +23,7 @@ public:
     // Uniform in [lo, hi): for random event times and pitches.
     double uniform(double lo, double hi) { return rng_.randf_range(lo, hi); }
 
-private:
+  private:
     engine::Rng rng_;
     double held_ = 0.0;
     double held_phase_ = 1.0;

@@ -6,7 +6,9 @@
 
 namespace lomavia::sound_gen {
 
-void OnePole::set_cutoff(double cutoff_hz) { a_ = std::exp(-kTwoPi * cutoff_hz / kSampleRate); }
+void OnePole::set_cutoff(double cutoff_hz) {
+    a_ = std::exp(-kTwoPi * cutoff_hz / kSampleRate);
+}
 
 double OnePole::low(double x) {
     y_ = (1.0 - a_) * x + a_ * y_;

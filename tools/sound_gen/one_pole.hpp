@@ -4,7 +4,7 @@
 namespace lomavia::sound_gen {
 
 class OnePole {
-public:
+  public:
     explicit OnePole(double cutoff_hz = 1000.0) { set_cutoff(cutoff_hz); }
 
     void set_cutoff(double cutoff_hz);
@@ -12,7 +12,7 @@ public:
     // The input minus its low-passed part.
     double high(double x) { return x - low(x); }
 
-private:
+  private:
     double a_ = 0.0;
     double y_ = 0.0;
 };

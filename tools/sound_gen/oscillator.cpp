@@ -27,23 +27,23 @@ Oscillator::Oscillator(Wave wave, double duty, double phase) : wave_(wave), duty
 
 double Oscillator::shape(double dt) const {
     switch (wave_) {
-    case Wave::Sine:
-        return std::sin(kTwoPi * phase_);
-    case Wave::Triangle: {
-        double p = phase_ + 0.25;
-        p -= std::floor(p);
-        return 1.0 - 4.0 * std::fabs(p - 0.5);
-    }
-    case Wave::Saw:
-        return 2.0 * phase_ - 1.0 - poly_blep(phase_, dt);
-    case Wave::Pulse: {
-        double v = phase_ < duty_ ? 1.0 : -1.0;
-        v += poly_blep(phase_, dt);
-        double fall = phase_ + 1.0 - duty_;
-        v -= poly_blep(fall - std::floor(fall), dt);
-        // Remove the DC of narrow pulses so mixes stay centred.
-        return v - (2.0 * duty_ - 1.0);
-    }
+        case Wave::Sine:
+            return std::sin(kTwoPi * phase_);
+        case Wave::Triangle: {
+            double p = phase_ + 0.25;
+            p -= std::floor(p);
+            return 1.0 - 4.0 * std::fabs(p - 0.5);
+        }
+        case Wave::Saw:
+            return 2.0 * phase_ - 1.0 - poly_blep(phase_, dt);
+        case Wave::Pulse: {
+            double v = phase_ < duty_ ? 1.0 : -1.0;
+            v += poly_blep(phase_, dt);
+            double fall = phase_ + 1.0 - duty_;
+            v -= poly_blep(fall - std::floor(fall), dt);
+            // Remove the DC of narrow pulses so mixes stay centred.
+            return v - (2.0 * duty_ - 1.0);
+        }
     }
     return 0.0;
 }

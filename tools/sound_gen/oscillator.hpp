@@ -7,7 +7,7 @@ namespace lomavia::sound_gen {
 enum class Wave { Sine, Triangle, Saw, Pulse };
 
 class Oscillator {
-public:
+  public:
     explicit Oscillator(Wave wave = Wave::Pulse, double duty = 0.5, double phase = 0.0);
 
     // Advances one sample at `freq` Hz and returns a value in about [-1, 1].
@@ -15,7 +15,7 @@ public:
     void set_duty(double duty) { duty_ = duty; }
     void set_wave(Wave wave) { wave_ = wave; }
 
-private:
+  private:
     double shape(double dt) const;
 
     Wave wave_;

@@ -8,14 +8,22 @@ namespace {
 
 std::optional<int> pitch_class(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'c': return 0;
-    case 'd': return 2;
-    case 'e': return 4;
-    case 'f': return 5;
-    case 'g': return 7;
-    case 'a': return 9;
-    case 'b': return 11;
-    default: return std::nullopt;
+        case 'c':
+            return 0;
+        case 'd':
+            return 2;
+        case 'e':
+            return 4;
+        case 'f':
+            return 5;
+        case 'g':
+            return 7;
+        case 'a':
+            return 9;
+        case 'b':
+            return 11;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -26,10 +34,10 @@ struct Quality {
 
 // Longest suffixes first so that "m7" is not read as "m".
 const Quality kQualities[] = {
-    {"maj7", {0, 4, 7, 11}}, {"add9", {0, 4, 7, 14}}, {"sus2", {0, 2, 7}}, {"sus4", {0, 5, 7}},
-    {"dim7", {0, 3, 6, 9}},  {"dim", {0, 3, 6}},      {"aug", {0, 4, 8}},  {"m7b5", {0, 3, 6, 10}},
+    {"maj7", {0, 4, 7, 11}}, {"add9", {0, 4, 7, 14}},   {"sus2", {0, 2, 7}},  {"sus4", {0, 5, 7}},
+    {"dim7", {0, 3, 6, 9}},  {"dim", {0, 3, 6}},        {"aug", {0, 4, 8}},   {"m7b5", {0, 3, 6, 10}},
     {"m7", {0, 3, 7, 10}},   {"m9", {0, 3, 7, 10, 14}}, {"m6", {0, 3, 7, 9}}, {"m", {0, 3, 7}},
-    {"7", {0, 4, 7, 10}},    {"6", {0, 4, 7, 9}},     {"5", {0, 7}},       {"", {0, 4, 7}},
+    {"7", {0, 4, 7, 10}},    {"6", {0, 4, 7, 9}},       {"5", {0, 7}},        {"", {0, 4, 7}},
 };
 
 }  // namespace
@@ -40,7 +48,8 @@ std::optional<int> parse_note(std::string_view name) {
     if (!pc) return std::nullopt;
     size_t i = 1;
     int shift = 0;
-    if (name[i] == '#') shift = 1, ++i;
+    if (name[i] == '#')
+        shift = 1, ++i;
     else if (name[i] == 'b' && i + 1 < name.size() && std::isdigit(static_cast<unsigned char>(name[i + 1])))
         shift = -1, ++i;
     if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return std::nullopt;
@@ -54,8 +63,10 @@ std::optional<Chord> parse_chord(std::string_view symbol, int octave) {
     if (!pc || !std::isupper(static_cast<unsigned char>(symbol[0]))) return std::nullopt;
     size_t i = 1;
     int shift = 0;
-    if (i < symbol.size() && symbol[i] == '#') shift = 1, ++i;
-    else if (i < symbol.size() && symbol[i] == 'b') shift = -1, ++i;
+    if (i < symbol.size() && symbol[i] == '#')
+        shift = 1, ++i;
+    else if (i < symbol.size() && symbol[i] == 'b')
+        shift = -1, ++i;
     std::string_view rest = symbol.substr(i);
     for (const Quality& q : kQualities) {
         if (rest != q.suffix) continue;

@@ -45,16 +45,26 @@ std::optional<double> parse_beats(std::string_view text) {
 std::optional<int> degree_note(const Chord& chord, char degree) {
     const auto& t = chord.tones;
     switch (degree) {
-    case '1': return chord.root;
-    case '2': return chord.root + 2;
-    case '3': return t.size() > 1 ? t[1] : chord.root + 4;
-    case '4': return chord.root + 5;
-    case '5': return t.size() > 2 ? t[2] : chord.root + 7;
-    case '6': return chord.root + 9;
-    case '7': return t.size() > 3 ? t[3] : chord.root + 10;
-    case '8': return chord.root + 12;
-    case '0': return chord.root - 5;
-    default: return std::nullopt;
+        case '1':
+            return chord.root;
+        case '2':
+            return chord.root + 2;
+        case '3':
+            return t.size() > 1 ? t[1] : chord.root + 4;
+        case '4':
+            return chord.root + 5;
+        case '5':
+            return t.size() > 2 ? t[2] : chord.root + 7;
+        case '6':
+            return chord.root + 9;
+        case '7':
+            return t.size() > 3 ? t[3] : chord.root + 10;
+        case '8':
+            return chord.root + 12;
+        case '0':
+            return chord.root - 5;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -78,7 +88,8 @@ double Score::melody(int instrument, double beat, std::string_view text, double 
         if (word == "|") {
             double in_bar = std::fmod(pos, static_cast<double>(beats_per_bar_));
             if (std::fabs(in_bar) > 1e-6 && std::fabs(in_bar - beats_per_bar_) > 1e-6)
-                fail("bar line off the bar at beat " + std::to_string(pos) + " in \"" + std::string(text) + "\"");
+                fail("bar line off the bar at beat " + std::to_string(pos) + " in \"" + std::string(text) +
+                     "\"");
             continue;
         }
         size_t colon = word.find(':');
@@ -93,9 +104,14 @@ double Score::melody(int instrument, double beat, std::string_view text, double 
         }
         if (pitch != "r") {
             std::optional<int> midi = parse_note(pitch);
-            if (!midi) fail("bad note \"" + std::string(word) + "\"");
-            else add({.beat = pos, .beats = length, .midi = *midi + transpose, .velocity = velocity,
-                      .instrument = instrument});
+            if (!midi)
+                fail("bad note \"" + std::string(word) + "\"");
+            else
+                add({.beat = pos,
+                     .beats = length,
+                     .midi = *midi + transpose,
+                     .velocity = velocity,
+                     .instrument = instrument});
         }
         pos += length;
     }
@@ -108,8 +124,11 @@ void Score::pad(int instrument, double beat, std::string_view chords, double bea
     if (!parsed) return fail("bad chord list \"" + std::string(chords) + "\"");
     for (size_t c = 0; c < parsed->size(); ++c)
         for (int tone : (*parsed)[c].tones)
-            add({.beat = beat + static_cast<double>(c) * beats_per_chord, .beats = beats_per_chord, .midi = tone,
-                 .velocity = velocity, .instrument = instrument});
+            add({.beat = beat + static_cast<double>(c) * beats_per_chord,
+                 .beats = beats_per_chord,
+                 .midi = tone,
+                 .velocity = velocity,
+                 .instrument = instrument});
 }
 
 void Score::arpeggio(int instrument, double beat, std::string_view chords, double beats_per_chord,
@@ -123,7 +142,8 @@ void Score::bass(int instrument, double beat, std::string_view chords, double be
 }
 
 void Score::pattern_over_chords(int instrument, double beat, std::string_view chords, double beats_per_chord,
-                                std::string_view pattern, double step, int octave, double velocity, bool degrees) {
+                                std::string_view pattern, double step, int octave, double velocity,
+                                bool degrees) {
     std::optional<std::vector<Chord>> parsed = parse_chords(chords, octave);
     if (!parsed) return fail("bad chord list \"" + std::string(chords) + "\"");
     if (pattern.empty() || step <= 0.0) return fail("empty pattern");
@@ -144,12 +164,17 @@ void Score::pattern_over_chords(int instrument, double beat, std::string_view ch
                 continue;
             }
             std::optional<int> midi;
-            if (degrees) midi = degree_note(chord, ch);
-            else if (ch >= '0' && ch <= '9') midi = chord_tone(chord, ch - '0');
+            if (degrees)
+                midi = degree_note(chord, ch);
+            else if (ch >= '0' && ch <= '9')
+                midi = chord_tone(chord, ch - '0');
             if (!midi) return fail("bad pattern \"" + std::string(pattern) + "\"");
             held = events_.size();
             holding = true;
-            add({.beat = start + s * step, .beats = step, .midi = *midi, .velocity = velocity,
+            add({.beat = start + s * step,
+                 .beats = step,
+                 .midi = *midi,
+                 .velocity = velocity,
                  .instrument = instrument});
         }
     }
@@ -175,8 +200,11 @@ void Score::stabs(int instrument, double beat, std::string_view chords, double b
                 first = events_.size();
                 count = (*parsed)[c].tones.size();
                 for (int tone : (*parsed)[c].tones)
-                    add({.beat = start + s * step, .beats = step, .midi = tone,
-                         .velocity = ch == 'x' ? velocity : 0.6 * velocity, .instrument = instrument});
+                    add({.beat = start + s * step,
+                         .beats = step,
+                         .midi = tone,
+                         .velocity = ch == 'x' ? velocity : 0.6 * velocity,
+                         .instrument = instrument});
             } else {
                 return fail("bad pattern \"" + std::string(pattern) + "\"");
             }
@@ -184,15 +212,18 @@ void Score::stabs(int instrument, double beat, std::string_view chords, double b
     }
 }
 
-void Score::drums(int instrument, double beat, std::string_view steps, double step, int repeats, double velocity,
-                  int midi) {
+void Score::drums(int instrument, double beat, std::string_view steps, double step, int repeats,
+                  double velocity, int midi) {
     for (int r = 0; r < repeats; ++r) {
         for (size_t s = 0; s < steps.size(); ++s) {
             char ch = steps[s];
             if (ch == '.') continue;
             if (ch != 'x' && ch != 'o') return fail("bad drum pattern \"" + std::string(steps) + "\"");
             double at = beat + (static_cast<double>(r * steps.size() + s)) * step;
-            add({.beat = at, .beats = step, .midi = midi, .velocity = ch == 'x' ? velocity : 0.55 * velocity,
+            add({.beat = at,
+                 .beats = step,
+                 .midi = midi,
+                 .velocity = ch == 'x' ? velocity : 0.55 * velocity,
                  .instrument = instrument});
         }
     }

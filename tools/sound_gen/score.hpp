@@ -4,8 +4,8 @@
 // drum step patterns. Beats count from the loop start; the loop is
 // `bars` bars long and every note that rings past its end wraps to the start.
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/sound_gen/instrument.hpp"
@@ -21,7 +21,7 @@ struct NoteEvent {
 };
 
 class Score {
-public:
+  public:
     explicit Score(double bpm, int beats_per_bar = 4) : bpm_(bpm), beats_per_bar_(beats_per_bar) {}
 
     int add_instrument(const Instrument& instrument);
@@ -31,7 +31,8 @@ public:
     // Tokens "<note>[:<beats>]" and "r[:<beats>]" (a rest); a length carries
     // over to the following tokens. "|" checks that a bar line falls there.
     // Returns the beat after the last token.
-    double melody(int instrument, double beat, std::string_view text, double velocity = 1.0, int transpose = 0);
+    double melody(int instrument, double beat, std::string_view text, double velocity = 1.0,
+                  int transpose = 0);
     // Each chord held for `beats_per_chord`, all its tones in `octave`.
     void pad(int instrument, double beat, std::string_view chords, double beats_per_chord, int octave,
              double velocity = 1.0);
@@ -43,12 +44,12 @@ public:
     // Like arpeggio, with scale degrees of the chord: "1" root, "3" third,
     // "5" fifth, "7" seventh (the chord's own or a minor seventh), "8" the
     // octave above, "4" fourth, "6" sixth, "2" ninth; "." and "-" as above.
-    void bass(int instrument, double beat, std::string_view chords, double beats_per_chord, std::string_view pattern,
-              double step, int octave, double velocity = 1.0);
+    void bass(int instrument, double beat, std::string_view chords, double beats_per_chord,
+              std::string_view pattern, double step, int octave, double velocity = 1.0);
     // Block chords on the steps of `pattern`: "x" all tones, "o" all tones
     // softly, "." rests, "-" holds the chord on.
-    void stabs(int instrument, double beat, std::string_view chords, double beats_per_chord, std::string_view pattern,
-               double step, int octave, double velocity = 1.0);
+    void stabs(int instrument, double beat, std::string_view chords, double beats_per_chord,
+               std::string_view pattern, double step, int octave, double velocity = 1.0);
     // Step pattern of one drum: "x" hit, "o" soft hit, "." rest; played
     // `repeats` times in a row. Drum notes keep `midi` for tuned drums.
     void drums(int instrument, double beat, std::string_view steps, double step, int repeats = 1,
@@ -64,10 +65,11 @@ public:
     // notes outside the loop); empty for a sound score.
     std::vector<std::string> errors() const;
 
-private:
+  private:
     void fail(std::string message) { errors_.push_back(std::move(message)); }
     void pattern_over_chords(int instrument, double beat, std::string_view chords, double beats_per_chord,
-                             std::string_view pattern, double step, int octave, double velocity, bool degrees);
+                             std::string_view pattern, double step, int octave, double velocity,
+                             bool degrees);
 
     double bpm_;
     int beats_per_bar_;

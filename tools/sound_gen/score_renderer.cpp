@@ -33,7 +33,8 @@ StereoMix render_score(const Score& score, uint64_t seed, double peak_level) {
     for (size_t k = 0; k < events.size(); ++k) {
         const NoteEvent& e = events[k];
         const Instrument& in = score.instruments()[static_cast<size_t>(e.instrument)];
-        Samples voice = render_note(in, e, spb, engine::hash_ints({static_cast<int64_t>(seed), static_cast<int64_t>(k)}));
+        Samples voice =
+            render_note(in, e, spb, engine::hash_ints({static_cast<int64_t>(seed), static_cast<int64_t>(k)}));
         size_t at = static_cast<size_t>(samples(e.beat * spb));
         double angle = (std::clamp(in.pan, -1.0, 1.0) + 1.0) * kPi / 4.0;
         add_wrapped(mix.left, voice, at, std::cos(angle) * std::sqrt(2.0));

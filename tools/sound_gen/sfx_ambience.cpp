@@ -45,14 +45,27 @@ Samples sfx_amb_bird() {
     // its octave.
     Samples s;
     auto chirp = [&s](double at, double f0, double f1, double len) {
-        add_tone(s, {.wave = Wave::Sine, .start = at, .length = len, .freq = f0, .freq_end = f1, .attack = 0.008,
-                     .release = len * 0.5, .gain = 0.5});
-        add_tone(s, {.wave = Wave::Sine, .start = at, .length = len, .freq = f0 * 2.0, .freq_end = f1 * 2.0,
-                     .attack = 0.008, .release = len * 0.5, .gain = 0.06});
+        add_tone(s, {.wave = Wave::Sine,
+                     .start = at,
+                     .length = len,
+                     .freq = f0,
+                     .freq_end = f1,
+                     .attack = 0.008,
+                     .release = len * 0.5,
+                     .gain = 0.5});
+        add_tone(s, {.wave = Wave::Sine,
+                     .start = at,
+                     .length = len,
+                     .freq = f0 * 2.0,
+                     .freq_end = f1 * 2.0,
+                     .attack = 0.008,
+                     .release = len * 0.5,
+                     .gain = 0.06});
     };
     chirp(0.00, 2600.0, 4100.0, 0.07);
     chirp(0.11, 2700.0, 4300.0, 0.07);
-    for (int k = 0; k < 6; ++k) chirp(0.26 + 0.042 * k, k % 2 ? 3300.0 : 3800.0, k % 2 ? 3100.0 : 3600.0, 0.035);
+    for (int k = 0; k < 6; ++k)
+        chirp(0.26 + 0.042 * k, k % 2 ? 3300.0 : 3800.0, k % 2 ? 3100.0 : 3600.0, 0.035);
     chirp(0.55, 4200.0, 2900.0, 0.12);
     return finish_one_shot(s, 0.7);
 }
@@ -69,11 +82,19 @@ Samples sfx_amb_rain() {
         for (size_t i = 0; i < out.size(); ++i) out[i] = 0.3 * high2.high(high1.high(low.low(noise.pink())));
         Noise drops(engine::hash_text("amb_rain drops"));
         double total = seconds(static_cast<long>(out.size()));
-        auto patter = [&](double mean_gap, double lo_hz, double hi_hz, double lo_gain, double hi_gain, double tau) {
-            for (double t = drops.uniform(0.0, mean_gap); t < total; t += drops.uniform(0.2, 1.8) * mean_gap) {
+        auto patter = [&](double mean_gap, double lo_hz, double hi_hz, double lo_gain, double hi_gain,
+                          double tau) {
+            for (double t = drops.uniform(0.0, mean_gap); t < total;
+                 t += drops.uniform(0.2, 1.8) * mean_gap) {
                 double f = drops.uniform(lo_hz, hi_hz);
-                add_tone(out, {.wave = Wave::Sine, .start = t, .length = 6.0 * tau, .freq = f, .freq_end = f * 0.8,
-                               .attack = 0.0005, .release = 2.0 * tau, .decay_tau = tau,
+                add_tone(out, {.wave = Wave::Sine,
+                               .start = t,
+                               .length = 6.0 * tau,
+                               .freq = f,
+                               .freq_end = f * 0.8,
+                               .attack = 0.0005,
+                               .release = 2.0 * tau,
+                               .decay_tau = tau,
                                .gain = drops.uniform(lo_gain, hi_gain)});
             }
         };

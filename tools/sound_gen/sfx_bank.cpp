@@ -38,7 +38,9 @@ const SfxRecipe kRecipes[] = {
 
 }  // namespace
 
-std::span<const SfxRecipe> SfxBank::all() { return kRecipes; }
+std::span<const SfxRecipe> SfxBank::all() {
+    return kRecipes;
+}
 
 const SfxRecipe* SfxBank::find(std::string_view name) {
     for (const SfxRecipe& r : kRecipes)

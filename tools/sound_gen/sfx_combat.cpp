@@ -78,7 +78,12 @@ Samples sfx_hit_heavy() {
                        .noise_gain = 0.9,
                        .drive = 2.6},
                       engine::hash_text("hit_heavy"));
-    add_tone(s, {.duty = 0.5, .length = 0.12, .freq = 330.0, .freq_end = 80.0, .release = 0.03, .decay_tau = 0.03,
+    add_tone(s, {.duty = 0.5,
+                 .length = 0.12,
+                 .freq = 330.0,
+                 .freq_end = 80.0,
+                 .release = 0.03,
+                 .decay_tau = 0.03,
                  .gain = 0.25});
     return finish_one_shot(s, 0.9);
 }
@@ -130,8 +135,13 @@ Samples sfx_explosion() {
 Samples sfx_shoot() {
     // Loosing a shot: a falling "pew" with a plucked string and a hiss of air.
     Samples s;
-    add_tone(s, {.duty = 0.25, .length = 0.16, .freq = 1400.0, .freq_end = 330.0, .glide_time = 0.12,
-                 .decay_tau = 0.06, .gain = 0.4});
+    add_tone(s, {.duty = 0.25,
+                 .length = 0.16,
+                 .freq = 1400.0,
+                 .freq_end = 330.0,
+                 .glide_time = 0.12,
+                 .decay_tau = 0.06,
+                 .gain = 0.4});
     add_tone(s, {.wave = Wave::Triangle, .length = 0.12, .freq = 196.0, .decay_tau = 0.04, .gain = 0.4});
     Samples air = swept_noise(
         0.12, 0.9, engine::hash_text("shoot"), [](double t) { return glide(6000.0, 2500.0, t, 0.12); },
@@ -158,7 +168,8 @@ Samples sfx_dash() {
     Samples s = swept_noise(
         len, 1.0, engine::hash_text("dash"), [](double t) { return glide(500.0, 3200.0, t, 0.2); },
         [len](double t) { return gate(t, len, 0.01, 0.15); });
-    add_tone(s, {.duty = 0.5, .length = 0.14, .freq = 300.0, .freq_end = 110.0, .decay_tau = 0.05, .gain = 0.12});
+    add_tone(
+        s, {.duty = 0.5, .length = 0.14, .freq = 300.0, .freq_end = 110.0, .decay_tau = 0.05, .gain = 0.12});
     return finish_one_shot(s);
 }
 

@@ -33,7 +33,12 @@ void add_sparkles(Samples& s, double start, double len, int count, double lo_hz,
     for (int k = 0; k < count; ++k) {
         double at = start + pick.uniform(0.0, len);
         double f = pick.uniform(lo_hz, hi_hz);
-        add_tone(s, {.wave = Wave::Sine, .start = at, .length = 0.09, .freq = f, .release = 0.02, .decay_tau = 0.025,
+        add_tone(s, {.wave = Wave::Sine,
+                     .start = at,
+                     .length = 0.09,
+                     .freq = f,
+                     .release = 0.02,
+                     .decay_tau = 0.025,
                      .gain = gain * pick.uniform(0.5, 1.0)});
     }
 }
@@ -46,14 +51,29 @@ Samples sfx_levelup() {
     Samples s;
     const int run[] = {67, 72, 76, 79};
     for (int k = 0; k < 4; ++k)
-        add_tone(s, {.duty = 0.5, .start = 0.085 * k, .length = 0.08, .freq = midi_to_hz(run[k]), .release = 0.01,
+        add_tone(s, {.duty = 0.5,
+                     .start = 0.085 * k,
+                     .length = 0.08,
+                     .freq = midi_to_hz(run[k]),
+                     .release = 0.01,
                      .gain = 0.35});
     double hold = 0.34;
-    add_tone(s, {.duty = 0.25, .start = hold, .length = 0.85, .freq = midi_to_hz(84), .release = 0.3,
-                 .gain = 0.38, .vibrato_semitones = 0.25, .vibrato_hz = 6.5});
-    add_tone(s, {.duty = 0.5, .start = hold, .length = 0.85, .freq = midi_to_hz(79), .release = 0.3, .gain = 0.2});
+    add_tone(s, {.duty = 0.25,
+                 .start = hold,
+                 .length = 0.85,
+                 .freq = midi_to_hz(84),
+                 .release = 0.3,
+                 .gain = 0.38,
+                 .vibrato_semitones = 0.25,
+                 .vibrato_hz = 6.5});
+    add_tone(
+        s, {.duty = 0.5, .start = hold, .length = 0.85, .freq = midi_to_hz(79), .release = 0.3, .gain = 0.2});
     for (int n : {60, 64, 67})
-        add_tone(s, {.wave = Wave::Triangle, .start = hold, .length = 0.85, .freq = midi_to_hz(n), .release = 0.3,
+        add_tone(s, {.wave = Wave::Triangle,
+                     .start = hold,
+                     .length = 0.85,
+                     .freq = midi_to_hz(n),
+                     .release = 0.3,
                      .gain = 0.13});
     add_sparkles(s, hold, 0.6, 9, 2500.0, 5200.0, 0.12, engine::hash_text("levelup"));
     return finish_one_shot(s);
@@ -63,14 +83,25 @@ Samples sfx_success() {
     // "Ta-da": two pickup notes and a bright ringing chord.
     Samples s;
     add_tone(s, {.duty = 0.25, .length = 0.08, .freq = midi_to_hz(83), .release = 0.01, .gain = 0.35});
-    add_tone(s, {.duty = 0.25, .start = 0.09, .length = 0.08, .freq = midi_to_hz(86), .release = 0.01,
-                 .gain = 0.35});
+    add_tone(
+        s,
+        {.duty = 0.25, .start = 0.09, .length = 0.08, .freq = midi_to_hz(86), .release = 0.01, .gain = 0.35});
     double ring = 0.18;
-    add_tone(s, {.duty = 0.25, .start = ring, .length = 0.6, .freq = midi_to_hz(91), .release = 0.1,
-                 .decay_tau = 0.25, .gain = 0.38});
+    add_tone(s, {.duty = 0.25,
+                 .start = ring,
+                 .length = 0.6,
+                 .freq = midi_to_hz(91),
+                 .release = 0.1,
+                 .decay_tau = 0.25,
+                 .gain = 0.38});
     for (int n : {67, 71, 74})
-        add_tone(s, {.wave = Wave::Triangle, .start = ring, .length = 0.6, .freq = midi_to_hz(n), .release = 0.1,
-                     .decay_tau = 0.3, .gain = 0.2});
+        add_tone(s, {.wave = Wave::Triangle,
+                     .start = ring,
+                     .length = 0.6,
+                     .freq = midi_to_hz(n),
+                     .release = 0.1,
+                     .decay_tau = 0.3,
+                     .gain = 0.2});
     return finish_one_shot(s);
 }
 
@@ -104,8 +135,14 @@ Samples sfx_gameover() {
     double t = 0.0;
     for (const auto& n : lead) {
         bool last = n.len > 1.0;
-        add_tone(s, {.duty = 0.5, .start = t, .length = n.len, .freq = midi_to_hz(n.note), .attack = 0.01,
-                     .release = last ? 0.9 : 0.04, .gain = 0.35, .vibrato_semitones = last ? 0.2 : 0.0,
+        add_tone(s, {.duty = 0.5,
+                     .start = t,
+                     .length = n.len,
+                     .freq = midi_to_hz(n.note),
+                     .attack = 0.01,
+                     .release = last ? 0.9 : 0.04,
+                     .gain = 0.35,
+                     .vibrato_semitones = last ? 0.2 : 0.0,
                      .vibrato_hz = 5.0});
         t += n.len;
     }
@@ -114,8 +151,13 @@ Samples sfx_gameover() {
         double start, len;
     } bass[] = {{48, 0.0, 0.6}, {44, 0.6, 0.6}, {43, 1.2, 0.6}, {36, 1.8, 1.0}};
     for (const auto& b : bass)
-        add_tone(s, {.wave = Wave::Triangle, .start = b.start, .length = b.len, .freq = midi_to_hz(b.note),
-                     .attack = 0.01, .release = b.len > 0.8 ? 0.7 : 0.05, .gain = 0.4});
+        add_tone(s, {.wave = Wave::Triangle,
+                     .start = b.start,
+                     .length = b.len,
+                     .freq = midi_to_hz(b.note),
+                     .attack = 0.01,
+                     .release = b.len > 0.8 ? 0.7 : 0.05,
+                     .gain = 0.4});
     return finish_one_shot(s);
 }
 
@@ -125,10 +167,24 @@ Samples sfx_heal() {
     const int notes[] = {72, 76, 79, 84, 88};
     for (int k = 0; k < 5; ++k) {
         double f = midi_to_hz(notes[k]);
-        add_tone(s, {.wave = Wave::Sine, .start = 0.065 * k, .length = 0.6, .freq = f, .attack = 0.01,
-                     .release = 0.2, .decay_tau = 0.25, .gain = 0.3, .vibrato_semitones = 0.1, .vibrato_hz = 7.0});
-        add_tone(s, {.wave = Wave::Triangle, .start = 0.065 * k, .length = 0.3, .freq = f * 2.0, .attack = 0.005,
-                     .release = 0.1, .decay_tau = 0.08, .gain = 0.1});
+        add_tone(s, {.wave = Wave::Sine,
+                     .start = 0.065 * k,
+                     .length = 0.6,
+                     .freq = f,
+                     .attack = 0.01,
+                     .release = 0.2,
+                     .decay_tau = 0.25,
+                     .gain = 0.3,
+                     .vibrato_semitones = 0.1,
+                     .vibrato_hz = 7.0});
+        add_tone(s, {.wave = Wave::Triangle,
+                     .start = 0.065 * k,
+                     .length = 0.3,
+                     .freq = f * 2.0,
+                     .attack = 0.005,
+                     .release = 0.1,
+                     .decay_tau = 0.08,
+                     .gain = 0.1});
     }
     add_shimmer(s, 0.1, 0.8, 6500.0, 0.5, engine::hash_text("heal"));
     return finish_one_shot(s);
@@ -138,10 +194,26 @@ Samples sfx_magic() {
     // A spell leaving the hand: a warbling triangle sweeping up with detuned
     // sines, glitter noise and sparkles.
     Samples s;
-    add_tone(s, {.wave = Wave::Triangle, .length = 0.5, .freq = 520.0, .freq_end = 1700.0, .glide_time = 0.3,
-                 .attack = 0.01, .release = 0.2, .gain = 0.4, .vibrato_semitones = 1.0, .vibrato_hz = 18.0});
-    add_tone(s, {.wave = Wave::Sine, .length = 0.5, .freq = 780.0, .freq_end = 2560.0, .glide_time = 0.3,
-                 .attack = 0.01, .release = 0.25, .gain = 0.25, .vibrato_semitones = 0.6, .vibrato_hz = 13.0});
+    add_tone(s, {.wave = Wave::Triangle,
+                 .length = 0.5,
+                 .freq = 520.0,
+                 .freq_end = 1700.0,
+                 .glide_time = 0.3,
+                 .attack = 0.01,
+                 .release = 0.2,
+                 .gain = 0.4,
+                 .vibrato_semitones = 1.0,
+                 .vibrato_hz = 18.0});
+    add_tone(s, {.wave = Wave::Sine,
+                 .length = 0.5,
+                 .freq = 780.0,
+                 .freq_end = 2560.0,
+                 .glide_time = 0.3,
+                 .attack = 0.01,
+                 .release = 0.25,
+                 .gain = 0.25,
+                 .vibrato_semitones = 0.6,
+                 .vibrato_hz = 13.0});
     add_shimmer(s, 0.0, 0.5, 5000.0, 0.7, engine::hash_text("magic"));
     add_sparkles(s, 0.05, 0.35, 7, 2800.0, 6000.0, 0.15, engine::hash_text("magic sparkles"));
     return finish_one_shot(s);
@@ -153,10 +225,22 @@ Samples sfx_spirit() {
     Samples s;
     for (int n : {72, 79, 88}) {
         double f = midi_to_hz(n);
-        add_tone(s, {.wave = Wave::Sine, .length = 1.2, .freq = f, .freq_end = f * 2.0, .attack = 0.15,
-                     .release = 0.5, .gain = 0.25, .vibrato_semitones = 0.15, .vibrato_hz = 5.5});
-        add_tone(s, {.wave = Wave::Sine, .length = 1.2, .freq = f * 1.006, .freq_end = f * 2.012, .attack = 0.2,
-                     .release = 0.5, .gain = 0.18});
+        add_tone(s, {.wave = Wave::Sine,
+                     .length = 1.2,
+                     .freq = f,
+                     .freq_end = f * 2.0,
+                     .attack = 0.15,
+                     .release = 0.5,
+                     .gain = 0.25,
+                     .vibrato_semitones = 0.15,
+                     .vibrato_hz = 5.5});
+        add_tone(s, {.wave = Wave::Sine,
+                     .length = 1.2,
+                     .freq = f * 1.006,
+                     .freq_end = f * 2.012,
+                     .attack = 0.2,
+                     .release = 0.5,
+                     .gain = 0.18});
     }
     Noise noise(engine::hash_text("spirit"));
     Svf band(400.0, 2.0);

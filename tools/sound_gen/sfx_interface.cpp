@@ -15,9 +15,14 @@ Samples finish_one_shot(Samples s, double peak_level) {
 Samples sfx_ui_move() {
     // A tiny, high tick: narrow pulse with a quiet triangle an octave down.
     Samples s;
-    add_tone(s, {.duty = 0.25, .length = 0.045, .freq = midi_to_hz(91), .freq_end = midi_to_hz(89),
-                 .decay_tau = 0.014, .gain = 0.5});
-    add_tone(s, {.wave = Wave::Triangle, .length = 0.045, .freq = midi_to_hz(79), .decay_tau = 0.02, .gain = 0.3});
+    add_tone(s, {.duty = 0.25,
+                 .length = 0.045,
+                 .freq = midi_to_hz(91),
+                 .freq_end = midi_to_hz(89),
+                 .decay_tau = 0.014,
+                 .gain = 0.5});
+    add_tone(
+        s, {.wave = Wave::Triangle, .length = 0.045, .freq = midi_to_hz(79), .decay_tau = 0.02, .gain = 0.3});
     return finish_one_shot(s, 0.7);
 }
 
@@ -25,9 +30,17 @@ Samples sfx_ui_accept() {
     // Confirm: a quick rising fifth on a thin pulse.
     Samples s;
     add_tone(s, {.duty = 0.125, .length = 0.06, .freq = midi_to_hz(84), .release = 0.01, .gain = 0.45});
-    add_tone(s, {.duty = 0.125, .start = 0.055, .length = 0.12, .freq = midi_to_hz(91), .decay_tau = 0.05,
+    add_tone(s, {.duty = 0.125,
+                 .start = 0.055,
+                 .length = 0.12,
+                 .freq = midi_to_hz(91),
+                 .decay_tau = 0.05,
                  .gain = 0.45});
-    add_tone(s, {.wave = Wave::Triangle, .start = 0.055, .length = 0.12, .freq = midi_to_hz(79), .decay_tau = 0.06,
+    add_tone(s, {.wave = Wave::Triangle,
+                 .start = 0.055,
+                 .length = 0.12,
+                 .freq = midi_to_hz(79),
+                 .decay_tau = 0.06,
                  .gain = 0.3});
     return finish_one_shot(s);
 }
@@ -36,10 +49,19 @@ Samples sfx_ui_cancel() {
     // Back out: a falling fourth that sags at its end.
     Samples s;
     add_tone(s, {.duty = 0.5, .length = 0.065, .freq = midi_to_hz(76), .release = 0.01, .gain = 0.4});
-    add_tone(s, {.duty = 0.5, .start = 0.06, .length = 0.13, .freq = midi_to_hz(69), .freq_end = midi_to_hz(67),
-                 .decay_tau = 0.06, .gain = 0.4});
-    add_tone(s, {.wave = Wave::Triangle, .length = 0.19, .freq = midi_to_hz(57), .freq_end = midi_to_hz(55),
-                 .decay_tau = 0.08, .gain = 0.35});
+    add_tone(s, {.duty = 0.5,
+                 .start = 0.06,
+                 .length = 0.13,
+                 .freq = midi_to_hz(69),
+                 .freq_end = midi_to_hz(67),
+                 .decay_tau = 0.06,
+                 .gain = 0.4});
+    add_tone(s, {.wave = Wave::Triangle,
+                 .length = 0.19,
+                 .freq = midi_to_hz(57),
+                 .freq_end = midi_to_hz(55),
+                 .decay_tau = 0.08,
+                 .gain = 0.35});
     return finish_one_shot(s);
 }
 
@@ -49,10 +71,20 @@ Samples sfx_talk() {
     const double pitches[] = {midi_to_hz(72), midi_to_hz(76)};
     for (int k = 0; k < 2; ++k) {
         double f = pitches[k];
-        add_tone(s, {.duty = 0.5, .start = 0.07 * k, .length = 0.055, .freq = f * 0.94, .freq_end = f,
-                     .glide_time = 0.02, .release = 0.015, .gain = 0.4});
-        add_tone(s, {.wave = Wave::Triangle, .start = 0.07 * k, .length = 0.055, .freq = f * 0.47,
-                     .release = 0.015, .gain = 0.3});
+        add_tone(s, {.duty = 0.5,
+                     .start = 0.07 * k,
+                     .length = 0.055,
+                     .freq = f * 0.94,
+                     .freq_end = f,
+                     .glide_time = 0.02,
+                     .release = 0.015,
+                     .gain = 0.4});
+        add_tone(s, {.wave = Wave::Triangle,
+                     .start = 0.07 * k,
+                     .length = 0.055,
+                     .freq = f * 0.47,
+                     .release = 0.015,
+                     .gain = 0.3});
     }
     return finish_one_shot(s, 0.7);
 }
@@ -61,10 +93,20 @@ Samples sfx_coin() {
     // The classic bright two-note chime: a short B, then a ringing E above.
     Samples s;
     add_tone(s, {.duty = 0.5, .length = 0.075, .freq = midi_to_hz(83), .release = 0.005, .gain = 0.45});
-    add_tone(s, {.duty = 0.5, .start = 0.075, .length = 0.5, .freq = midi_to_hz(88), .release = 0.05,
-                 .decay_tau = 0.16, .gain = 0.45});
-    add_tone(s, {.wave = Wave::Sine, .start = 0.075, .length = 0.5, .freq = midi_to_hz(100), .release = 0.05,
-                 .decay_tau = 0.08, .gain = 0.12});
+    add_tone(s, {.duty = 0.5,
+                 .start = 0.075,
+                 .length = 0.5,
+                 .freq = midi_to_hz(88),
+                 .release = 0.05,
+                 .decay_tau = 0.16,
+                 .gain = 0.45});
+    add_tone(s, {.wave = Wave::Sine,
+                 .start = 0.075,
+                 .length = 0.5,
+                 .freq = midi_to_hz(100),
+                 .release = 0.05,
+                 .decay_tau = 0.08,
+                 .gain = 0.12});
     return finish_one_shot(s);
 }
 
@@ -74,10 +116,16 @@ Samples sfx_item() {
     const int notes[] = {79, 84, 88, 91};
     for (int k = 0; k < 4; ++k) {
         bool last = k == 3;
-        add_tone(s, {.duty = 0.25, .start = 0.045 * k, .length = last ? 0.25 : 0.05, .freq = midi_to_hz(notes[k]),
-                     .release = last ? 0.04 : 0.008, .decay_tau = last ? 0.09 : 0.0, .gain = 0.4});
+        add_tone(s, {.duty = 0.25,
+                     .start = 0.045 * k,
+                     .length = last ? 0.25 : 0.05,
+                     .freq = midi_to_hz(notes[k]),
+                     .release = last ? 0.04 : 0.008,
+                     .decay_tau = last ? 0.09 : 0.0,
+                     .gain = 0.4});
     }
-    add_tone(s, {.wave = Wave::Triangle, .length = 0.4, .freq = midi_to_hz(67), .decay_tau = 0.12, .gain = 0.3});
+    add_tone(s,
+             {.wave = Wave::Triangle, .length = 0.4, .freq = midi_to_hz(67), .decay_tau = 0.12, .gain = 0.3});
     return finish_one_shot(s);
 }
 
@@ -86,11 +134,23 @@ Samples sfx_alert() {
     Samples s;
     for (int rep = 0; rep < 2; ++rep) {
         double t0 = 0.16 * rep;
-        add_tone(s, {.duty = 0.25, .start = t0, .length = 0.07, .freq = midi_to_hz(81), .release = 0.01,
+        add_tone(s, {.duty = 0.25,
+                     .start = t0,
+                     .length = 0.07,
+                     .freq = midi_to_hz(81),
+                     .release = 0.01,
                      .gain = 0.45});
-        add_tone(s, {.duty = 0.25, .start = t0 + 0.07, .length = 0.08, .freq = midi_to_hz(88), .release = 0.015,
+        add_tone(s, {.duty = 0.25,
+                     .start = t0 + 0.07,
+                     .length = 0.08,
+                     .freq = midi_to_hz(88),
+                     .release = 0.015,
                      .gain = 0.45});
-        add_tone(s, {.wave = Wave::Saw, .start = t0, .length = 0.15, .freq = midi_to_hz(69), .release = 0.02,
+        add_tone(s, {.wave = Wave::Saw,
+                     .start = t0,
+                     .length = 0.15,
+                     .freq = midi_to_hz(69),
+                     .release = 0.02,
                      .gain = 0.15});
     }
     return finish_one_shot(s);

@@ -40,8 +40,9 @@ std::string format_reports(const std::vector<SoundReport>& reports) {
     std::string out = "name                  seconds   peak    rms  bright_hz  seam\n";
     char line[256];
     for (const SoundReport& r : reports) {
-        std::snprintf(line, sizeof(line), "%-20s %8.3f %6.3f %6.3f %10.0f %6.4f%s%s\n", r.name.c_str(), r.seconds,
-                      r.peak, r.rms, r.centroid_hz, r.seam_step, r.error.empty() ? "" : "  ERROR ", r.error.c_str());
+        std::snprintf(line, sizeof(line), "%-20s %8.3f %6.3f %6.3f %10.0f %6.4f%s%s\n", r.name.c_str(),
+                      r.seconds, r.peak, r.rms, r.centroid_hz, r.seam_step, r.error.empty() ? "" : "  ERROR ",
+                      r.error.c_str());
         out += line;
     }
     return out;

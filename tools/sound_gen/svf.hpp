@@ -5,7 +5,7 @@
 namespace lomavia::sound_gen {
 
 class Svf {
-public:
+  public:
     struct Out {
         double low = 0.0;
         double band = 0.0;
@@ -20,7 +20,7 @@ public:
     double band(double x) { return process(x).band; }
     double high(double x) { return process(x).high; }
 
-private:
+  private:
     double k_ = 1.0, a1_ = 0.0, a2_ = 0.0, a3_ = 0.0;
     double ic1_ = 0.0, ic2_ = 0.0;
 };

@@ -4,7 +4,9 @@
 
 namespace lomavia::sound_gen {
 
-double midi_to_hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double midi_to_hz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 double glide(double f0, double f1, double t, double dur) {
     if (dur <= 0.0 || t >= dur) return f1;

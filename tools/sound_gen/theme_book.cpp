@@ -20,6 +20,8 @@ const ThemeRecipe kThemes[] = {
 
 }  // namespace
 
-std::span<const ThemeRecipe> ThemeBook::all() { return kThemes; }
+std::span<const ThemeRecipe> ThemeBook::all() {
+    return kThemes;
+}
 
 }  // namespace lomavia::sound_gen

@@ -42,7 +42,8 @@ Score compose_curse() {
     const char* shadow_b =
         "d5:2 r:2 | c5:2 r:2 | f#4:2 r:2 | c5:2 db5:2 | b4:2 r:2 | d5:2 r:2 | ab4:2 r:2 | f4:3 r:1 |";
     const DrumBar march{.kick = "x.......x..x....", .snare = "........x.......", .hat = "..o...o...o...o."};
-    const DrumBar march_fill{.kick = "x.......x..x....", .snare = "........x.......", .tom = "....x.x.....x.xx"};
+    const DrumBar march_fill{
+        .kick = "x.......x..x....", .snare = "........x.......", .tom = "....x.x.....x.xx"};
 
     // A: the dirge over a pulsing bass, a bell tolling each bar.
     s.melody(lead, 0, tune_a, 1.0, -12);
@@ -63,7 +64,8 @@ Score compose_curse() {
     s.pad(dread, 64, verse, 4, 3);
     s.bass(bass, 64, verse, 4, "1.1.1.11", 0.5, 2);
     s.arpeggio(toll, 64, verse, 4, "0", 4.0, 4, 0.8);
-    kit.play(64, 8, march, {.kick = "x.......x.......", .snare = "........x.......", .tom = "....x.x.x.x.xxxx"});
+    kit.play(64, 8, march,
+             {.kick = "x.......x.......", .snare = "........x.......", .tom = "....x.x.x.x.xxxx"});
     s.set_bars(24);
     return s;
 }

@@ -26,9 +26,11 @@ Score compose_dark_forest() {
         "g5:2 bb5:1.5 a5:.5 | f5:2 d5:2 | f5:1 g5:.5 f5:.5 d5:1 bb4:1 | e5:3 r:1 |"
         "d6:2 c6:1 bb5:1 | a5:2 f5:2 | g5:1.5 f5:.5 eb5:1 bb4:1 | c#5:2 e5:1 a5:1 |";
     const DrumBar creep{.kick = "x.....x...x.....", .snare = "............x...", .hat = "o.o.o.o.o.o.o.o."};
-    const DrumBar creep_fill{.kick = "x.....x...x.....", .snare = "............x...", .tom = "........x..x.xx."};
+    const DrumBar creep_fill{
+        .kick = "x.....x...x.....", .snare = "............x...", .tom = "........x..x.xx."};
     const DrumBar hunt{.kick = "x.....x...x...x.", .snare = "....x.......x...", .hat = "xoxoxoxoxoxoxoxo"};
-    const DrumBar hunt_fill{.kick = "x.....x...x.....", .snare = "....x.......x.xx", .tom = "........x.x.x.x."};
+    const DrumBar hunt_fill{
+        .kick = "x.....x...x.....", .snare = "....x.......x.xx", .tom = "........x.x.x.x."};
 
     // A: the tune creeps along low, under the ostinato.
     s.melody(low_voice, 0, tune_a, 1.0, -12);

@@ -27,7 +27,8 @@ Score compose_dungeon() {
         "d5:1 f5:1 a5:1.5 g5:.5 | e5:1 c5:1 a4:2 | f5:1 a5:1 d6:1.5 c6:.5 | b5:2 g#5:2 |"
         "a5:1 f5:.5 g5:.5 a5:1 d6:1 | c6:1 b5:.5 a5:.5 e5:2 | f5:1 e5:1 d5:1 c5:1 | b4:2 e5:1 g#5:1 |";
     const DrumBar press{.kick = "x.......x.x.....", .snare = "....x.......x...", .hat = "x.x.x.x.x.x.x.x."};
-    const DrumBar press_fill{.kick = "x.......x.x.....", .snare = "....x.......x.xx", .hat = "x.x.x.x.x.x....."};
+    const DrumBar press_fill{
+        .kick = "x.......x.x.....", .snare = "....x.......x.xx", .hat = "x.x.x.x.x.x....."};
     const DrumBar drive{.kick = "x...x...x...x...", .snare = "....x.......x...", .hat = "xxx.xxx.xxx.xxx."};
     const DrumBar drive_fill{.kick = "x...x...x...x...", .snare = "....x...x.x.xxxx", .hat = "x.x.x.x."};
 
@@ -54,7 +55,8 @@ Score compose_dungeon() {
     s.bass(bass, 96, bridge, 4, "1.8.5.8.", 0.5, 2);
     s.arpeggio(arp, 96, bridge, 4, "01213121", 0.25, 4, 0.9);
     s.stabs(stabs, 96, bridge, 4, ".x.x.x.x", 0.5, 4, 0.8);
-    kit.play(96, 8, drive, {.kick = "x...x...x.......", .snare = "........x.xxxxxx", .tom = "....x.x........."});
+    kit.play(96, 8, drive,
+             {.kick = "x...x...x.......", .snare = "........x.xxxxxx", .tom = "....x.x........."});
     s.set_bars(32);
     return s;
 }

@@ -31,12 +31,14 @@ Score compose_fight() {
         "a5:1.5 b5:.5 c6:1 e6:1 | b5:1.5 a5:.5 g5:1 e5:1 | c6:1.5 d6:.5 e6:1 g6:1 | f#6:2 d6:2 |"
         "e6:1 c6:1 a5:1 c6:1 | b5:1 g5:1 e5:1 g5:1 | e5:.5 g5:.5 c6:.5 e6:.5 d6:1 c6:1 |"
         "b5:2 d#6:1 f#6:1 |";
-    const DrumBar pound{.kick = "x...x...x...x...", .snare = "....x.......x...", .hat = "x.xxx.xxx.xxx.xx",
+    const DrumBar pound{.kick = "x...x...x...x...",
+                        .snare = "....x.......x...",
+                        .hat = "x.xxx.xxx.xxx.xx",
                         .open_hat = "..x...x...x...x."};
     const DrumBar pound_fill{.kick = "x...x...x...x...", .snare = "....x...x.xxxxxx", .hat = "x.xxx.xx"};
     const DrumBar charge{.kick = "x...x...x...x.x.", .snare = "....x.......x...", .hat = "xxxxxxxxxxxxxxxx"};
-    const DrumBar charge_fill{.kick = "x...x...x.x.x.x.", .snare = "....x...x.x.x.x.",
-                              .tom = "........x.x.xxxx"};
+    const DrumBar charge_fill{
+        .kick = "x...x...x.x.x.x.", .snare = "....x...x.x.x.x.", .tom = "........x.x.xxxx"};
 
     for (int pass = 0; pass < 2; ++pass) {
         double at = 32 * pass;

@@ -33,7 +33,8 @@ Score compose_mystical() {
         "a5:1 c6:1 e6:2 | d6:1 c6:.5 b5:.5 a5:2 | b5:1 d6:1 f#6:2 | e6:3 r:1 |"
         "c6:1 b5:1 a5:1 g5:1 | f#5:2 d5:1 f#5:1 | g5:2 d6:2 | b5:2 r:2 |";
     const DrumBar drift{.kick = "x...............", .tom = "........o.......", .shaker = "..o...o...o...o."};
-    const DrumBar drift_fill{.kick = "x...............", .tom = "........o...o.o.", .shaker = "..o...o...o...o."};
+    const DrumBar drift_fill{
+        .kick = "x...............", .tom = "........o...o.o.", .shaker = "..o...o...o...o."};
 
     // A: bells alone over the air pad and a slow shimmer.
     s.melody(chime, 0, tune_a);

@@ -33,13 +33,15 @@ Score compose_plain() {
         "c5:.5 d5:.5 e5:1 g5:1 g5:.5 e5:.5 | f#5:1 g5:.5 f#5:.5 d5:1 a4:1 | d5:1 g5:1 b5:1 g5:1 |"
         "f#5:2 d5:1 a4:1 |";
     const DrumBar skip{.kick = "x.....x.x.......", .snare = "....x.......x...", .hat = "x.x.x.x.x.x.x.x."};
-    const DrumBar skip_fill{.kick = "x.....x.x.......", .snare = "....x.......x.xx", .hat = "x.x.x.x.x.x.x..."};
+    const DrumBar skip_fill{
+        .kick = "x.....x.x.......", .snare = "....x.......x.xx", .hat = "x.x.x.x.x.x.x..."};
 
     // A: the tune over a skipping bass.
     s.melody(lead, 0, tune_a);
     s.bass(bass, 0, verse, 4, "1.5.8.5.", 0.5, 2);
     s.stabs(chords, 0, verse, 4, ".x.o.x.o", 0.5, 4);
-    kit.play(0, 8, {.kick = "x.......x.......", .snare = "....x.......x...", .hat = "x...x...x...x..."}, skip_fill);
+    kit.play(0, 8, {.kick = "x.......x.......", .snare = "....x.......x...", .hat = "x...x...x...x..."},
+             skip_fill);
     // A': the tune on a thinner pulse with a running arpeggio beside it.
     s.melody(lead_thin, 32, tune_a);
     s.bass(bass, 32, verse, 4, "1.5.8.5.", 0.5, 2);
@@ -54,10 +56,16 @@ Score compose_plain() {
         s.bass(bass, at, chorus, 4, pass == 0 ? "1---5---" : "1.1.5.5.", 0.5, 2);
         s.stabs(chords, at, chorus, 4, ".x.o.x.o", 0.5, 4);
         if (pass == 1) s.arpeggio(arp, at, chorus, 4, "0121", 0.25, 5, 0.8);
-        kit.play(at, 8, pass == 0 ? DrumBar{.kick = "x.......x.......", .snare = "....x.......x...",
-                                            .hat = "x.x.x.x.x.x.x.x.", .shaker = "..x...x...x...x."}
-                                  : skip,
-                 {.kick = "x.......x.......", .snare = "....x...x.x.x.x.", .hat = "x.x.x.x.", .tom = "............x.x."});
+        kit.play(at, 8,
+                 pass == 0 ? DrumBar{.kick = "x.......x.......",
+                                     .snare = "....x.......x...",
+                                     .hat = "x.x.x.x.x.x.x.x.",
+                                     .shaker = "..x...x...x...x."}
+                           : skip,
+                 {.kick = "x.......x.......",
+                  .snare = "....x...x.x.x.x.",
+                  .hat = "x.x.x.x.",
+                  .tom = "............x.x."});
     }
     s.set_bars(32);
     return s;

@@ -30,7 +30,8 @@ Score compose_road() {
         "r:4 | r:2 f#4:.5 a4:.5 d5:1 | r:4 | r:3 e5:.5 f#5:.5 | r:4 | r:2 a4:.5 d5:.5 f#5:1 | r:4 |"
         "r:2 b4:.5 d#5:.5 f#5:1 |";
     const DrumBar walk{.kick = "x.......x.......", .snare = "....x.......x...", .hat = "x.xxx.xxx.xxx.xx"};
-    const DrumBar walk_fill{.kick = "x.......x.......", .snare = "....x.......xxxx", .hat = "x.xxx.xxx.xx...."};
+    const DrumBar walk_fill{
+        .kick = "x.......x.......", .snare = "....x.......xxxx", .hat = "x.xxx.xxx.xx...."};
 
     for (int pass = 0; pass < 2; ++pass) {
         double at = 32 * pass;
@@ -44,7 +45,11 @@ Score compose_road() {
     s.pad(strings, 64, bridge, 4, 4);
     s.bass(bass, 64, bridge, 4, "1..1..5.", 0.5, 2);
     s.arpeggio(arp, 64, bridge, 4, "0.1.2.1.", 0.5, 4, 0.9);
-    kit.play(64, 8, {.kick = "x.....x...x.....", .snare = "....x.......x...", .hat = "x.x.x.x.x.x.x.x.", .tom = "..............x."},
+    kit.play(64, 8,
+             {.kick = "x.....x...x.....",
+              .snare = "....x.......x...",
+              .hat = "x.x.x.x.x.x.x.x.",
+              .tom = "..............x."},
              {.kick = "x.......x.......", .snare = "....x.......x...", .tom = "........x.x.xxxx"});
     // A'': the tune once more with replies and strings, closing on B.
     s.melody(lead, 96, tune_a);

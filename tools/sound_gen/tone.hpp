@@ -9,10 +9,10 @@ namespace lomavia::sound_gen {
 struct Tone {
     Wave wave = Wave::Pulse;
     double duty = 0.5;
-    double start = 0.0;     // seconds into the buffer
-    double length = 0.1;    // seconds, including the release
+    double start = 0.0;   // seconds into the buffer
+    double length = 0.1;  // seconds, including the release
     double freq = 440.0;
-    double freq_end = 0.0;  // glide target; 0 keeps the pitch
+    double freq_end = 0.0;    // glide target; 0 keeps the pitch
     double glide_time = 0.0;  // 0 glides over the whole length
     double attack = 0.002;
     double release = 0.02;

@@ -13,7 +13,9 @@ namespace lomavia::sound_gen {
 
 namespace {
 
-double semitones(double st) { return std::pow(2.0, st / 12.0); }
+double semitones(double st) {
+    return std::pow(2.0, st / 12.0);
+}
 
 Samples render_tone(const Instrument& in, const NoteEvent& note, double seconds_per_beat) {
     double held = note.beats * seconds_per_beat;
@@ -52,13 +54,26 @@ Samples render_drum(const Instrument& in, const NoteEvent& note, uint64_t seed) 
     Noise noise(seed);
     double len = 0.0;
     switch (in.voice) {
-    case Voice::Kick: len = 0.35; break;
-    case Voice::Snare: len = 0.25; break;
-    case Voice::HatClosed: len = 0.07; break;
-    case Voice::HatOpen: len = 0.35; break;
-    case Voice::Tom: len = 0.4; break;
-    case Voice::Shaker: len = 0.1; break;
-    case Voice::Tone: break;
+        case Voice::Kick:
+            len = 0.35;
+            break;
+        case Voice::Snare:
+            len = 0.25;
+            break;
+        case Voice::HatClosed:
+            len = 0.07;
+            break;
+        case Voice::HatOpen:
+            len = 0.35;
+            break;
+        case Voice::Tom:
+            len = 0.4;
+            break;
+        case Voice::Shaker:
+            len = 0.1;
+            break;
+        case Voice::Tone:
+            break;
     }
     size_t n = static_cast<size_t>(samples(len));
     Samples out(n);
@@ -73,23 +88,28 @@ Samples render_drum(const Instrument& in, const NoteEvent& note, uint64_t seed) 
         double t = seconds(static_cast<long>(i));
         double x = 0.0;
         switch (in.voice) {
-        case Voice::Kick:
-            x = body.next(glide(150.0, 42.0, t, 0.08)) * exp_decay(t, 0.13) + 0.3 * noise.white() * exp_decay(t, 0.003);
-            break;
-        case Voice::Snare:
-            x = 0.5 * snare_body.next(185.0) * exp_decay(t, 0.04) + 0.8 * hp1.high(noise.white()) * exp_decay(t, 0.07);
-            break;
-        case Voice::HatClosed:
-        case Voice::HatOpen:
-            x = hp2.high(hp1.high(noise.white())) * exp_decay(t, in.voice == Voice::HatOpen ? 0.1 : 0.015);
-            break;
-        case Voice::Tom:
-            x = body.next(glide(tom * 1.6, tom, t, 0.05)) * exp_decay(t, 0.16) + 0.1 * noise.white() * exp_decay(t, 0.01);
-            break;
-        case Voice::Shaker:
-            x = shaker.band(noise.white()) * gate(t, len, 0.015, len) * 2.0;
-            break;
-        case Voice::Tone: break;
+            case Voice::Kick:
+                x = body.next(glide(150.0, 42.0, t, 0.08)) * exp_decay(t, 0.13) +
+                    0.3 * noise.white() * exp_decay(t, 0.003);
+                break;
+            case Voice::Snare:
+                x = 0.5 * snare_body.next(185.0) * exp_decay(t, 0.04) +
+                    0.8 * hp1.high(noise.white()) * exp_decay(t, 0.07);
+                break;
+            case Voice::HatClosed:
+            case Voice::HatOpen:
+                x = hp2.high(hp1.high(noise.white())) *
+                    exp_decay(t, in.voice == Voice::HatOpen ? 0.1 : 0.015);
+                break;
+            case Voice::Tom:
+                x = body.next(glide(tom * 1.6, tom, t, 0.05)) * exp_decay(t, 0.16) +
+                    0.1 * noise.white() * exp_decay(t, 0.01);
+                break;
+            case Voice::Shaker:
+                x = shaker.band(noise.white()) * gate(t, len, 0.015, len) * 2.0;
+                break;
+            case Voice::Tone:
+                break;
         }
         out[i] = x * level * gate(t, len, 0.0005, len * 0.3);
     }
@@ -98,7 +118,8 @@ Samples render_drum(const Instrument& in, const NoteEvent& note, uint64_t seed) 
 
 }  // namespace
 
-Samples render_note(const Instrument& instrument, const NoteEvent& note, double seconds_per_beat, uint64_t seed) {
+Samples render_note(const Instrument& instrument, const NoteEvent& note, double seconds_per_beat,
+                    uint64_t seed) {
     if (instrument.voice == Voice::Tone) return render_tone(instrument, note, seconds_per_beat);
     return render_drum(instrument, note, seed);
 }

@@ -9,6 +9,7 @@
 namespace lomavia::sound_gen {
 
 // `seed` feeds the noise of drum voices; the same seed gives the same hit.
-Samples render_note(const Instrument& instrument, const NoteEvent& note, double seconds_per_beat, uint64_t seed);
+Samples render_note(const Instrument& instrument, const NoteEvent& note, double seconds_per_beat,
+                    uint64_t seed);
 
 }  // namespace lomavia::sound_gen
