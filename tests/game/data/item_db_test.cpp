@@ -4,6 +4,7 @@
 
 #include "engine/core/rng.hpp"
 #include "engine/core/scripted_rng.hpp"
+#include "game/data/hero_classes.hpp"
 #include "game/data/item_db.hpp"
 #include "tests/game/data/item_print.hpp"
 #include "tests/game/data/rng_scope.hpp"
@@ -189,6 +190,14 @@ TEST(ItemNaming, ColoursNamesIconsAndWeaponKinds) {
     ItemRecord nameless;
     nameless.name = "";
     EXPECT_EQ(ItemDB::display_name(nameless), "?");
+}
+
+// The weapon table and the class table must agree on every class.
+TEST(ItemNaming, EveryClassWieldsTheWeaponItsRecordShows) {
+    EXPECT_EQ(ItemDB::WEAPON_BY_CLASS.size(), HeroClasses::DATA.size());
+    for (const ClassRecord& c : HeroClasses::DATA)
+        EXPECT_EQ(kind_id(ItemDB::weapon_kind(c.id)), c.weapon) << c.id;
+    for (auto id : ItemDB::SHIELD_CLASSES) EXPECT_TRUE(HeroClasses::has_class(id)) << id;
 }
 
 TEST(ItemNaming, DescribeStatsListsEffectiveStatsInCatalogueOrder) {
