@@ -1,6 +1,8 @@
 #include "tools/sound_gen/pitch.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace lomavia::sound_gen {
 
@@ -93,6 +95,36 @@ std::optional<std::vector<Chord>> parse_chords(std::string_view symbols, int oct
         pos = end;
     }
     return chords;
+}
+
+void follow_roots(std::vector<Chord>& chords, int low) {
+    int previous = low + 5;
+    for (Chord& chord : chords) {
+        int best = chord.root;
+        int best_distance = 1000;
+        for (int shift = -36; shift <= 36; shift += 12) {
+            int candidate = chord.root + shift;
+            if (candidate < low || candidate > low + 14) continue;
+            if (std::abs(candidate - previous) < best_distance) {
+                best = candidate;
+                best_distance = std::abs(candidate - previous);
+            }
+        }
+        int shift = best - chord.root;
+        chord.root += shift;
+        for (int& tone : chord.tones) tone += shift;
+        previous = chord.root;
+    }
+}
+
+void close_voicing(std::vector<Chord>& chords, int low) {
+    for (Chord& chord : chords) {
+        for (int& tone : chord.tones) {
+            while (tone < low) tone += 12;
+            while (tone >= low + 12) tone -= 12;
+        }
+        std::sort(chord.tones.begin(), chord.tones.end());
+    }
 }
 
 }  // namespace lomavia::sound_gen

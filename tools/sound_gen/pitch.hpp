@@ -20,4 +20,12 @@ std::optional<Chord> parse_chord(std::string_view symbol, int octave);
 // A space-separated list of chord symbols.
 std::optional<std::vector<Chord>> parse_chords(std::string_view symbols, int octave);
 
+// Moves each chord by whole octaves so that its root steps to the nearest
+// place after the previous root, as a bass player would, while keeping the
+// roots within [low, low + 14]. The first root goes nearest to low + 5.
+void follow_roots(std::vector<Chord>& chords, int low);
+// Close voicing: every tone moved by octaves into [low, low + 12), in
+// ascending order, so that chords in a row move by small steps.
+void close_voicing(std::vector<Chord>& chords, int low);
+
 }  // namespace lomavia::sound_gen

@@ -68,6 +68,9 @@ std::optional<int> degree_note(const Chord& chord, char degree) {
     }
 }
 
+// MIDI note of C in an octave (octave 4 gives middle C, 60).
+int octave_c(int octave) { return 12 * (octave + 1); }
+
 // The chord tone at `index` counted from the bottom, climbing by octaves.
 int chord_tone(const Chord& chord, int index) {
     int n = static_cast<int>(chord.tones.size());
@@ -122,6 +125,7 @@ void Score::pad(int instrument, double beat, std::string_view chords, double bea
                 double velocity) {
     std::optional<std::vector<Chord>> parsed = parse_chords(chords, octave);
     if (!parsed) return fail("bad chord list \"" + std::string(chords) + "\"");
+    close_voicing(*parsed, octave_c(octave));
     for (size_t c = 0; c < parsed->size(); ++c)
         for (int tone : (*parsed)[c].tones)
             add({.beat = beat + static_cast<double>(c) * beats_per_chord,
@@ -147,6 +151,7 @@ void Score::pattern_over_chords(int instrument, double beat, std::string_view ch
     std::optional<std::vector<Chord>> parsed = parse_chords(chords, octave);
     if (!parsed) return fail("bad chord list \"" + std::string(chords) + "\"");
     if (pattern.empty() || step <= 0.0) return fail("empty pattern");
+    follow_roots(*parsed, octave_c(octave));
     int steps = static_cast<int>(std::lround(beats_per_chord / step));
     for (size_t c = 0; c < parsed->size(); ++c) {
         const Chord& chord = (*parsed)[c];
@@ -185,6 +190,7 @@ void Score::stabs(int instrument, double beat, std::string_view chords, double b
     std::optional<std::vector<Chord>> parsed = parse_chords(chords, octave);
     if (!parsed) return fail("bad chord list \"" + std::string(chords) + "\"");
     if (pattern.empty() || step <= 0.0) return fail("empty pattern");
+    close_voicing(*parsed, octave_c(octave));
     int steps = static_cast<int>(std::lround(beats_per_chord / step));
     for (size_t c = 0; c < parsed->size(); ++c) {
         double start = beat + static_cast<double>(c) * beats_per_chord;

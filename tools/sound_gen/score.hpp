@@ -33,7 +33,12 @@ class Score {
     // Returns the beat after the last token.
     double melody(int instrument, double beat, std::string_view text, double velocity = 1.0,
                   int transpose = 0);
-    // Each chord held for `beats_per_chord`, all its tones in `octave`.
+    // Chord lists are space-separated symbols, one per `beats_per_chord`.
+    // Pads and stabs voice each chord closely within `octave`; arpeggios and
+    // bass lines move each root to the nearest place after the previous one,
+    // between C of `octave` and D above the next C.
+    //
+    // Each chord held for `beats_per_chord`.
     void pad(int instrument, double beat, std::string_view chords, double beats_per_chord, int octave,
              double velocity = 1.0);
     // Over each chord, steps of `step` beats follow `pattern`: a digit picks

@@ -34,7 +34,7 @@ Score compose_dark_forest() {
 
     // A: the tune creeps along low, under the ostinato.
     s.melody(low_voice, 0, tune_a, 1.0, -12);
-    s.arpeggio(ostinato, 0, verse, 4, "0121", 0.25, 4, 0.8);
+    s.arpeggio(ostinato, 0, verse, 4, "0121", 0.25, 5, 0.7);
     s.bass(bass, 0, verse, 4, "1---1---", 0.5, 2);
     kit.play(0, 8, creep, creep_fill);
     // A': the tune rises to the pulse lead, the fog thickens.
