@@ -13,7 +13,7 @@ namespace {
 constexpr int live_nodes = 10000;
 
 class Mover : public engine::Node {
-public:
+  public:
     Mover() : Node("Mover") {}
     void _process(double delta) override { x += speed * delta; }
     void _physics_process(double step) override { y += speed * step; }
@@ -21,14 +21,14 @@ public:
 };
 
 class Emitter : public engine::Node {
-public:
+  public:
     Emitter() : Node("Emitter") {}
     void _process(double) override { hit.emit(1); }
     engine::Signal<int> hit;
 };
 
 class Counter : public engine::Node {
-public:
+  public:
     Counter() : Node("Counter") {}
     void on_hit(int amount) { total += amount; }
     long total = 0;
@@ -67,7 +67,8 @@ void BM_FrameWith10kEmitters(benchmark::State& state) {
     }
     for (auto _ : state) tree.process_frame(1.0 / 60.0);
     state.counters["emissions/s"] = benchmark::Counter(
-        static_cast<double>(live_nodes - 2 - 100) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        static_cast<double>(live_nodes - 2 - 100) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
     benchmark::DoNotOptimize(counter->total);
 }
 BENCHMARK(BM_FrameWith10kEmitters)->Unit(benchmark::kMicrosecond);
@@ -83,7 +84,8 @@ void BM_SignalEmit(benchmark::State& state) {
         sig.connect(c, &Counter::on_hit);
     }
     for (auto _ : state) sig.emit(1);
-    state.counters["emissions/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["emissions/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                                    benchmark::Counter::kIsRate);
 }

@@ -30,7 +30,11 @@ size_t CallQueue::flush(int max_rounds) {
     return ran;
 }
 
-CallQueue* CallQueue::main() { return g_main_queue; }
-void CallQueue::set_main(CallQueue* queue) { g_main_queue = queue; }
+CallQueue* CallQueue::main() {
+    return g_main_queue;
+}
+void CallQueue::set_main(CallQueue* queue) {
+    g_main_queue = queue;
+}
 
 }  // namespace engine

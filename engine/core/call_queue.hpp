@@ -9,7 +9,7 @@
 namespace engine {
 
 class CallQueue {
-public:
+  public:
     CallQueue() = default;
     CallQueue(const CallQueue&) = delete;
     CallQueue& operator=(const CallQueue&) = delete;
@@ -28,7 +28,7 @@ public:
     static CallQueue* main();
     static void set_main(CallQueue* queue);
 
-private:
+  private:
     std::vector<std::function<void()>> calls_;
 };
 

@@ -25,14 +25,22 @@ double bounce_out(double t) {
 double Easing::ease_in(Trans trans, double t) {
     constexpr double pi = std::numbers::pi;
     switch (trans) {
-        case Trans::linear: return t;
-        case Trans::sine: return 1.0 - std::cos(t * pi / 2.0);
-        case Trans::quad: return t * t;
-        case Trans::cubic: return t * t * t;
-        case Trans::quart: return t * t * t * t;
-        case Trans::quint: return t * t * t * t * t;
-        case Trans::expo: return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * t - 10.0);
-        case Trans::circ: return 1.0 - std::sqrt(1.0 - t * t);
+        case Trans::linear:
+            return t;
+        case Trans::sine:
+            return 1.0 - std::cos(t * pi / 2.0);
+        case Trans::quad:
+            return t * t;
+        case Trans::cubic:
+            return t * t * t;
+        case Trans::quart:
+            return t * t * t * t;
+        case Trans::quint:
+            return t * t * t * t * t;
+        case Trans::expo:
+            return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * t - 10.0);
+        case Trans::circ:
+            return 1.0 - std::sqrt(1.0 - t * t);
         case Trans::back: {
             constexpr double c1 = 1.70158, c3 = c1 + 1.0;
             return c3 * t * t * t - c1 * t * t;
@@ -42,7 +50,8 @@ double Easing::ease_in(Trans trans, double t) {
             constexpr double c4 = 2.0 * pi / 3.0;
             return -std::pow(2.0, 10.0 * t - 10.0) * std::sin((t * 10.0 - 10.75) * c4);
         }
-        case Trans::bounce: return 1.0 - bounce_out(1.0 - t);
+        case Trans::bounce:
+            return 1.0 - bounce_out(1.0 - t);
     }
     return t;
 }
@@ -53,10 +62,14 @@ double Easing::apply(Trans trans, Ease ease, double t) {
     auto in = [trans](double x) { return ease_in(trans, x); };
     auto out = [trans](double x) { return 1.0 - ease_in(trans, 1.0 - x); };
     switch (ease) {
-        case Ease::in: return in(t);
-        case Ease::out: return out(t);
-        case Ease::in_out: return t < 0.5 ? in(2.0 * t) / 2.0 : 0.5 + out(2.0 * t - 1.0) / 2.0;
-        case Ease::out_in: return t < 0.5 ? out(2.0 * t) / 2.0 : 0.5 + in(2.0 * t - 1.0) / 2.0;
+        case Ease::in:
+            return in(t);
+        case Ease::out:
+            return out(t);
+        case Ease::in_out:
+            return t < 0.5 ? in(2.0 * t) / 2.0 : 0.5 + out(2.0 * t - 1.0) / 2.0;
+        case Ease::out_in:
+            return t < 0.5 ? out(2.0 * t) / 2.0 : 0.5 + in(2.0 * t - 1.0) / 2.0;
     }
     return t;
 }

@@ -14,7 +14,18 @@ namespace engine {
 enum class InputKind : uint8_t { key, mouse_button, mouse_motion, joy_button, joy_axis, touch, drag, action };
 
 // The wheel arrives as a press and a release of a wheel "button".
-enum class MouseButton : uint8_t { none, left, right, middle, wheel_up, wheel_down, wheel_left, wheel_right, x1, x2 };
+enum class MouseButton : uint8_t {
+    none,
+    left,
+    right,
+    middle,
+    wheel_up,
+    wheel_down,
+    wheel_left,
+    wheel_right,
+    x1,
+    x2
+};
 
 struct KeyModifiers {
     bool shift = false;
@@ -27,19 +38,20 @@ struct KeyModifiers {
 struct InputEvent {
     InputKind kind = InputKind::key;
     bool pressed = false;
-    bool echo = false;        // a held key repeating
-    int device = 0;           // gamepad instance id, or touch finger index
-    int code = 0;             // scancode, gamepad button or gamepad axis
-    int keycode = 0;          // logical key of a key event
+    bool echo = false;  // a held key repeating
+    int device = 0;     // gamepad instance id, or touch finger index
+    int code = 0;       // scancode, gamepad button or gamepad axis
+    int keycode = 0;    // logical key of a key event
     KeyModifiers mods;
     MouseButton button = MouseButton::none;
     bool double_click = false;
-    float x = 0, y = 0;       // pointer or touch position in window pixels
+    float x = 0, y = 0;  // pointer or touch position in window pixels
     float rel_x = 0, rel_y = 0;
-    float value = 0;          // axis value -1..1, wheel amount, action strength
-    std::string action;       // for action events
+    float value = 0;     // axis value -1..1, wheel amount, action strength
+    std::string action;  // for action events
 
-    static InputEvent key(int scancode, bool pressed, bool echo = false, int keycode = 0, KeyModifiers mods = {});
+    static InputEvent key(int scancode, bool pressed, bool echo = false, int keycode = 0,
+                          KeyModifiers mods = {});
     static InputEvent mouse_button(MouseButton button, bool pressed, float x = 0, float y = 0);
     static InputEvent mouse_motion(float x, float y, float rel_x, float rel_y);
     static InputEvent joy_button(int button, bool pressed, int device = 0);

@@ -12,7 +12,8 @@ constexpr uint64_t synthetic_source = UINT64_MAX;
 const std::vector<InputBinding> no_bindings;
 
 uint64_t source_id(InputBinding::Type type, int code, int device) {
-    return (static_cast<uint64_t>(type) << 56) ^ (static_cast<uint64_t>(static_cast<uint32_t>(device)) << 24) ^
+    return (static_cast<uint64_t>(type) << 56) ^
+           (static_cast<uint64_t>(static_cast<uint32_t>(device)) << 24) ^
            static_cast<uint64_t>(static_cast<uint32_t>(code) & 0xFFFFFF);
 }
 
@@ -37,7 +38,9 @@ void InputMap::add_action(std::string_view action, float dead_zone) {
     actions_.emplace(a.name, std::move(a));
 }
 
-bool InputMap::has_action(std::string_view action) const { return find(action) != nullptr; }
+bool InputMap::has_action(std::string_view action) const {
+    return find(action) != nullptr;
+}
 
 void InputMap::erase_action(std::string_view action) {
     auto it = actions_.find(action);
@@ -47,7 +50,8 @@ void InputMap::erase_action(std::string_view action) {
 std::vector<std::string> InputMap::actions() const {
     std::vector<const Action*> sorted;
     for (const auto& [name, a] : actions_) sorted.push_back(&a);
-    std::sort(sorted.begin(), sorted.end(), [](const Action* x, const Action* y) { return x->order < y->order; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Action* x, const Action* y) { return x->order < y->order; });
     std::vector<std::string> names;
     for (const Action* a : sorted) names.push_back(a->name);
     return names;
@@ -56,7 +60,8 @@ std::vector<std::string> InputMap::actions() const {
 void InputMap::action_add_binding(std::string_view action, InputBinding binding) {
     Action* a = find(action);
     if (!a) return;
-    if (std::find(a->bindings.begin(), a->bindings.end(), binding) == a->bindings.end()) a->bindings.push_back(binding);
+    if (std::find(a->bindings.begin(), a->bindings.end(), binding) == a->bindings.end())
+        a->bindings.push_back(binding);
 }
 
 void InputMap::action_erase_binding(std::string_view action, InputBinding binding) {
@@ -142,7 +147,8 @@ bool InputMap::event_is_action(const InputEvent& event, std::string_view action)
     return a && match(*a, event).matched;
 }
 
-bool InputMap::event_is_action_pressed(const InputEvent& event, std::string_view action, bool allow_echo) const {
+bool InputMap::event_is_action_pressed(const InputEvent& event, std::string_view action,
+                                       bool allow_echo) const {
     if (event.echo && !allow_echo) return false;
     const Action* a = find(action);
     if (!a) return false;
@@ -194,8 +200,11 @@ void InputMap::feed(const InputEvent& event) {
             mouse_ = {event.x, event.y};
             break;
         }
-        case InputKind::mouse_motion: mouse_ = {event.x, event.y}; break;
-        default: break;
+        case InputKind::mouse_motion:
+            mouse_ = {event.x, event.y};
+            break;
+        default:
+            break;
     }
     if (event.echo) return;  // a repeat changes no action state
     for (auto& [name, a] : actions_) {
@@ -287,27 +296,32 @@ std::string InputMap::key_name(int scancode) {
 }
 
 std::string InputMap::binding_name(const InputBinding& b) {
-    static const char* const mouse_names[] = {"",           "Mouse Left", "Mouse Right", "Mouse Middle", "Wheel Up",
-                                              "Wheel Down", "Wheel Left", "Wheel Right", "Mouse 4",      "Mouse 5"};
+    static const char* const mouse_names[] = {"",         "Mouse Left", "Mouse Right", "Mouse Middle",
+                                              "Wheel Up", "Wheel Down", "Wheel Left",  "Wheel Right",
+                                              "Mouse 4",  "Mouse 5"};
     switch (b.type) {
-        case InputBinding::Type::key: return key_name(b.code);
+        case InputBinding::Type::key:
+            return key_name(b.code);
         case InputBinding::Type::mouse_button:
             return b.code >= 0 && b.code < 10 ? mouse_names[b.code] : std::string("Mouse");
         case InputBinding::Type::joy_button: {
-            const char* n = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b.code));
+            const char* n =
+                SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b.code));
             return std::string("Pad ") + (n ? n : "?");
         }
         case InputBinding::Type::joy_axis: {
             const char* n = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(b.code));
             return std::string("Pad ") + (n ? n : "?") + (b.sign < 0 ? "-" : "+");
         }
-        case InputBinding::Type::touch: return "Touch";
+        case InputBinding::Type::touch:
+            return "Touch";
     }
     return "?";
 }
 
 void InputMap::start_rumble(float weak, float strong, double seconds) {
-    if (rumble_) rumble_(std::clamp(weak, 0.0f, 1.0f), std::clamp(strong, 0.0f, 1.0f), std::max(0.0, seconds));
+    if (rumble_)
+        rumble_(std::clamp(weak, 0.0f, 1.0f), std::clamp(strong, 0.0f, 1.0f), std::max(0.0, seconds));
 }
 
 }  // namespace engine

@@ -35,7 +35,9 @@ struct InputBinding {
 
     static InputBinding key(int scancode) { return {Type::key, scancode}; }
     static InputBinding mouse(MouseButton b) { return {Type::mouse_button, static_cast<int>(b)}; }
-    static InputBinding joy_button(int button, int device = -1) { return {Type::joy_button, button, 1, device}; }
+    static InputBinding joy_button(int button, int device = -1) {
+        return {Type::joy_button, button, 1, device};
+    }
     static InputBinding joy_axis(int axis, int sign, int device = -1) {
         return {Type::joy_axis, axis, sign < 0 ? -1 : 1, device};
     }
@@ -48,7 +50,7 @@ struct InputVector {
 };
 
 class InputMap {
-public:
+  public:
     static constexpr float default_dead_zone = 0.5f;
 
     // ---- actions and bindings ---------------------------------------------
@@ -66,7 +68,8 @@ public:
     // Whether `event` is one of the action's inputs (in either direction).
     bool event_is_action(const InputEvent& event, std::string_view action) const;
     // A press of the action (an axis past its dead zone, not an echo).
-    bool event_is_action_pressed(const InputEvent& event, std::string_view action, bool allow_echo = false) const;
+    bool event_is_action_pressed(const InputEvent& event, std::string_view action,
+                                 bool allow_echo = false) const;
     bool event_is_action_released(const InputEvent& event, std::string_view action) const;
 
     // ---- state ------------------------------------------------------------
@@ -106,9 +109,11 @@ public:
     // Vibrates every connected pad (0..1 motors) for `seconds`; the platform
     // layer (SdlInput) installs the handler.
     void start_rumble(float weak, float strong, double seconds);
-    void set_rumble_handler(std::function<void(float, float, double)> handler) { rumble_ = std::move(handler); }
+    void set_rumble_handler(std::function<void(float, float, double)> handler) {
+        rumble_ = std::move(handler);
+    }
 
-private:
+  private:
     struct Action {
         std::string name;
         float dead_zone = default_dead_zone;

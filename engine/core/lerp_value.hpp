@@ -10,7 +10,8 @@ template <class T>
 struct ValueLerp {
     static T apply(const T& from, const T& to, double t) {
         if constexpr (std::is_arithmetic_v<T>) {
-            return static_cast<T>(static_cast<double>(from) + (static_cast<double>(to) - static_cast<double>(from)) * t);
+            return static_cast<T>(static_cast<double>(from) +
+                                  (static_cast<double>(to) - static_cast<double>(from)) * t);
         } else if constexpr (requires { from.lerp(to, static_cast<float>(t)); }) {
             return from.lerp(to, static_cast<float>(t));
         } else {

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
@@ -16,7 +16,7 @@ public:
 
     std::weak_ptr<const void> token() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-MainLoop::MainLoop(SceneTree& tree, Platform* platform) : tree_(tree), platform_(platform ? platform : &headless_) {
+MainLoop::MainLoop(SceneTree& tree, Platform* platform)
+    : tree_(tree), platform_(platform ? platform : &headless_) {
     headless_mode_ = platform == nullptr;
     tree_.os().set_headless(headless_mode_);
 }
@@ -41,7 +42,8 @@ void MainLoop::pace(Clock::time_point& next_due) {
     if (target_fps_ <= 0) return;
     if (platform_->paces_frames()) return;
     if (headless_mode_ && !pace_headless_) return;
-    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_fps_));
+    auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_fps_));
     next_due += frame;
     auto now = Clock::now();
     // Far behind (a long frame): start the schedule afresh rather than

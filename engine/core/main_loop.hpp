@@ -22,7 +22,7 @@
 namespace engine {
 
 class MainLoop {
-public:
+  public:
     explicit MainLoop(SceneTree& tree, Platform* platform = nullptr);
 
     SceneTree& tree() { return tree_; }
@@ -52,7 +52,7 @@ public:
     int run();
     uint64_t frames_run() const { return frames_; }
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     void pace(Clock::time_point& next_due);
 

@@ -237,6 +237,8 @@ void Node::enter_tree(SceneTree* tree) {
     NodeRef<Node> self(this);
     _enter_tree();
     if (!self.is_valid() || tree_ != tree) return;
+    tree_entered.emit();
+    if (!self.is_valid() || tree_ != tree) return;
     for (const NodeRef<Node>& ref : child_refs()) {
         Node* child = ref.get();
         // Children added by a hook above have entered on their own already.
@@ -270,9 +272,12 @@ void Node::exit_tree() {
     if (tree_ != tree) return;
     _exit_tree();
     if (!self.is_valid() || tree_ != tree) return;
+    tree_exiting.emit();
+    if (!self.is_valid() || tree_ != tree) return;
     leave_tree_groups();
     tree->node_exited(this);
     tree_ = nullptr;
+    tree_exited.emit();
 }
 
 // ---- groups -------------------------------------------------------------
@@ -317,6 +322,8 @@ void Node::update_effective_mode() {
         if (c->tree_) c->update_effective_mode();
 }
 
-bool Node::can_process() const { return tree_ && tree_->mode_runs(effective_mode_); }
+bool Node::can_process() const {
+    return tree_ && tree_->mode_runs(effective_mode_);
+}
 
 }  // namespace engine

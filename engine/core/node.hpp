@@ -27,6 +27,13 @@
 // every frame / physics step while the node can process (see ProcessMode),
 // _input and _unhandled_input for input events (see SceneTree::push_input).
 //
+// Signals tree_entered (after _enter_tree), tree_exiting (after _exit_tree,
+// still in the tree) and tree_exited (out of it) let others follow a node
+// without subclassing it.
+//
+// Game state records that are not nodes (an inventory, a quest log) are
+// shared with std::shared_ptr; signals may bind to them the same way.
+//
 // Changing the tree from inside any hook is safe: the tree walks a snapshot
 // and skips nodes that were freed or removed meanwhile.
 #include <cstdint>
@@ -39,6 +46,7 @@
 #include "engine/core/lifetime.hpp"
 #include "engine/core/node_ref.hpp"
 #include "engine/core/scene_tree_timer.hpp"
+#include "engine/core/signal.hpp"
 
 namespace engine {
 
@@ -51,7 +59,7 @@ struct InputEvent;
 enum class ProcessMode : uint8_t { inherit, pausable, when_paused, always, disabled };
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = "Node");
     virtual ~Node();
     Node(const Node&) = delete;
@@ -159,7 +167,11 @@ public:
     virtual void _input(InputEvent& /*event*/) {}
     virtual void _unhandled_input(InputEvent& /*event*/) {}
 
-private:
+    Signal<> tree_entered;
+    Signal<> tree_exiting;
+    Signal<> tree_exited;
+
+  private:
     friend class SceneTree;
 
     void enter_tree(SceneTree* tree);

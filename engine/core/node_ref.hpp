@@ -11,7 +11,7 @@ using NodeId = uint64_t;
 
 template <class T>
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     NodeRef(T* object)  // NOLINT: implicit on purpose, `NodeRef<Enemy> r = enemy;`
         : ptr_(object) {
@@ -44,7 +44,7 @@ public:
     T* get_unchecked() const { return ptr_; }
     const std::weak_ptr<const void>& token() const { return life_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> life_;
     NodeId id_ = 0;

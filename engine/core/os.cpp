@@ -54,7 +54,8 @@ void Os::set_headless(bool headless) {
 bool Os::is_openable_url(std::string_view url) {
     bool scheme_ok = starts_with_nocase(url, "https://") || starts_with_nocase(url, "http://") ||
                      starts_with_nocase(url, "mailto:");
-    bool clean = std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    bool clean =
+        std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     return scheme_ok && clean;
 }
 
@@ -88,7 +89,9 @@ void Os::set_window_mode(WindowMode mode) {
     if (window_) window_->set_window_mode(mode);
 }
 
-WindowMode Os::window_mode() const { return window_ ? window_->window_mode() : fallback_mode_; }
+WindowMode Os::window_mode() const {
+    return window_ ? window_->window_mode() : fallback_mode_;
+}
 
 bool Os::has_touchscreen() const {
     if (touch_override_) return *touch_override_;

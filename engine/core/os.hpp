@@ -17,7 +17,7 @@
 namespace engine {
 
 class Os {
-public:
+  public:
     Os();
 
     // Tags of the platform built for: "pc" or "mobile", and one of "linux",
@@ -69,12 +69,12 @@ public:
     void notify_close_requested() { close_requested.emit(); }
     void notify_back_pressed() { back_requested.emit(); }
 
-    Signal<> app_paused;       // sent to the background (phones)
+    Signal<> app_paused;  // sent to the background (phones)
     Signal<> app_resumed;
     Signal<> close_requested;  // window close or system quit
     Signal<> back_requested;   // the phone's back button
 
-private:
+  private:
     std::vector<std::string> features_;
     std::vector<std::string> user_args_;
     std::string executable_;

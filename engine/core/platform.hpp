@@ -9,7 +9,7 @@ namespace engine {
 class SceneTree;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     virtual void poll_events(SceneTree& tree) = 0;
     virtual void draw(SceneTree& tree) = 0;
@@ -19,7 +19,7 @@ public:
 
 // No window and no sound: the loop only runs the tree.
 class HeadlessPlatform : public Platform {
-public:
+  public:
     void poll_events(SceneTree&) override {}
     void draw(SceneTree&) override {}
     void present() override {}

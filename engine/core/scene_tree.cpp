@@ -114,15 +114,21 @@ void SceneTree::run_frame(double real_delta) {
     frame_begun_ = false;
 }
 
-void SceneTree::set_paused(bool paused) { paused_ = paused; }
+void SceneTree::set_paused(bool paused) {
+    paused_ = paused;
+}
 
 bool SceneTree::mode_runs(ProcessMode mode) const {
     switch (mode) {
-        case ProcessMode::always: return true;
-        case ProcessMode::when_paused: return paused_;
-        case ProcessMode::disabled: return false;
+        case ProcessMode::always:
+            return true;
+        case ProcessMode::when_paused:
+            return paused_;
+        case ProcessMode::disabled:
+            return false;
         case ProcessMode::inherit:
-        case ProcessMode::pausable: return !paused_;
+        case ProcessMode::pausable:
+            return !paused_;
     }
     return false;
 }
@@ -156,7 +162,8 @@ void SceneTree::physics_tick() {
     for (const Entry& e : *list) {
         if (e.life.expired()) continue;
         Node* n = e.node;
-        if (n->tree_ != this || n->queued_ || !n->physics_enabled_ || !mode_runs(n->effective_mode_)) continue;
+        if (n->tree_ != this || n->queued_ || !n->physics_enabled_ || !mode_runs(n->effective_mode_))
+            continue;
         n->_physics_process(physics_step);
     }
 }
@@ -166,12 +173,14 @@ void SceneTree::process_nodes(double delta) {
     for (const Entry& e : *list) {
         if (e.life.expired()) continue;
         Node* n = e.node;
-        if (n->tree_ != this || n->queued_ || !n->process_enabled_ || !mode_runs(n->effective_mode_)) continue;
+        if (n->tree_ != this || n->queued_ || !n->process_enabled_ || !mode_runs(n->effective_mode_))
+            continue;
         n->_process(delta);
     }
 }
 
-std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(Node* owner, double seconds, std::function<void()> callback,
+std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(Node* owner, double seconds,
+                                                        std::function<void()> callback,
                                                         TimerOptions options) {
     auto timer = std::make_shared<SceneTreeTimer>(owner, seconds, std::move(callback), options);
     timers_.push_back(timer);

@@ -42,7 +42,7 @@
 namespace engine {
 
 class SceneTree {
-public:
+  public:
     static constexpr double physics_step = 1.0 / 60.0;
     using SceneFactory = std::function<std::unique_ptr<Node>()>;
 
@@ -111,7 +111,8 @@ public:
 
     // ---- timers and tweens ------------------------------------------------
     // A one-shot timer; with an owner it never fires after the owner is freed.
-    std::shared_ptr<SceneTreeTimer> create_timer(Node* owner, double seconds, std::function<void()> callback = {},
+    std::shared_ptr<SceneTreeTimer> create_timer(Node* owner, double seconds,
+                                                 std::function<void()> callback = {},
                                                  TimerOptions options = {});
     std::shared_ptr<SceneTreeTimer> create_timer(double seconds, std::function<void()> callback = {},
                                                  TimerOptions options = {}) {
@@ -153,7 +154,7 @@ public:
     // Whether a node in `mode` runs in the current pause state.
     bool mode_runs(ProcessMode effective_mode) const;
 
-private:
+  private:
     friend class Node;
 
     struct Group {

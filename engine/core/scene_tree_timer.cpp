@@ -5,13 +5,20 @@
 
 namespace engine {
 
-SceneTreeTimer::SceneTreeTimer(Node* owner, double seconds, std::function<void()> callback, TimerOptions options)
-    : owner_(owner), has_owner_(owner != nullptr), left_(seconds), callback_(std::move(callback)), options_(options) {}
+SceneTreeTimer::SceneTreeTimer(Node* owner, double seconds, std::function<void()> callback,
+                               TimerOptions options)
+    : owner_(owner),
+      has_owner_(owner != nullptr),
+      left_(seconds),
+      callback_(std::move(callback)),
+      options_(options) {}
 
 bool SceneTreeTimer::runs_in(const SceneTree& tree) const {
     switch (options_.pause) {
-        case TimerPause::always: return true;
-        case TimerPause::pausable: return !tree.is_paused();
+        case TimerPause::always:
+            return true;
+        case TimerPause::pausable:
+            return !tree.is_paused();
         case TimerPause::follow_owner: {
             if (!has_owner_) return !tree.is_paused();
             Node* owner = owner_.get();

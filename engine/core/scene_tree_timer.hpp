@@ -31,7 +31,7 @@ struct TimerOptions {
 };
 
 class SceneTreeTimer {
-public:
+  public:
     SceneTreeTimer(Node* owner, double seconds, std::function<void()> callback, TimerOptions options);
     SceneTreeTimer(const SceneTreeTimer&) = delete;
     SceneTreeTimer& operator=(const SceneTreeTimer&) = delete;
@@ -50,7 +50,7 @@ public:
     // Driven by the tree. Returns false once the timer is done.
     bool advance(const SceneTree& tree, double scaled, double real);
 
-private:
+  private:
     bool runs_in(const SceneTree& tree) const;
 
     Lifetime lifetime_;

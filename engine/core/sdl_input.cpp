@@ -10,12 +10,18 @@ namespace engine {
 namespace {
 MouseButton mouse_button_of(uint8_t sdl_button) {
     switch (sdl_button) {
-        case SDL_BUTTON_LEFT: return MouseButton::left;
-        case SDL_BUTTON_RIGHT: return MouseButton::right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::middle;
-        case SDL_BUTTON_X1: return MouseButton::x1;
-        case SDL_BUTTON_X2: return MouseButton::x2;
-        default: return MouseButton::none;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::middle;
+        case SDL_BUTTON_X1:
+            return MouseButton::x1;
+        case SDL_BUTTON_X2:
+            return MouseButton::x2;
+        default:
+            return MouseButton::none;
     }
 }
 
@@ -35,7 +41,8 @@ SDL_Window* focused_window() {
 }  // namespace
 
 SdlInput::SdlInput(SceneTree& tree) : tree_(tree) {
-    tree_.input().set_rumble_handler([this](float weak, float strong, double seconds) { rumble(weak, strong, seconds); });
+    tree_.input().set_rumble_handler(
+        [this](float weak, float strong, double seconds) { rumble(weak, strong, seconds); });
 }
 
 SdlInput::~SdlInput() {
@@ -61,16 +68,17 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            InputEvent ev = InputEvent::mouse_button(mouse_button_of(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
-                                                     static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            InputEvent ev =
+                InputEvent::mouse_button(mouse_button_of(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
+                                         static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             ev.double_click = e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks == 2;
             if (ev.button != MouseButton::none) out.push_back(ev);
             break;
         }
         case SDL_MOUSEMOTION:
-            out.push_back(InputEvent::mouse_motion(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
-                                                   static_cast<float>(e.motion.xrel),
-                                                   static_cast<float>(e.motion.yrel)));
+            out.push_back(InputEvent::mouse_motion(
+                static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
+                static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
             break;
         case SDL_MOUSEWHEEL: {
             float dy = e.wheel.preciseY, dx = e.wheel.preciseX;
@@ -87,11 +95,12 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            out.push_back(InputEvent::joy_button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which));
+            out.push_back(InputEvent::joy_button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN,
+                                                 e.cbutton.which));
             break;
         case SDL_CONTROLLERAXISMOTION:
-            out.push_back(InputEvent::joy_axis(e.caxis.axis, std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f),
-                                               e.caxis.which));
+            out.push_back(InputEvent::joy_axis(
+                e.caxis.axis, std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f), e.caxis.which));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -100,12 +109,13 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
                                             e.tfinger.y * static_cast<float>(window_h)));
             break;
         case SDL_FINGERMOTION:
-            out.push_back(InputEvent::drag(static_cast<int>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(window_w),
-                                           e.tfinger.y * static_cast<float>(window_h),
-                                           e.tfinger.dx * static_cast<float>(window_w),
-                                           e.tfinger.dy * static_cast<float>(window_h)));
+            out.push_back(InputEvent::drag(
+                static_cast<int>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(window_w),
+                e.tfinger.y * static_cast<float>(window_h), e.tfinger.dx * static_cast<float>(window_w),
+                e.tfinger.dy * static_cast<float>(window_h)));
             break;
-        default: break;
+        default:
+            break;
     }
     return out;
 }
@@ -121,12 +131,18 @@ bool SdlInput::handle(const SDL_Event& e) {
             tree_.input().release_all();
             os.notify_app_paused();
             return true;
-        case SDL_APP_DIDENTERFOREGROUND: os.notify_app_resumed(); return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            os.notify_app_resumed();
+            return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tree_.input().release_all();
             return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
-        case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: close_pad(e.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            open_pad(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            close_pad(e.cdevice.which);
+            return true;
         case SDL_KEYDOWN:
             if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 if (!e.key.repeat) os.notify_back_pressed();
@@ -136,7 +152,8 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) return true;
             break;
-        default: break;
+        default:
+            break;
     }
     int w = 1, h = 1;
     if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
@@ -171,7 +188,9 @@ void SdlInput::close_pad(SDL_JoystickID id) {
 }
 
 void SdlInput::rumble(float weak, float strong, double seconds) {
-    auto level = [](float v) { return static_cast<Uint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
+    auto level = [](float v) {
+        return static_cast<Uint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f));
+    };
     auto ms = static_cast<Uint32>(std::lround(std::max(0.0, seconds) * 1000.0));
     for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level(strong), level(weak), ms);
 }

@@ -21,7 +21,7 @@ namespace engine {
 class SceneTree;
 
 class SdlInput {
-public:
+  public:
     explicit SdlInput(SceneTree& tree);
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;
@@ -41,7 +41,7 @@ public:
     // Opens pads that were connected before SDL sent device events.
     void open_connected_pads();
 
-private:
+  private:
     void open_pad(int device_index);
     void close_pad(SDL_JoystickID id);
 

@@ -44,11 +44,13 @@ struct Connection {
 };
 
 template <class T>
-concept HasLifetime = requires(const T& t) { t.lifetime().token(); };
+concept HasLifetime = requires(const T& t) {
+    t.lifetime().token();
+};
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     Signal() = default;
@@ -62,7 +64,8 @@ public:
     Connection connect(Callback fn, ConnectFlags flags = ConnectFlags::none) {
         return add(std::move(fn), {}, false, flags);
     }
-    Connection connect(std::weak_ptr<const void> target, Callback fn, ConnectFlags flags = ConnectFlags::none) {
+    Connection connect(std::weak_ptr<const void> target, Callback fn,
+                       ConnectFlags flags = ConnectFlags::none) {
         return add(std::move(fn), std::move(target), true, flags);
     }
     template <HasLifetime T>
@@ -70,7 +73,8 @@ public:
         return add(std::move(fn), target->lifetime().token(), true, flags);
     }
     template <class T>
-    Connection connect(const std::shared_ptr<T>& target, Callback fn, ConnectFlags flags = ConnectFlags::none) {
+    Connection connect(const std::shared_ptr<T>& target, Callback fn,
+                       ConnectFlags flags = ConnectFlags::none) {
         return add(std::move(fn), std::weak_ptr<const void>(target), true, flags);
     }
     // Member function of an object with a lifetime: `sig.connect(this, &Me::on_hit)`.
@@ -140,7 +144,7 @@ public:
         compact_if_idle(*st);
     }
 
-private:
+  private:
     struct Slot {
         uint64_t id = 0;
         Callback fn;
@@ -195,7 +199,8 @@ private:
         if (!state_) return 0;
         int n = 0;
         for (auto& slot : state_->slots) {
-            if (slot->active && slot->bound && !slot->target.owner_before(token) && !token.owner_before(slot->target)) {
+            if (slot->active && slot->bound && !slot->target.owner_before(token) &&
+                !token.owner_before(slot->target)) {
                 deactivate(*state_, *slot);
                 ++n;
             }

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Timer : public Node {
-public:
+  public:
     explicit Timer(double wait_time = 1.0, bool one_shot = true, std::string name = "Timer");
 
     void set_wait_time(double seconds) { wait_time_ = seconds; }
@@ -35,7 +35,7 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-private:
+  private:
     double wait_time_;
     double left_ = 0.0;
     bool one_shot_;

@@ -19,7 +19,9 @@ double CallbackTweener::advance(double dt) {
     return elapsed_ - delay_;
 }
 
-IntervalTweener& Tween::tween_interval(double seconds) { return add(std::make_unique<IntervalTweener>(seconds)); }
+IntervalTweener& Tween::tween_interval(double seconds) {
+    return add(std::make_unique<IntervalTweener>(seconds));
+}
 
 CallbackTweener& Tween::tween_callback(std::function<void()> fn) {
     return add(std::make_unique<CallbackTweener>(std::move(fn)));
@@ -73,12 +75,16 @@ Tween& Tween::on_finished(std::function<void()> fn) {
     return *this;
 }
 
-void Tween::kill() { valid_ = false; }
+void Tween::kill() {
+    valid_ = false;
+}
 
 bool Tween::runs_in(const SceneTree& tree) const {
     switch (pause_mode_) {
-        case TweenPause::always: return true;
-        case TweenPause::pausable: return !tree.is_paused();
+        case TweenPause::always:
+            return true;
+        case TweenPause::pausable:
+            return !tree.is_paused();
         case TweenPause::follow_node: {
             if (!bound_) return !tree.is_paused();
             Node* owner = owner_.get();

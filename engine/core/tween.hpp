@@ -37,7 +37,7 @@ class SceneTree;
 enum class TweenPause : uint8_t { follow_node, pausable, always };
 
 class Tweener {
-public:
+  public:
     virtual ~Tweener() = default;
     // Called when the tweener's step starts (again, on each loop).
     virtual void start() { elapsed_ = 0.0; }
@@ -45,19 +45,23 @@ public:
     // negative number while still running.
     virtual double advance(double dt) = 0;
 
-protected:
+  protected:
     double elapsed_ = 0.0;
     double delay_ = 0.0;
 };
 
 template <class T>
 class PropertyTweener : public Tweener {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
     PropertyTweener(Getter get, Setter set, T final_value, double duration, Trans trans, Ease ease)
-        : get_(std::move(get)), set_(std::move(set)), to_(final_value), duration_(duration), trans_(trans),
+        : get_(std::move(get)),
+          set_(std::move(set)),
+          to_(final_value),
+          duration_(duration),
+          trans_(trans),
           ease_(ease) {}
 
     PropertyTweener& set_trans(Trans t) {
@@ -103,7 +107,7 @@ public:
         return run >= duration_ ? run - duration_ : -1.0;
     }
 
-private:
+  private:
     Getter get_;
     Setter set_;
     T to_;
@@ -118,16 +122,16 @@ private:
 };
 
 class IntervalTweener : public Tweener {
-public:
+  public:
     explicit IntervalTweener(double seconds) : duration_(seconds) {}
     double advance(double dt) override;
 
-private:
+  private:
     double duration_;
 };
 
 class CallbackTweener : public Tweener {
-public:
+  public:
     explicit CallbackTweener(std::function<void()> fn) : fn_(std::move(fn)) {}
     CallbackTweener& set_delay(double seconds) {
         delay_ = seconds;
@@ -135,22 +139,22 @@ public:
     }
     double advance(double dt) override;
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 class Tween {
-public:
+  public:
     Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
     // ---- building ---------------------------------------------------------
     template <class T>
-    PropertyTweener<T>& tween_property(std::function<T()> get, std::function<void(const T&)> set, T final_value,
-                                       double duration) {
-        return add(std::make_unique<PropertyTweener<T>>(std::move(get), std::move(set), final_value, duration, trans_,
-                                                        ease_));
+    PropertyTweener<T>& tween_property(std::function<T()> get, std::function<void(const T&)> set,
+                                       T final_value, double duration) {
+        return add(std::make_unique<PropertyTweener<T>>(std::move(get), std::move(set), final_value, duration,
+                                                        trans_, ease_));
     }
     // A plain field. Bind the tween to the field's owner node so it stops
     // when the owner is freed.
@@ -212,7 +216,7 @@ public:
     // Whether the tween would advance in the tree's current pause state.
     bool runs_in(const SceneTree& tree) const;
 
-private:
+  private:
     template <class W>
     W& add(std::unique_ptr<W> tweener) {
         W& ref = *tweener;

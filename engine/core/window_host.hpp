@@ -8,7 +8,7 @@ namespace engine {
 enum class WindowMode : uint8_t { windowed, maximized, fullscreen };
 
 class WindowHost {
-public:
+  public:
     virtual ~WindowHost() = default;
     virtual void set_window_mode(WindowMode mode) = 0;
     virtual WindowMode window_mode() const = 0;

@@ -20,7 +20,7 @@ using engine::MouseButton;
 using engine::SceneTree;
 
 class InputMapTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         in.add_action("attack");
         in.action_add_binding("attack", InputBinding::key(SDL_SCANCODE_J));
@@ -208,7 +208,7 @@ TEST(SdlInput, BackKeyAndQuitBecomeNotifications) {
 
 // Records which stage saw an event; may mark it handled.
 class InputProbe : public engine::Node {
-public:
+  public:
     InputProbe(std::string name, std::vector<std::string>* log, bool eat_input = false)
         : Node(std::move(name)), log_(log), eat_(eat_input) {}
     void _input(InputEvent&) override {
@@ -220,7 +220,7 @@ public:
         if (get_tree()->input().event_is_action_pressed(e, "close")) get_tree()->set_input_as_handled();
     }
 
-private:
+  private:
     std::vector<std::string>* log_;
     bool eat_;
 };
@@ -240,7 +240,8 @@ TEST(InputDispatch, InputThenInterfaceThenUnhandledUntilHandled) {
     });
 
     tree.push_action("close", true);  // synthetic, through the same path
-    EXPECT_EQ(log, (std::vector<std::string>{"input:menu", "input:hero", "input:world", "ui", "unhandled:menu"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"input:menu", "input:hero", "input:world", "ui", "unhandled:menu"}));
     EXPECT_TRUE(tree.input().is_action_pressed("close"));
 
     log.clear();

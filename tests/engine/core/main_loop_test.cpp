@@ -12,17 +12,18 @@ namespace {
 using engine::EngineArgs;
 
 TEST(EngineArgs, EngineOptionsAreKeptApartFromUserArguments) {
-    const char* argv[] = {"lomavia", "--api=https://x.example", "--headless", "--online",
-                          "--quit-after=30", "--update-test"};
+    const char* argv[] = {"lomavia",  "--api=https://x.example", "--headless",
+                          "--online", "--quit-after=30",         "--update-test"};
     EngineArgs a = EngineArgs::parse(6, argv);
     EXPECT_TRUE(a.headless);
     EXPECT_EQ(a.quit_after, 30);
     EXPECT_EQ(a.executable, "lomavia");
-    EXPECT_EQ(a.user_args, (std::vector<std::string>{"--api=https://x.example", "--online", "--update-test"}));
+    EXPECT_EQ(a.user_args,
+              (std::vector<std::string>{"--api=https://x.example", "--online", "--update-test"}));
     EXPECT_TRUE(a.errors.empty());
 
-    EngineArgs bad = EngineArgs::parse(std::vector<std::string>{"--quit-after=ten", "--quit-after=-1", "--",
-                                                                "--headless"});
+    EngineArgs bad = EngineArgs::parse(
+        std::vector<std::string>{"--quit-after=ten", "--quit-after=-1", "--", "--headless"});
     EXPECT_FALSE(bad.headless);  // after "--" it belongs to the program
     EXPECT_EQ(bad.quit_after, -1);
     EXPECT_EQ(bad.errors.size(), 2u);
@@ -30,7 +31,7 @@ TEST(EngineArgs, EngineOptionsAreKeptApartFromUserArguments) {
 }
 
 class CountingPlatform : public engine::Platform {
-public:
+  public:
     void poll_events(engine::SceneTree& tree) override {
         ++polls;
         frame_at_poll = tree.frame_count();
@@ -71,7 +72,7 @@ TEST(MainLoop, PlatformIsPolledDrawnAndPresentedEachFrame) {
 }
 
 class FakeWindow : public engine::WindowHost {
-public:
+  public:
     void set_window_mode(engine::WindowMode m) override { mode = m; }
     engine::WindowMode window_mode() const override { return mode; }
     engine::WindowMode mode = engine::WindowMode::windowed;
@@ -82,7 +83,8 @@ TEST(Os, LinksWindowModesAndFeatures) {
     os.set_headless(true);  // nothing really opens
     EXPECT_TRUE(os.open_url("https://example.org/help"));
     EXPECT_EQ(os.last_opened_url(), "https://example.org/help");
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "https://a\nb"})
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "https://a\nb"})
         EXPECT_FALSE(os.open_url(refused)) << refused;
     EXPECT_EQ(os.last_opened_url(), "https://example.org/help");
 

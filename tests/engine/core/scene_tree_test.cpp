@@ -16,7 +16,7 @@ using engine::SceneTree;
 
 // Writes every hook call as "<hook>:<name>" into a shared log.
 class Probe : public Node {
-public:
+  public:
     Probe(std::string name, std::vector<std::string>* log) : Node(std::move(name)), log_(log) {}
     void _enter_tree() override { log_->push_back("enter:" + name()); }
     void _ready() override { log_->push_back("ready:" + name()); }
@@ -33,7 +33,7 @@ public:
     double last_delta = 0.0;
     std::function<void()> on_process;
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
@@ -57,8 +57,12 @@ TEST(SceneTree, HooksRunInTreeOrderAndReadyOnlyOnce) {
     EXPECT_TRUE(b->is_ready());
 
     log.clear();
+    pa->tree_exiting.connect(
+        [&] { log.push_back(pa->is_inside_tree() ? "exiting in tree" : "exiting outside"); });
+    pa->tree_exited.connect(
+        [&] { log.push_back(pa->is_inside_tree() ? "exited in tree" : "exited outside"); });
     auto detached = tree.root()->remove_child(pa);
-    EXPECT_EQ(log, (Log{"exit:C", "exit:A"}));  // children first
+    EXPECT_EQ(log, (Log{"exit:C", "exit:A", "exiting in tree", "exited outside"}));  // children first
     EXPECT_FALSE(detached->is_inside_tree());
     EXPECT_FALSE(detached->get_child(0)->is_inside_tree());
 }
@@ -175,7 +179,8 @@ TEST(SceneTree, ProcessModesAreInheritedAndFollowPause) {
         child->set_process_mode(c.child);
         tree.set_paused(c.paused);
         tree.process_frame(1.0 / 60);
-        EXPECT_EQ(child->processed == 1, c.runs) << int(c.parent) << "/" << int(c.child) << " paused=" << c.paused;
+        EXPECT_EQ(child->processed == 1, c.runs)
+            << int(c.parent) << "/" << int(c.child) << " paused=" << c.paused;
         EXPECT_EQ(child->physics == 1, c.runs);
         EXPECT_EQ(child->can_process(), c.runs);
     }
@@ -266,7 +271,9 @@ TEST(SceneTree, TearDownRunsExitHooks) {
     Log log;
     {
         SceneTree tree;
-        tree.root()->add_child(std::make_unique<Probe>("A", &log))->add_child(std::make_unique<Probe>("B", &log));
+        tree.root()
+            ->add_child(std::make_unique<Probe>("A", &log))
+            ->add_child(std::make_unique<Probe>("B", &log));
         log.clear();
     }
     EXPECT_EQ(log, (Log{"exit:B", "exit:A"}));

@@ -17,11 +17,11 @@ using engine::SceneTree;
 using engine::Signal;
 
 class Listener : public Node {
-public:
+  public:
     explicit Listener(std::string name, std::vector<std::string>* log) : Node(std::move(name)), log_(log) {}
     void on_hit(int amount) { log_->push_back(name() + ":" + std::to_string(amount)); }
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
@@ -116,12 +116,14 @@ TEST(Signal, DeferredConnectionsRunAtTheFrameFlushAndSkipFreedTargets) {
     Signal<std::string> said;
     Listener* keeper = tree.root()->add_child(std::make_unique<Listener>("keeper", &log));
     Listener* doomed = tree.root()->add_child(std::make_unique<Listener>("doomed", &log));
-    said.connect(keeper, [&](const std::string& s) { log.push_back("keeper " + s); }, ConnectFlags::deferred);
-    said.connect(doomed, [&](const std::string& s) { log.push_back("doomed " + s); }, ConnectFlags::deferred);
+    said.connect(
+        keeper, [&](const std::string& s) { log.push_back("keeper " + s); }, ConnectFlags::deferred);
+    said.connect(
+        doomed, [&](const std::string& s) { log.push_back("doomed " + s); }, ConnectFlags::deferred);
     said.connect([&](const std::string& s) { log.push_back("now " + s); });
     said.emit("hi");
     EXPECT_EQ(log, (Log{"now hi"}));
-    doomed->queue_free();  // freed after the deferred calls of this frame...
+    doomed->queue_free();                       // freed after the deferred calls of this frame...
     tree.root()->remove_child(doomed).reset();  // ...or, here, right away
     tree.process_frame(1.0 / 60);
     EXPECT_EQ(log, (Log{"now hi", "keeper hi"}));

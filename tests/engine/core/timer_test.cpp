@@ -55,7 +55,8 @@ TEST(SceneTreeTimer, GameTimeStandsStillWhilePausedRealTimeDoesNot) {
     Node* service = tree.root()->emplace_child<Node>("Service");
     service->set_process_mode(ProcessMode::always);
     tree.create_timer(1.0, [&] { game_fired = true; });
-    tree.create_timer(1.0, [&] { real_fired = true; }, {.clock = TimerClock::real, .pause = TimerPause::always});
+    tree.create_timer(1.0, [&] { real_fired = true; },
+                      {.clock = TimerClock::real, .pause = TimerPause::always});
     service->create_timer(1.0, [&] { owned_fired = true; });  // follows its owner: always
     tree.set_paused(true);
     run(tree, 2.0);

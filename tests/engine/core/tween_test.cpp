@@ -29,7 +29,7 @@ struct Tint {  // blends only through its own lerp, like a colour
 };
 
 class Sprite : public Node {
-public:
+  public:
     Sprite() : Node("Sprite") {}
     float alpha = 1.0f;
     Vec position;
@@ -156,14 +156,14 @@ TEST(Tween, SideBySideTweensAndRelativeSteps) {
 }
 
 TEST(Easing, CurvesKeepTheirEndsAndShapes) {
-    const Trans all[] = {Trans::linear, Trans::sine, Trans::quad,  Trans::cubic,   Trans::quart, Trans::quint,
+    const Trans all[] = {Trans::linear, Trans::sine, Trans::quad, Trans::cubic,   Trans::quart, Trans::quint,
                          Trans::expo,   Trans::circ, Trans::back, Trans::elastic, Trans::bounce};
     for (Trans t : all) {
         for (Ease e : {Ease::in, Ease::out, Ease::in_out, Ease::out_in}) {
             EXPECT_NEAR(Easing::apply(t, e, 0.0), 0.0, 1e-3) << int(t) << "/" << int(e);
             EXPECT_DOUBLE_EQ(Easing::apply(t, e, 1.0), 1.0);
-            EXPECT_NEAR(Easing::apply(t, e, 0.5), e == Ease::in_out || e == Ease::out_in ? 0.5 : Easing::apply(t, e, 0.5),
-                        1e-9);
+            EXPECT_NEAR(Easing::apply(t, e, 0.5),
+                        e == Ease::in_out || e == Ease::out_in ? 0.5 : Easing::apply(t, e, 0.5), 1e-9);
         }
     }
     struct Point {
@@ -172,13 +172,13 @@ TEST(Easing, CurvesKeepTheirEndsAndShapes) {
         double t, want;
     };
     const Point points[] = {
-        {Trans::quad, Ease::in, 0.5, 0.25},    {Trans::quad, Ease::out, 0.5, 0.75},
-        {Trans::cubic, Ease::in, 0.5, 0.125},  {Trans::quint, Ease::out, 0.5, 1.0 - 1.0 / 32},
-        {Trans::sine, Ease::out, 1.0 / 3, 0.5}, {Trans::expo, Ease::in, 0.5, 1.0 / 32},
+        {Trans::quad, Ease::in, 0.5, 0.25},        {Trans::quad, Ease::out, 0.5, 0.75},
+        {Trans::cubic, Ease::in, 0.5, 0.125},      {Trans::quint, Ease::out, 0.5, 1.0 - 1.0 / 32},
+        {Trans::sine, Ease::out, 1.0 / 3, 0.5},    {Trans::expo, Ease::in, 0.5, 1.0 / 32},
         {Trans::bounce, Ease::out, 0.5, 0.765625}, {Trans::quad, Ease::in_out, 0.25, 0.125},
     };
     for (const Point& p : points) EXPECT_NEAR(Easing::apply(p.trans, p.ease, p.t), p.want, 1e-9);
-    EXPECT_LT(Easing::apply(Trans::back, Ease::in, 0.2), 0.0);     // winds back first
+    EXPECT_LT(Easing::apply(Trans::back, Ease::in, 0.2), 0.0);      // winds back first
     EXPECT_GT(Easing::apply(Trans::elastic, Ease::out, 0.2), 1.0);  // overshoots
     EXPECT_DOUBLE_EQ(Easing::apply(Trans::quad, Ease::in, 2.0), 1.0);
 }
