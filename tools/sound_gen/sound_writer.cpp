@@ -15,8 +15,8 @@ namespace lomavia::sound_gen {
 
 namespace {
 
-// Vorbis quality: about 80 kbit/s for stereo chip music, ample for square
-// waves and small enough to keep each theme well under a megabyte.
+// Vorbis quality: about 100 kbit/s for stereo chip music, clean on square
+// waves and small enough to keep each theme under a megabyte.
 constexpr double kOggQuality = 0.3;
 constexpr size_t kMaxWorkers = 4;
 
