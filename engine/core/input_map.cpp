@@ -181,8 +181,15 @@ void InputMap::set_holder(Action& a, uint64_t source, bool pressed, float streng
         a.holders.erase(source);
     }
     bool now = held(a);
-    if (!was && now) a.pressed_frame = frame_;
-    if (was && !now) a.released_frame = frame_;
+    uint64_t step = in_physics_ ? physics_step_ : physics_step_ + 1;
+    if (!was && now) {
+        a.pressed_frame = frame_;
+        a.pressed_step = step;
+    }
+    if (was && !now) {
+        a.released_frame = frame_;
+        a.released_step = step;
+    }
 }
 
 void InputMap::feed(const InputEvent& event) {
@@ -223,7 +230,10 @@ void InputMap::action_release(std::string_view action) {
 
 void InputMap::release_all() {
     for (auto& [name, a] : actions_) {
-        if (held(a)) a.released_frame = frame_;
+        if (held(a)) {
+            a.released_frame = frame_;
+            a.released_step = in_physics_ ? physics_step_ : physics_step_ + 1;
+        }
         a.holders.clear();
     }
     keys_down_.clear();
@@ -237,12 +247,12 @@ bool InputMap::is_action_pressed(std::string_view action) const {
 
 bool InputMap::is_action_just_pressed(std::string_view action) const {
     const Action* a = find(action);
-    return a && a->pressed_frame == frame_;
+    return a && (in_physics_ ? a->pressed_step == physics_step_ : a->pressed_frame == frame_);
 }
 
 bool InputMap::is_action_just_released(std::string_view action) const {
     const Action* a = find(action);
-    return a && a->released_frame == frame_;
+    return a && (in_physics_ ? a->released_step == physics_step_ : a->released_frame == frame_);
 }
 
 float InputMap::get_action_strength(std::string_view action) const {

@@ -75,6 +75,14 @@ class InputMap {
     // ---- state ------------------------------------------------------------
     // Marks the start of frame `frame`; changes fed from now on belong to it.
     void begin_frame(uint64_t frame) { frame_ = frame; }
+    // While a physics step runs, "just" states refer to physics steps: a
+    // change is seen by the first step after it arrived, even when the frame
+    // it arrived in ran no step at all.
+    void begin_physics_step(uint64_t step) {
+        physics_step_ = step;
+        in_physics_ = true;
+    }
+    void end_physics_step() { in_physics_ = false; }
     // Updates action and device state from an event.
     void feed(const InputEvent& event);
     // Synthetic presses, as an on-screen button makes them.
@@ -121,6 +129,8 @@ class InputMap {
         std::map<uint64_t, std::pair<float, float>> holders;  // source -> (strength, raw)
         uint64_t pressed_frame = UINT64_MAX;
         uint64_t released_frame = UINT64_MAX;
+        uint64_t pressed_step = UINT64_MAX;
+        uint64_t released_step = UINT64_MAX;
         size_t order = 0;
     };
     struct Match {
@@ -142,6 +152,8 @@ class InputMap {
     uint32_t mouse_buttons_ = 0;
     InputVector mouse_;
     uint64_t frame_ = 0;
+    uint64_t physics_step_ = 0;
+    bool in_physics_ = false;
     size_t next_order_ = 0;
     std::function<void(float, float, double)> rumble_;
 };

@@ -18,6 +18,12 @@ void MainLoop::apply_args(const EngineArgs& args) {
     if (!args.executable.empty()) tree_.os().set_executable_path(args.executable);
 }
 
+void MainLoop::set_platform(Platform* platform) {
+    platform_ = platform ? platform : &headless_;
+    headless_mode_ = platform == nullptr;
+    tree_.os().set_headless(headless_mode_);
+}
+
 void MainLoop::set_headless(bool headless) {
     headless_mode_ = headless;
     if (headless) platform_ = &headless_;

@@ -26,7 +26,8 @@ class MainLoop {
     explicit MainLoop(SceneTree& tree, Platform* platform = nullptr);
 
     SceneTree& tree() { return tree_; }
-    void set_platform(Platform* platform) { platform_ = platform ? platform : &headless_; }
+    // nullptr returns to headless running.
+    void set_platform(Platform* platform);
     Platform& platform() { return *platform_; }
 
     // Engine options: headless mode, quit-after, the user arguments (to Os).

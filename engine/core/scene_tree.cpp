@@ -158,6 +158,7 @@ std::shared_ptr<const std::vector<SceneTree::Entry>> SceneTree::take_walk_list()
 
 void SceneTree::physics_tick() {
     ++physics_frames_;
+    input_.begin_physics_step(physics_frames_);
     auto list = take_walk_list();
     for (const Entry& e : *list) {
         if (e.life.expired()) continue;
@@ -166,6 +167,7 @@ void SceneTree::physics_tick() {
             continue;
         n->_physics_process(physics_step);
     }
+    input_.end_physics_step();
 }
 
 void SceneTree::process_nodes(double delta) {

@@ -17,6 +17,7 @@
 // deferred ones are queued on the running tree's deferred calls (or run at
 // once when no tree exists) and are skipped if their target died meanwhile.
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,8 +79,9 @@ class Signal {
         return add(std::move(fn), std::weak_ptr<const void>(target), true, flags);
     }
     // Member function of an object with a lifetime: `sig.connect(this, &Me::on_hit)`.
-    template <HasLifetime T, class R, class... P>
-    Connection connect(T* target, R (T::*method)(P...), ConnectFlags flags = ConnectFlags::none) {
+    template <HasLifetime T, class C, class R, class... P>
+    requires std::derived_from<T, C> Connection connect(T* target, R (C::*method)(P...),
+                                                        ConnectFlags flags = ConnectFlags::none) {
         return add([target, method](Args... args) { (target->*method)(args...); }, target->lifetime().token(),
                    true, flags);
     }

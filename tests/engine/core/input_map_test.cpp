@@ -256,4 +256,29 @@ TEST(InputDispatch, InputThenInterfaceThenUnhandledUntilHandled) {
     EXPECT_EQ(log, (std::vector<std::string>{"input:menu", "ui"}));  // the paused world hears nothing
 }
 
+class PhysicsReader : public engine::Node {
+  public:
+    PhysicsReader() : Node("Reader") {}
+    void _physics_process(double) override {
+        seen.push_back(get_tree()->input().is_action_just_pressed("attack"));
+    }
+    std::vector<bool> seen;
+};
+
+TEST(InputDispatch, PhysicsStepsSeeAPressThatArrivedInAFrameWithoutSteps) {
+    SceneTree tree;
+    tree.input().add_action("attack");
+    tree.input().action_add_binding("attack", InputBinding::key(SDL_SCANCODE_J));
+    auto* reader = tree.root()->add_child(std::make_unique<PhysicsReader>());
+    tree.begin_frame();
+    tree.push_input(InputEvent::key(SDL_SCANCODE_J, true));
+    tree.run_frame(1.0 / 240);  // a fast display: no physics step this frame
+    EXPECT_TRUE(reader->seen.empty());
+    EXPECT_TRUE(tree.input().is_action_just_pressed("attack"));
+    tree.process_frame(2.0 / 60);  // two steps: only the first sees the press
+    tree.process_frame(1.0 / 60);
+    EXPECT_EQ(reader->seen, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(tree.input().is_action_just_pressed("attack"));
+}
+
 }  // namespace

@@ -58,7 +58,10 @@ TEST(MainLoop, HeadlessStepsAndQuitAfter) {
 TEST(MainLoop, PlatformIsPolledDrawnAndPresentedEachFrame) {
     engine::SceneTree tree;
     CountingPlatform platform;
-    engine::MainLoop loop(tree, &platform);
+    engine::MainLoop loop(tree);
+    loop.set_platform(&platform);  // the window owner plugs in after the fact
+    EXPECT_FALSE(loop.is_headless());
+    EXPECT_FALSE(tree.os().has_feature("headless"));
     loop.step_frames(3, 0.5);
     EXPECT_EQ(platform.polls, 3);
     EXPECT_EQ(platform.draws, 3);
