@@ -20,7 +20,7 @@ BeastLook wolf() {
     BeastLook b;
     b.fur = rgb(150, 150, 160);
     b.belly = rgb(215, 215, 220);
-    b.len = 4.6f, b.tall = 2.4f, b.leg = 3.2f, b.head = 2.5f, b.snout = 1.9f;
+    b.len = 3.7f, b.tall = 2.3f, b.leg = 3.0f, b.head = 2.4f, b.snout = 1.4f;
     b.ears = 1, b.tail = 1;
     return b;
 }
@@ -49,7 +49,7 @@ std::vector<Monster> monsters() {
         b.mark = rgb(200, 60, 70);
         b.marks = 4;
         b.glowing_eyes = true;
-        b.len = 5.0f, b.tall = 2.8f, b.head = 2.8f;
+        b.len = 4.0f, b.tall = 2.7f, b.head = 2.6f;
         m.push_back({"m_beast.png", beast(b)});
     }
     m.push_back({"m_snake.png", [](Pen& p, Facing f, int r) { draw_snake(p, rgb(215, 175, 85), rgb(245, 225, 160), f, r); }});

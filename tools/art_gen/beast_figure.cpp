@@ -72,7 +72,11 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
     float ph = kTau * static_cast<float>(step) / static_cast<float>(steps);
     float bob = (step % 2 == 1) ? -0.6f : 0.0f;
     Ramp fur = ramp(b.fur);
-    float bx = 7.2f, by = kGround - b.leg - b.tall * 0.75f + bob;
+    // centre the whole animal, tail to snout, in the frame
+    float tail_ext = b.tail == 0 ? 0.3f : (b.tail == 3 ? 1.2f : 2.8f);
+    float front_ext = b.len * 0.95f + b.head * 0.75f + std::max(b.snout, 0.6f);
+    float bx = 8.0f + (b.len + tail_ext - front_ext) * 0.5f;
+    float by = kGround - b.leg - b.tall * 0.75f + bob;
     float stride = 1.3f;
     auto leg = [&](float hip_x, float offset, bool near_side) {
         float s = std::sin(ph + offset);
@@ -117,46 +121,48 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     Ramp fur = ramp(b.fur);
     float bob = (step % 2 == 1) ? -0.6f : 0.0f;
     float cx = 7.5f;
-    float body_r = std::min(b.tall * 1.25f, 4.2f);
+    float body_r = std::min(std::max(b.len * 0.72f, b.tall * 1.3f), 4.6f);
     float by = kGround - b.leg * 0.7f - body_r * 0.7f + bob;
     float lift_l = step == 1 ? 1.0f : 0.0f, lift_r = step == 3 ? 1.0f : 0.0f;
-    float legx = body_r * 0.55f;
+    float legx = body_r * 0.6f;
+    BeastLook big = b;
+    big.head = std::min(b.head * 1.3f, 4.4f);
     if (!facing_down) tail(p, b, cx + 0.4f, by - body_r * 0.6f, 0.0f);
-    p.limb(cx - legx, by, cx - legx, kGround - 0.5f - lift_l, b.leg_w * 1.05f, fur.shade);
-    p.limb(cx + legx, by, cx + legx, kGround - 0.5f - lift_r, b.leg_w * 1.05f, fur.shade);
-    p.ball(cx, by, body_r, b.tall * 1.05f, fur);
+    p.limb(cx - legx, by, cx - legx, kGround - 0.5f - lift_l, b.leg_w * 1.25f, fur.shade);
+    p.limb(cx + legx, by, cx + legx, kGround - 0.5f - lift_r, b.leg_w * 1.25f, fur.shade);
+    p.ball(cx, by, body_r, b.tall * 0.95f, fur);
     if (facing_down) p.oval(cx, by + 0.4f, body_r * 0.5f, b.tall * 0.7f, b.belly);
     if (!facing_down && b.tail != 0) tail(p, b, cx + 0.8f, by - 0.2f, 0.3f);
     if (b.marks == 4)
         for (int i = -1; i <= 1; ++i)
             p.poly({{cx + i * 1.6f - 0.7f, by - b.tall + 0.2f}, {cx + i * 1.6f, by - b.tall - 1.3f}, {cx + i * 1.6f + 0.7f, by - b.tall + 0.2f}}, b.mark);
-    float hy = by - b.tall * 0.9f - b.head * 0.35f;
+    float hy = by - b.tall * 0.55f - big.head * 0.3f;
     if (!facing_down) hy -= 0.6f;
-    if (b.mane) p.ball(cx, hy + 0.3f, b.head + 1.2f, b.head + 1.0f, ramp(b.mane_color));
-    ears(p, b, cx, hy, 1.0f, true);
+    if (b.mane) p.ball(cx, hy + 0.3f, big.head + 1.2f, big.head + 1.0f, ramp(b.mane_color));
+    ears(p, big, cx, hy, 1.0f, true);
     if (b.horns) {
-        p.limb(cx - b.head * 0.6f, hy - b.head * 0.6f, cx - b.head - 0.8f, hy - b.head - 1.5f, 0.9f, rgb(236, 226, 200));
-        p.limb(cx + b.head * 0.6f, hy - b.head * 0.6f, cx + b.head + 0.8f, hy - b.head - 1.5f, 0.9f, rgb(236, 226, 200));
+        p.limb(cx - big.head * 0.6f, hy - big.head * 0.6f, cx - big.head - 0.8f, hy - big.head - 1.5f, 0.9f, rgb(236, 226, 200));
+        p.limb(cx + big.head * 0.6f, hy - big.head * 0.6f, cx + big.head + 0.8f, hy - big.head - 1.5f, 0.9f, rgb(236, 226, 200));
     }
-    p.ball(cx, hy, b.head * 1.05f, b.head * 0.95f, fur);
+    p.ball(cx, hy, big.head * 1.05f, big.head * 0.95f, fur);
     if (!facing_down) {
-        p.oval(cx, hy - 0.6f, b.head * 0.5f, b.head * 0.3f, fur.light);
+        p.oval(cx, hy - 0.6f, big.head * 0.5f, big.head * 0.3f, fur.light);
         return;
     }
-    if (b.marks == 3) p.oval(cx, hy - 0.2f, b.head * 0.85f, 0.9f, b.mark);
+    if (b.marks == 3) p.oval(cx, hy - 0.2f, big.head * 0.85f, 0.9f, b.mark);
     if (b.marks == 2) {
-        p.oval(cx - b.head * 0.45f, hy - 0.2f, 0.9f, 0.9f, b.mark);
-        p.oval(cx + b.head * 0.45f, hy - 0.2f, 0.9f, 0.9f, b.mark);
+        p.oval(cx - big.head * 0.45f, hy - 0.2f, 0.9f, 0.9f, b.mark);
+        p.oval(cx + big.head * 0.45f, hy - 0.2f, 0.9f, 0.9f, b.mark);
     }
     if (b.snout > 0.1f) {
-        p.oval(cx, hy + b.head * 0.45f, b.head * 0.5f, b.head * 0.38f, b.belly);
-        p.dot(cx - 0.5f, hy + b.head * 0.25f, b.nose);
+        p.oval(cx, hy + big.head * 0.45f, big.head * 0.5f, big.head * 0.38f, b.belly);
+        p.dot(cx - 0.5f, hy + big.head * 0.25f, b.nose);
     }
     Color eye = b.glowing_eyes ? rgb(255, 70, 50) : b.eye;
-    p.dot(cx - b.head * 0.5f, hy - 0.7f, eye);
-    p.dot(cx + b.head * 0.5f - 1.0f + 0.6f, hy - 0.7f, eye);
+    p.dot(cx - big.head * 0.5f, hy - 0.7f, eye);
+    p.dot(cx + big.head * 0.5f - 1.0f + 0.6f, hy - 0.7f, eye);
     if (b.marks == 1)
-        for (int i = -1; i <= 1; i += 2) p.limb(cx + i * 1.2f, hy - b.head + 0.2f, cx + i * 0.8f, hy - b.head + 1.4f, 0.7f, b.mark);
+        for (int i = -1; i <= 1; i += 2) p.limb(cx + i * 1.2f, hy - big.head + 0.2f, cx + i * 0.8f, hy - big.head + 1.4f, 0.7f, b.mark);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ struct HumanLook {
     bool bones = false;
     bool long_nose = false;
     bool wings = false;
+    bool tail = false;
     Color wing_color{0.2f, 0.15f, 0.2f};
     float bulk = 1.0f;  // body width factor
 };

@@ -239,6 +239,14 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
         p.box(cx - 2.3f, kGround - 1.0f - lift_l, 2.0f, 1.0f, l.shoes);
         p.box(cx + 0.4f, kGround - 1.0f - lift_r, 2.0f, 1.0f, l.shoes.darken(0.15f));
     }
+    if (l.tail) {
+        Ramp tr = ramp(l.hair);
+        float tx = side ? cx - 2.0f : cx + 2.0f;
+        float wag = (step % 2 == 0) ? 0.0f : 0.8f;
+        p.limb(tx, hip - 0.5f, tx - 2.6f, hip - 1.5f - wag, 1.0f, tr.base);
+        p.limb(tx - 2.6f, hip - 1.5f - wag, tx - 2.2f, hip - 4.0f - wag, 1.0f, tr.base);
+        p.dot(tx - 2.7f, hip - 4.6f - wag, tr.light);
+    }
     if (l.wings) {
         Ramp wr = ramp(l.wing_color);
         float flap = (step % 2 == 0) ? 0.0f : 1.0f;

@@ -6,6 +6,10 @@
 
 #include "tools/art_gen/actor_sheets.hpp"
 #include "tools/art_gen/asset_writer.hpp"
+#include "tools/art_gen/boss_sheets.hpp"
+#include "tools/art_gen/effect_art.hpp"
+#include "tools/art_gen/item_art.hpp"
+#include "tools/art_gen/prop_sheets.hpp"
 #include "tools/art_gen/review_sheets.hpp"
 #include "tools/art_gen/tile_sheets.hpp"
 
@@ -16,7 +20,11 @@ int main(int argc, char** argv) {
     }
     lomavia::art_gen::AssetWriter out(argv[1]);
     lomavia::art_gen::write_ground_sheets(out);
+    lomavia::art_gen::write_prop_sheets(out);
     lomavia::art_gen::write_actor_sheets(out);
+    lomavia::art_gen::write_boss_sheets(out);
+    lomavia::art_gen::write_item_art(out);
+    lomavia::art_gen::write_effect_art(out);
     lomavia::art_gen::write_review(out, argv[2]);
     for (const std::string& e : out.errors()) std::fprintf(stderr, "art_gen: %s\n", e.c_str());
     std::printf("art_gen: %d files\n", out.written());
