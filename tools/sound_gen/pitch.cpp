@@ -127,4 +127,20 @@ void close_voicing(std::vector<Chord>& chords, int low) {
     }
 }
 
+std::optional<int> diatonic_shift(int midi, std::string_view key, int steps) {
+    static constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
+    static constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
+    std::optional<Chord> tonic = parse_chord(key, -1);
+    if (!tonic || tonic->tones.size() < 3) return std::nullopt;
+    const int* scale = tonic->tones[1] - tonic->root == 3 ? kMinor : kMajor;
+    int from_tonic = midi - tonic->root;  // the tonic sits in MIDI octave 0 here
+    int octave = from_tonic / 12;
+    int offset = from_tonic % 12;
+    int degree = 6;
+    while (degree > 0 && scale[degree] > offset) --degree;
+    int index = octave * 7 + degree + steps;
+    int new_octave = index >= 0 ? index / 7 : -((-index + 6) / 7);
+    return tonic->root + 12 * new_octave + scale[index - new_octave * 7];
+}
+
 }  // namespace lomavia::sound_gen

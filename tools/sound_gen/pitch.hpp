@@ -24,6 +24,11 @@ std::optional<std::vector<Chord>> parse_chords(std::string_view symbols, int oct
 // place after the previous root, as a bass player would, while keeping the
 // roots within [low, low + 14]. The first root goes nearest to low + 5.
 void follow_roots(std::vector<Chord>& chords, int low);
+// `midi` moved `steps` degrees along the major or natural minor scale of
+// `key` (a chord symbol: "G" is G major, "Em" E minor). A note outside the
+// scale counts as the scale note a semitone below it, so the raised seventh
+// of a minor key moves like the seventh. Nullopt for a bad key.
+std::optional<int> diatonic_shift(int midi, std::string_view key, int steps);
 // Close voicing: every tone moved by octaves into [low, low + 12), in
 // ascending order, so that chords in a row move by small steps.
 void close_voicing(std::vector<Chord>& chords, int low);

@@ -69,7 +69,9 @@ std::optional<int> degree_note(const Chord& chord, char degree) {
 }
 
 // MIDI note of C in an octave (octave 4 gives middle C, 60).
-int octave_c(int octave) { return 12 * (octave + 1); }
+int octave_c(int octave) {
+    return 12 * (octave + 1);
+}
 
 // The chord tone at `index` counted from the bottom, climbing by octaves.
 int chord_tone(const Chord& chord, int index) {
@@ -119,6 +121,21 @@ double Score::melody(int instrument, double beat, std::string_view text, double 
         pos += length;
     }
     return pos;
+}
+
+double Score::harmony(int instrument, double beat, std::string_view text, std::string_view key, int steps,
+                      double velocity) {
+    size_t first = events_.size();
+    double end = melody(instrument, beat, text, velocity);
+    for (size_t k = first; k < events_.size(); ++k) {
+        std::optional<int> moved = diatonic_shift(events_[k].midi, key, steps);
+        if (!moved) {
+            fail("bad key \"" + std::string(key) + "\"");
+            break;
+        }
+        events_[k].midi = *moved;
+    }
+    return end;
 }
 
 void Score::pad(int instrument, double beat, std::string_view chords, double beats_per_chord, int octave,

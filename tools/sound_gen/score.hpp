@@ -33,6 +33,10 @@ class Score {
     // Returns the beat after the last token.
     double melody(int instrument, double beat, std::string_view text, double velocity = 1.0,
                   int transpose = 0);
+    // A second voice to a melody: the same text with every note moved
+    // `steps` degrees in `key` (-2 a third below, -5 a sixth below).
+    double harmony(int instrument, double beat, std::string_view text, std::string_view key, int steps,
+                   double velocity = 1.0);
     // Chord lists are space-separated symbols, one per `beats_per_chord`.
     // Pads and stabs voice each chord closely within `octave`; arpeggios and
     // bass lines move each root to the nearest place after the previous one,

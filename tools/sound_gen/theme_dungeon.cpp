@@ -52,6 +52,7 @@ Score compose_dungeon() {
     kit.play(64, 8, drive, drive_fill);
 
     s.melody(lead, 96, tune_b);
+    s.harmony(lead_wide, 96, tune_b, "Am", -2, 0.85);
     s.bass(bass, 96, bridge, 4, "1.8.5.8.", 0.5, 2);
     s.arpeggio(arp, 96, bridge, 4, "01213121", 0.25, 4, 0.9);
     s.stabs(stabs, 96, bridge, 4, ".x.x.x.x", 0.5, 4, 0.8);

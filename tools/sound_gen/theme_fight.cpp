@@ -52,7 +52,10 @@ Score compose_fight() {
     for (int pass = 0; pass < 2; ++pass) {
         double at = 64 + 32 * pass;
         s.melody(lead, at, tune_b);
-        s.melody(lead_low, at, tune_b, 0.85, pass == 0 ? -12 : -5);
+        if (pass == 0)
+            s.melody(lead_low, at, tune_b, 0.85, -12);
+        else
+            s.harmony(lead_low, at, tune_b, "Em", -2, 0.9);
         s.bass(bass, at, bridge, 4, "1.8.1.8.", 0.25, 2);
         s.pad(power, at, bridge, 4, 3);
         s.arpeggio(arp, at, bridge, 4, "01213121", 0.25, 5, 0.9);
