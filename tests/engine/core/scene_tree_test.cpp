@@ -130,10 +130,17 @@ TEST(SceneTree, FreeingANodeMidWalkSkipsItSafely) {
     Probe* first = tree.root()->add_child(std::make_unique<Probe>("First", &log));
     Probe* second = tree.root()->add_child(std::make_unique<Probe>("Second", &log));
     NodeRef<Probe> second_ref = second;
-    first->on_process = [&] { tree.root()->remove_child(second).reset(); };
+    Probe* spawned = nullptr;
+    first->on_process = [&] {
+        if (second_ref.is_valid()) tree.root()->remove_child(second).reset();
+        if (!spawned) spawned = tree.root()->add_child(std::make_unique<Probe>("Spawned", &log));
+    };
     tree.process_frame(1.0 / 60);
     EXPECT_FALSE(second_ref.is_valid());
     EXPECT_EQ(first->processed, 1);
+    EXPECT_EQ(spawned->processed, 0);  // joins the walk from the next frame
+    tree.process_frame(1.0 / 60);
+    EXPECT_EQ(spawned->processed, 1);
 }
 
 TEST(SceneTree, PathsAndLookup) {
