@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/call_queue.hpp"
+#include "engine/core/node_ref.hpp"
 
 namespace engine {
 
@@ -72,6 +73,11 @@ class Signal {
     template <HasLifetime T>
     Connection connect(const T* target, Callback fn, ConnectFlags flags = ConnectFlags::none) {
         return add(std::move(fn), target->lifetime().token(), true, flags);
+    }
+    // A handle that is already empty connects nothing.
+    template <class T>
+    Connection connect(const NodeRef<T>& target, Callback fn, ConnectFlags flags = ConnectFlags::none) {
+        return add(std::move(fn), target.token(), true, flags);
     }
     template <class T>
     Connection connect(const std::shared_ptr<T>& target, Callback fn,

@@ -152,6 +152,9 @@ TEST(Signal, DisconnectAllOfOneTarget) {
     EXPECT_EQ(sig.disconnect_all_of(a), 2);
     sig.emit(5);
     EXPECT_EQ(log, (Log{"b:5"}));
+    NodeRef<Listener> gone = a;
+    tree.root()->remove_child(a).reset();
+    EXPECT_FALSE(sig.connect(gone, [](int) {}).valid());  // nothing to bind to
 }
 
 }  // namespace
