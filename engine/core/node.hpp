@@ -90,7 +90,9 @@ class Node {
     }
     Node* add_child_node(std::unique_ptr<Node> child, int index = -1);
     // Detaches `child` at once (its exit hooks run and it leaves its groups)
-    // and hands it back; nullptr when it is not a child of this node.
+    // and hands it back; nullptr when it is not a child of this node. A node
+    // that wants itself gone uses queue_free(): dropping the returned pointer
+    // from inside the child's own hook would free the object that is running.
     std::unique_ptr<Node> remove_child(Node* child);
     // Moves a child to `index` among its siblings (negative counts from the end).
     bool move_child(Node* child, int index);
