@@ -1,0 +1,1 @@
+#include "game/ui/touch_scroll.hpp"
