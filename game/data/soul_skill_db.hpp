@@ -84,9 +84,13 @@ struct SoulSkillDB {
     static BonusDict buff_bonus(const SoulSkillRecord& skill, bool true_form);
     // PASSIVE_PER_SKILL once per unlocked skill.
     static BonusDict passive_bonus(int unlocked);
-    // The one-line description at those units. A buff's bonus is described by
-    // the item tables' bonus text, which the caller passes in.
-    static std::string describe(const SoulSkillRecord& skill, double units, std::string_view buff_text = {});
+    // The one-line description at those units, a buff's bonus described by
+    // the item tables' bonus text (without the true-form multiplier).
+    static std::string describe(const SoulSkillRecord& skill, double units);
+    // The same with a buff's bonus text given.
+    static std::string describe(const SoulSkillRecord& skill, double units, std::string_view buff_text);
+    // "<tier name> <star>★" of a stage: 10 is "Sơ cấp 10★", 11 "Trung cấp 1★".
+    static std::string stage_label(int stage);
 };
 
 }  // namespace lomavia
