@@ -82,4 +82,19 @@ InputEvent InputEvent::make_action(std::string_view action, bool pressed, float 
     return e;
 }
 
+InputEvent InputEvent::text_input(std::string_view text) {
+    InputEvent e;
+    e.kind = InputKind::text;
+    e.text = std::string(text);
+    return e;
+}
+
+InputEvent InputEvent::text_edit(std::string_view composition, int caret) {
+    InputEvent e;
+    e.kind = InputKind::text_editing;
+    e.text = std::string(composition);
+    e.code = caret;
+    return e;
+}
+
 }  // namespace engine

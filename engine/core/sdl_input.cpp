@@ -72,6 +72,7 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
                 InputEvent::mouse_button(mouse_button_of(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
                                          static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             ev.double_click = e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks == 2;
+            ev.emulated = e.button.which == SDL_TOUCH_MOUSEID;
             if (ev.button != MouseButton::none) out.push_back(ev);
             break;
         }
@@ -79,6 +80,13 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
             out.push_back(InputEvent::mouse_motion(
                 static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
                 static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+            out.back().emulated = e.motion.which == SDL_TOUCH_MOUSEID;
+            break;
+        case SDL_TEXTINPUT:
+            out.push_back(InputEvent::text_input(e.text.text));
+            break;
+        case SDL_TEXTEDITING:
+            out.push_back(InputEvent::text_edit(e.edit.text, e.edit.start));
             break;
         case SDL_MOUSEWHEEL: {
             float dy = e.wheel.preciseY, dx = e.wheel.preciseX;
@@ -87,10 +95,13 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
                 dx = -dx;
             }
             float mx = static_cast<float>(e.wheel.mouseX), my = static_cast<float>(e.wheel.mouseY);
+            bool emulated = e.wheel.which == SDL_TOUCH_MOUSEID;
+            size_t first = out.size();
             if (dy > 0) add_wheel(out, MouseButton::wheel_up, dy, mx, my);
             if (dy < 0) add_wheel(out, MouseButton::wheel_down, -dy, mx, my);
             if (dx > 0) add_wheel(out, MouseButton::wheel_right, dx, mx, my);
             if (dx < 0) add_wheel(out, MouseButton::wheel_left, -dx, mx, my);
+            for (size_t i = first; i < out.size(); ++i) out[i].emulated = emulated;
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
