@@ -122,7 +122,7 @@ std::vector<Monster> monsters() {
         c.eye = rgb(200, 30, 40);
         c.weapon = Weapon::club;
         c.bulk = 1.25f;
-        m.push_back({"m_cyclope.png", [c](Pen& p, Facing f, int r) { draw_human(p, c, f, r == 3 ? 4 : r); }});
+        m.push_back({"m_cyclope.png", human(c)});
     }
     {
         BeastLook b;
@@ -179,7 +179,7 @@ std::vector<Person> people() {
         l.hat = Hat::bandana, l.hat_color = rgb(230, 160, 60), l.weapon = Weapon::bag;
     });
     add("knight", rgb(130, 120, 140), [](HumanLook& l) {
-        l.armor = true, l.top = rgb(120, 130, 150), l.trim = rgb(150, 100, 60), l.bottom = rgb(80, 80, 95);
+        l.armor = true, l.top = rgb(170, 60, 50), l.trim = rgb(150, 100, 60), l.bottom = rgb(80, 80, 95);
         l.hat = Hat::helmet, l.hat_color = rgb(210, 60, 60), l.weapon = Weapon::hammer, l.shoes = rgb(70, 70, 80);
     });
     add("samurai", rgb(90, 110, 150), [](HumanLook& l) {

@@ -121,16 +121,16 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     Ramp fur = ramp(b.fur);
     float bob = (step % 2 == 1) ? -0.6f : 0.0f;
     float cx = 7.5f;
-    float body_r = std::min(std::max(b.len * 0.72f, b.tall * 1.3f), 4.6f);
+    float body_r = std::min(std::max(b.len * 1.2f, b.tall * 1.7f), 5.6f);
     float by = kGround - b.leg * 0.7f - body_r * 0.7f + bob;
     float lift_l = step == 1 ? 1.0f : 0.0f, lift_r = step == 3 ? 1.0f : 0.0f;
     float legx = body_r * 0.6f;
     BeastLook big = b;
-    big.head = std::min(b.head * 1.3f, 4.4f);
+    big.head = std::min(b.head * 1.45f, 4.6f);
     if (!facing_down) tail(p, b, cx + 0.4f, by - body_r * 0.6f, 0.0f);
     p.limb(cx - legx, by, cx - legx, kGround - 0.5f - lift_l, b.leg_w * 1.25f, fur.shade);
     p.limb(cx + legx, by, cx + legx, kGround - 0.5f - lift_r, b.leg_w * 1.25f, fur.shade);
-    p.ball(cx, by, body_r, b.tall * 0.95f, fur);
+    p.ball(cx, by, body_r, b.tall * 0.85f, fur);
     if (facing_down) p.oval(cx, by + 0.4f, body_r * 0.5f, b.tall * 0.7f, b.belly);
     if (!facing_down && b.tail != 0) tail(p, b, cx + 0.8f, by - 0.2f, 0.3f);
     if (b.marks == 4)

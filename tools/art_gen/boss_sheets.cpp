@@ -119,18 +119,17 @@ HumanLook tengu() {
     HumanLook l;
     l.skin = rgb(215, 60, 50);
     l.hair = rgb(245, 245, 240);
-    l.hair_style = Hair::long_cut;
-    l.top = rgb(240, 235, 225);
-    l.trim = rgb(60, 50, 70);
-    l.bottom = rgb(60, 50, 70);
+    l.hair_style = Hair::spiky;
+    l.top = rgb(70, 55, 90);
+    l.trim = rgb(240, 200, 90);
+    l.bottom = rgb(50, 40, 60);
     l.shoes = rgb(90, 60, 40);
-    l.hat = Hat::bandana;
-    l.hat_color = rgb(40, 35, 45);
     l.long_nose = true;
     l.wings = true;
-    l.wing_color = rgb(60, 50, 80);
+    l.wing_color = rgb(45, 40, 60);
     l.weapon = Weapon::fan;
     l.robe = true;
+    l.bulk = 1.1f;
     return l;
 }
 
@@ -211,8 +210,8 @@ void write_bosses(AssetWriter& out) {
 
     // giant ice spirit: 50 px frames
     save_strip(out, "boss_giantspirit/", "Idle.png", 6, 50, 54, [](Image& f, int i) {
-        Pen p = boss_pen(f, 2.9f);
-        draw_spirit(p, rgb(140, 210, 255), Facing::down, i, 1.0f);
+        Pen p = boss_pen(f, 2.9f, 0.0f, 6.0f);
+        draw_spirit(p, rgb(140, 210, 255), Facing::down, i, 1.45f);
         float a = i * kPi / 3.0f;
         for (int k = 0; k < 3; ++k) {
             float ang = a + k * 2.0f * kPi / 3.0f;
@@ -248,8 +247,8 @@ void write_bosses(AssetWriter& out) {
 
     // demon cyclops: 50 px frames
     HumanLook cy = demon_cyclops();
-    save_strip(out, "boss_demoncyclop/", "Idle.png", 4, 50, 56, [cy](Image& f, int i) { big_human(f, cy, 3.1f, 0, i % 2 == 0 ? 0.0f : 1.0f, 51); });
-    save_strip(out, "boss_demoncyclop/", "Walk.png", 4, 50, 56, [cy](Image& f, int i) { big_human(f, cy, 3.1f, i, 0.0f, 51); });
+    save_strip(out, "boss_demoncyclop/", "Idle.png", 4, 50, 62, [cy](Image& f, int i) { big_human(f, cy, 3.8f, 0, i % 2 == 0 ? 0.0f : 1.0f, 51); });
+    save_strip(out, "boss_demoncyclop/", "Walk.png", 4, 50, 62, [cy](Image& f, int i) { big_human(f, cy, 3.8f, i, 0.0f, 51); });
 }
 
 // ---- monkey king ---------------------------------------------------------

@@ -119,30 +119,38 @@ void draw_bird(Pen& p, const BirdLook& b, Facing f, int step) {
 
 void draw_mushroom(Pen& p, Color cap, Color spots, Facing f, int step, bool big) {
     float bob = (step % 2 == 1) ? -1.0f : 0.0f;
-    float k = big ? 1.12f : 1.0f;
+    float k = big ? 1.1f : 1.0f;
     float cx = 7.5f;
-    Ramp stem = ramp(rgb(240, 226, 196));
-    // feet
+    bool side = f == Facing::left || f == Facing::right;
+    Ramp stem = ramp(rgb(240, 226, 196)), foot = ramp(rgb(150, 100, 70));
+    // little feet stepping in turn (front and back ones from the side)
     float fl = step == 1 ? -1.0f : 0.0f, fr = step == 3 ? -1.0f : 0.0f;
-    p.ball(cx - 2.0f, kGround - 0.9f + fl, 1.5f, 1.0f, ramp(rgb(150, 100, 70)));
-    p.ball(cx + 2.0f, kGround - 0.9f + fr, 1.5f, 1.0f, ramp(rgb(150, 100, 70)));
-    p.ball(cx, kGround - 3.5f + bob, 3.0f * k, 3.0f, stem);
-    float cap_y = kGround - 7.2f * k + bob;
-    Ramp c = ramp(cap);
-    p.ball(cx, cap_y, 6.6f * k, 4.4f * k, c);
-    p.box(cx - 6.0f * k, cap_y + 1.4f * k, 12.0f * k, 1.0f, c.dark);
-    if (f != Facing::up || true) {
-        p.ball(cx - 3.2f * k, cap_y - 1.2f * k, 1.3f, 1.0f, ramp(spots));
-        p.ball(cx + 2.4f * k, cap_y - 2.2f * k, 1.1f, 0.9f, ramp(spots));
-        p.ball(cx + 4.0f * k, cap_y + 0.4f, 0.9f, 0.8f, ramp(spots));
-        p.ball(cx - 0.4f, cap_y - 3.0f * k, 0.9f, 0.7f, ramp(spots));
+    if (side) {
+        float sw = step == 1 ? 1.2f : (step == 3 ? -1.2f : 0.0f);
+        p.ball(cx - 1.2f - sw, kGround - 0.9f, 1.5f, 1.0f, foot);
+        p.ball(cx + 1.2f + sw, kGround - 0.9f, 1.5f, 1.0f, foot);
+    } else {
+        p.ball(cx - 2.0f, kGround - 0.9f + fl, 1.5f, 1.0f, foot);
+        p.ball(cx + 2.0f, kGround - 0.9f + fr, 1.5f, 1.0f, foot);
     }
+    p.ball(cx, kGround - 3.7f + bob, 3.1f * k, 3.1f, stem);
+    float cap_y = kGround - 8.6f * k + bob;
+    Ramp c = ramp(cap);
+    p.ball(cx, cap_y, 6.4f * k, 3.7f * k, c);
+    p.box(cx - 5.6f * k, cap_y + 2.2f * k, 11.2f * k, 1.0f, c.dark);
+    Color spot = spots;
+    p.oval(cx - 3.0f * k, cap_y - 0.6f * k, 1.3f, 1.0f, spot);
+    p.oval(cx + 2.4f * k, cap_y - 1.6f * k, 1.1f, 0.9f, spot);
+    p.oval(cx + 4.0f * k, cap_y + 0.8f, 0.9f, 0.8f, spot);
+    p.oval(cx - 0.4f, cap_y - 2.4f * k, 0.9f, 0.7f, spot);
     if (f == Facing::up) return;
-    float ex = f == Facing::right ? 1.2f : (f == Facing::left ? -1.2f : 0.0f);
-    p.box(cx - 1.6f + ex, kGround - 4.4f + bob, 1.0f, 1.5f, kInk);
-    p.box(cx + 0.8f + ex, kGround - 4.4f + bob, 1.0f, 1.5f, kInk);
-    if (big) p.box(cx - 1.8f + ex, kGround - 5.4f + bob, 3.6f, 0.6f, kInk);
-    p.dot(cx - 2.4f + ex, kGround - 2.6f + bob, rgb(240, 150, 150));
+    float ex = side ? 1.3f : 0.0f;
+    float ey = kGround - 4.6f + bob;
+    if (!side) p.box(cx - 1.8f, ey, 1.0f, 1.6f, kInk);
+    p.box(cx + 0.8f + ex, ey, 1.0f, 1.6f, kInk);
+    if (side) p.box(cx - 0.8f + ex, ey, 1.0f, 1.6f, kInk);
+    if (big) p.box(cx - 2.0f + ex, ey - 0.8f, 4.0f, 0.6f, kInk);
+    p.dot(cx - 2.6f + ex, ey + 1.6f, rgb(240, 150, 150));
 }
 
 void draw_snake(Pen& p, Color body, Color belly, Facing f, int step) {

@@ -1,5 +1,6 @@
 #include "tools/art_gen/effect_art.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -125,11 +126,15 @@ Paint beam_from_sky(Tones c, float width) {
 Paint slash(Tones c, float a0, float sweep, float r, float width) {
     return [=](Image& f, float t) {
         float cx = f.width() * 0.5f, cy = f.height() * 0.5f;
-        float head = a0 + sweep * ease_out(clamp01(t / 0.6f));
-        float tail = a0 + sweep * clamp01((t - 0.25f) / 0.75f);
+        float head = a0 + sweep * ease_out(clamp01(t / 0.55f));
+        float tail = a0 + sweep * clamp01((t - 0.3f) / 0.7f);
+        if (sweep < 0.0f) std::swap(head, tail);
         if (head - tail < 0.05f) return;
-        soft_arc(f, cx, cy, r, width, tail, head, a(c.mid, 0.9f));
-        soft_arc(f, cx, cy, r - width * 0.3f, width * 0.45f, tail + (head - tail) * 0.2f, head, a(c.core, 1.0f));
+        // a crescent: thick in the middle of the sweep, thin at its ends
+        float span = head - tail;
+        soft_arc(f, cx, cy, r, width * 0.6f, tail, head, a(c.mid, 0.9f));
+        soft_arc(f, cx, cy, r - width * 0.2f, width, tail + span * 0.2f, head - span * 0.15f, a(c.mid, 0.95f));
+        soft_arc(f, cx, cy, r - width * 0.3f, width * 0.45f, tail + span * 0.3f, head, a(c.core, 1.0f));
         soft_arc(f, cx, cy, r + width * 0.5f, 1.2f, tail, head, a(c.outer, 0.6f));
     };
 }
@@ -370,7 +375,7 @@ std::vector<AtlasFx> atlas_effects() {
                      static const float a0[3] = {-2.4f, 0.6f, -3.1f};
                      static const float sw[3] = {2.2f, -2.2f, 3.0f};
                      static const float rr[3] = {20, 22, 26};
-                     slash(Tones{kIce.outer, Color{0.9f, 0.95f, 1.0f}, Color{1, 1, 1}}, a0[part], sw[part], rr[part], 5.0f)(f, u);
+                     slash(Tones{kIce.outer, Color{0.9f, 0.95f, 1.0f}, Color{1, 1, 1}}, a0[part], sw[part], rr[part], 7.0f)(f, u);
                  }});
     v.push_back({"nature/acid-splash", 48, 48, 8, 60, false, -1, -1, -1, [](Image& f, float t) {
                      auto ps = make_particles(33, 10, 3.6f, -kPi / 2);
@@ -443,7 +448,7 @@ struct SheetFx {
 std::vector<SheetFx> sheet_effects() {
     std::vector<SheetFx> v;
     Tones white{Color{0.75f, 0.85f, 1.0f}, Color{0.92f, 0.96f, 1.0f}, Color{1, 1, 1}};
-    v.push_back({"cut", 32, 32, 5, slash(white, -2.3f, 2.4f, 12, 4.0f)});
+    v.push_back({"cut", 32, 32, 5, slash(white, -2.3f, 2.4f, 11, 5.0f)});
     v.push_back({"circular", 32, 32, 6, [white](Image& f, float t) {
                      float a0 = t * kTau;
                      soft_arc(f, 16, 16, 12, 4.0f, a0, a0 + 4.2f, a(white.mid, 0.9f * fade_tail(t, 0.6f)));

@@ -51,20 +51,23 @@ void ellipse_ring(Image& f, float cx, float cy, float rx, float ry, float width,
         for (int x = x0; x <= x1; ++x) {
             float nx = (x + 0.5f - cx) / rx, ny = (y + 0.5f - cy) / ry;
             float d = std::sqrt(nx * nx + ny * ny);
-            float e = 1.0f - std::fabs(d - 1.0f) * ((rx + ry) * 0.5f) / h;
+            // distance to the rim in pixels: the level offset over the gradient
+            float g = d > 1e-4f ? std::sqrt((nx / rx) * (nx / rx) + (ny / ry) * (ny / ry)) / d : 1.0f / std::min(rx, ry);
+            float e = 1.0f - std::fabs(d - 1.0f) / std::max(g, 1e-4f) / h;
             if (e > 0.0f) f.blend_pixel(x, y, c.with_alpha(c.a * std::min(1.0f, e * 1.6f)));
         }
 }
 
 void fireball(Image& f, float cx, float cy, float r, float burn, uint64_t seed, Color outer, Color mid, Color core) {
     TileNoise n(seed, 64, 8);
-    int x0 = static_cast<int>(cx - r) - 1, x1 = static_cast<int>(cx + r) + 1;
-    int y0 = static_cast<int>(cy - r) - 1, y1 = static_cast<int>(cy + r) + 1;
+    int x0 = static_cast<int>(cx - r * 1.2f) - 1, x1 = static_cast<int>(cx + r * 1.2f) + 1;
+    int y0 = static_cast<int>(cy - r * 1.2f) - 1, y1 = static_cast<int>(cy + r * 1.2f) + 1;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
-            if (d > 1.0f) continue;
             float v = n.at(static_cast<float>(x) * 1.3f, static_cast<float>(y) * 1.3f);
+            // a ragged rim: the radius wobbles with the noise
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / (r * (0.82f + 0.36f * v));
+            if (d > 1.0f) continue;
             // burning away: the edge and the weakest noise go first
             if (v * 0.6f + (1.0f - d) * 0.6f < burn * 0.9f) continue;
             float heat = (1.0f - d) + (v - 0.5f) * 0.5f - burn * 0.4f;

@@ -29,10 +29,10 @@ void hat(Pen& p, const HumanLook& l, const Head& h, Facing f) {
             p.box(h.cx - h.rx * 0.7f, top + 1.0f, h.rx * 1.4f, 0.6f, rgb(190, 60, 50));
             break;
         case Hat::helmet:
-            p.ball(h.cx, h.cy - h.ry * 0.35f, h.rx + 0.5f, h.ry * 0.8f, ramp(kSteel));
-            p.box(h.cx - h.rx - 0.4f, h.cy - 0.4f, h.rx * 2.0f + 0.8f, 0.9f, ramp(kSteel).shade);
-            if (!side && f == Facing::down) p.box(h.cx - 0.4f, h.cy - 0.4f, 0.8f, 2.6f, ramp(kSteel).dark);
-            p.ball(h.cx, top - 0.6f, 0.9f, 1.1f, ramp(l.hat_color));
+            p.ball(h.cx, h.cy - h.ry * 0.48f, h.rx + 0.5f, h.ry * 0.62f, ramp(kSteel));
+            p.box(h.cx - h.rx - 0.4f, h.cy - h.ry * 0.12f, h.rx * 2.0f + 0.8f, 0.9f, ramp(kSteel).shade);
+            if (f == Facing::down) p.box(h.cx - 0.4f, h.cy - h.ry * 0.12f, 0.8f, h.ry * 0.45f, ramp(kSteel).dark);
+            p.ball(h.cx, top - 0.4f, 0.9f, 1.1f, ramp(l.hat_color));
             break;
         case Hat::kabuto:
             p.ball(h.cx, h.cy - h.ry * 0.4f, h.rx + 0.6f, h.ry * 0.75f, c);
@@ -95,7 +95,7 @@ void hair_back(Pen& p, const HumanLook& l, const Head& h, Facing f) {
         } else if (f == Facing::up) {
             p.box(h.cx - h.rx + 0.3f, h.cy, h.rx * 2.0f - 0.6f, h.ry + 2.8f, hr.base);
         } else {
-            p.box(h.cx - h.rx - 0.2f, h.cy - 0.5f, h.rx, h.ry + 2.8f, hr.shade);
+            p.box(h.cx - h.rx - 0.2f, h.cy - 0.5f, h.rx * 0.7f, h.ry + 2.4f, hr.shade);
         }
     }
 }
@@ -104,19 +104,22 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     Ramp skin = ramp(l.skin), hr = ramp(l.hair);
     bool side = f == Facing::left || f == Facing::right;
     hair_back(p, l, h, f);
-    if (l.horn) p.poly({{h.cx - 1.0f, h.cy - h.ry + 0.8f}, {h.cx, h.cy - h.ry - 3.0f}, {h.cx + 1.0f, h.cy - h.ry + 0.8f}}, rgb(235, 225, 200));
+    if (l.horn) p.poly({{h.cx - 1.1f, h.cy - h.ry + 1.0f}, {h.cx + (side ? -0.6f : 0.0f), h.cy - h.ry - 1.6f}, {h.cx + 1.1f, h.cy - h.ry + 1.0f}}, rgb(235, 225, 200));
     p.ball(h.cx, h.cy, h.rx, h.ry, skin);
     bool hooded = l.hat == Hat::hood || l.hat == Hat::fur_hood;
     if (l.hair_style != Hair::bald && !hooded && !l.bones) {
         if (f == Facing::up) {
             p.ball(h.cx, h.cy - 0.2f, h.rx + 0.2f, h.ry + 0.1f, hr);
         } else if (side) {
-            p.ball(h.cx - 0.8f, h.cy - h.ry * 0.3f, h.rx * 0.95f, h.ry * 0.8f, hr);
-            p.poly({{h.cx - h.rx * 0.2f, h.cy - h.ry}, {h.cx + h.rx + 0.2f, h.cy - h.ry * 0.55f}, {h.cx + h.rx * 0.2f, h.cy - h.ry * 0.2f}}, hr.base);
+            // the back of the head and a cap over the brow; the face looks right
+            p.ball(h.cx - h.rx * 0.42f, h.cy - h.ry * 0.1f, h.rx * 0.66f, h.ry * 0.92f, hr);
+            p.ball(h.cx - h.rx * 0.08f, h.cy - h.ry * 0.55f, h.rx * 0.98f, h.ry * 0.48f, hr);
         } else {
-            p.ball(h.cx, h.cy - h.ry * 0.42f, h.rx + 0.2f, h.ry * 0.66f, hr);
-            // a fringe that breaks the straight line over the brow
-            p.poly({{h.cx - h.rx * 0.8f, h.cy - h.ry * 0.3f}, {h.cx - h.rx * 0.2f, h.cy - h.ry * 0.3f}, {h.cx - h.rx * 0.5f, h.cy + 0.2f}}, hr.base);
+            p.ball(h.cx, h.cy - h.ry * 0.5f, h.rx + 0.2f, h.ry * 0.54f, hr);
+            // side locks frame the face; a fringe breaks the line over the brow
+            p.box(h.cx - h.rx - 0.1f, h.cy - h.ry * 0.4f, 1.2f, h.ry * 0.7f, hr.shade);
+            p.box(h.cx + h.rx - 1.1f, h.cy - h.ry * 0.4f, 1.2f, h.ry * 0.7f, hr.shade);
+            p.poly({{h.cx - h.rx * 0.7f, h.cy - h.ry * 0.2f}, {h.cx - h.rx * 0.05f, h.cy - h.ry * 0.2f}, {h.cx - h.rx * 0.45f, h.cy + h.ry * 0.08f}}, hr.base);
         }
         if (l.hair_style == Hair::spiky)
             for (int i = -1; i <= 1; ++i)
@@ -126,8 +129,8 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     }
     hat(p, l, h, f);
     if (f == Facing::up) return;
-    float ex = side ? 1.6f : 0.0f;
-    float ey = h.cy + h.ry * 0.12f;
+    float ex = side ? h.rx * 0.5f : 0.0f;
+    float ey = h.cy + h.ry * 0.2f;
     if (l.bones) {
         Color hole{0.12f, 0.08f, 0.14f};
         p.box(h.cx - 2.2f + ex, ey - 0.6f, 1.6f, 1.6f, hole);
@@ -136,18 +139,24 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
         return;
     }
     if (l.one_eye) {
-        p.ball(h.cx + ex * 0.6f, ey - 0.2f, 1.8f, 1.6f, ramp(kWhite));
-        p.box(h.cx - 0.5f + ex, ey - 0.6f, 1.2f, 1.4f, l.eye);
+        float x = h.cx + ex * 0.6f;
+        p.ball(x, ey - 0.2f, 1.9f, 1.7f, ramp(kWhite));
+        p.oval(x + ex * 0.25f, ey - 0.1f, 1.0f, 1.1f, l.eye);
+        p.dot(x + ex * 0.25f - 0.3f, ey - 0.4f, kInk, 0.6f);
+        p.limb(x - 2.0f, ey - 2.1f, x + 2.0f, ey - 1.7f, 0.7f, ramp(l.skin).dark);
+        if (p.scale() >= 2.0f) {
+            p.box(x - 1.4f + ex * 0.3f, ey + 2.1f, 2.8f, 0.7f, kInk);
+            p.dot(x - 1.0f + ex * 0.3f, ey + 2.1f, kWhite, 0.35f);
+            p.dot(x + 0.7f + ex * 0.3f, ey + 2.1f, kWhite, 0.35f);
+        }
         return;
     }
     if (side) {
         p.box(h.cx + ex, ey - 0.5f, 1.0f, 1.6f, l.eye);
-        p.dot(h.cx + h.rx - 0.3f, ey + 1.0f, skin.shade);
+        p.dot(h.cx + h.rx - 0.2f, ey + 0.8f, skin.base);
     } else {
-        p.box(h.cx - 2.1f, ey - 0.5f, 1.0f, 1.6f, l.eye);
-        p.box(h.cx + 1.1f, ey - 0.5f, 1.0f, 1.6f, l.eye);
-        p.dot(h.cx - 2.9f, ey + 1.4f, l.skin.lerp(rgb(240, 120, 120), 0.5f));
-        p.dot(h.cx + 2.1f, ey + 1.4f, l.skin.lerp(rgb(240, 120, 120), 0.5f));
+        p.box(h.cx - h.rx * 0.45f, ey - 0.5f, 1.0f, 1.6f, l.eye);
+        p.box(h.cx + h.rx * 0.45f - 1.0f + 0.2f, ey - 0.5f, 1.0f, 1.6f, l.eye);
     }
     if (l.beak) {
         float bx = side ? h.cx + h.rx - 0.6f : h.cx;
@@ -220,7 +229,7 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
     bool attack = step >= 4;
     bool side = f == Facing::left || f == Facing::right;
     float bob = (!attack && step % 2 == 1) ? -1.0f : 0.0f;
-    Ramp top = ramp(l.armor ? kSteel.lerp(l.top, 0.35f) : l.top), bottom = ramp(l.bottom), skin = ramp(l.skin);
+    Ramp top = ramp(l.armor ? kSteel.lerp(l.top, 0.55f) : l.top), bottom = ramp(l.bottom), skin = ramp(l.skin);
     float cx = 7.5f;
     float bw = 3.0f * l.bulk;
     float body_top = 8.4f + bob, hip = 12.0f + bob;
@@ -265,6 +274,11 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
     } else {
         p.shaded_poly({{cx - bw, body_top}, {cx + bw, body_top}, {cx + hem_w, hem}, {cx - hem_w, hem}}, top);
         if (f == Facing::down) p.box(cx - 0.5f, body_top + 0.4f, 1.0f, hem - body_top - 0.6f, top.shade);
+    }
+    if (l.robe && !side) {
+        // the feet peek out under the hem in turn
+        p.box(cx - 2.3f, kGround - 1.0f - lift_l, 2.0f, 1.0f, l.shoes);
+        p.box(cx + 0.4f, kGround - 1.0f - lift_r, 2.0f, 1.0f, l.shoes.darken(0.15f));
     }
     // belt or trim
     p.box(cx - (side ? bw * 0.8f : bw), hip - 1.0f, (side ? bw * 1.6f : bw * 2.0f), 0.8f, l.trim);
@@ -321,6 +335,14 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
         p.dot(cx - bw - 1.0f, sy + 2.4f + swing * 0.6f, skin.base);
         p.dot(cx + bw, sy + 2.4f - swing * 0.6f, skin.base);
     }
+    // a club or hammer rests on the shoulder while walking
+    if (l.weapon == Weapon::club || l.weapon == Weapon::hammer) {
+        float hx = side ? cx + swing * 1.4f : cx + bw + 0.5f, hy = side ? sy + 2.6f : sy + 2.4f;
+        float tx = side ? cx - 2.2f : cx + bw + 2.0f, ty = sy - 2.6f;
+        p.limb(hx, hy, tx, ty, l.weapon == Weapon::club ? 1.4f : 0.8f, kWood);
+        if (l.weapon == Weapon::club) p.ball(tx, ty, 1.7f, 1.7f, ramp(kWood));
+        else p.ball(tx, ty, 1.5f, 1.3f, ramp(rgb(120, 120, 130)));
+    }
     head(p, l, h, f);
     // long weapons are carried while walking
     if (l.weapon == Weapon::staff || l.weapon == Weapon::spear) {
@@ -343,7 +365,7 @@ void draw_portrait(Image& img, const HumanLook& l, Color backdrop) {
         }
     Image fig(48, 48);
     Pen p(fig, 3.0f, 0.0f, 0.0f);
-    Ramp top = ramp(l.armor ? kSteel.lerp(l.top, 0.35f) : l.top);
+    Ramp top = ramp(l.armor ? kSteel.lerp(l.top, 0.55f) : l.top);
     if (l.cape) p.shaded_poly({{1.0f, 13.0f}, {15.0f, 13.0f}, {16.0f, 17.0f}, {0.0f, 17.0f}}, ramp(l.cape_color));
     p.shaded_poly({{2.5f, 12.6f}, {13.5f, 12.6f}, {15.5f, 17.0f}, {0.5f, 17.0f}}, top);
     p.box(7.0f, 12.6f, 2.0f, 4.0f, l.trim);
@@ -355,7 +377,9 @@ void draw_portrait(Image& img, const HumanLook& l, Color backdrop) {
     head(p, l, h, Facing::down);
     // portrait-only detail: eye whites, brows and a mouth
     if (!l.bones && !l.one_eye) {
-        float ey = h.cy + h.ry * 0.12f;
+        float ey = h.cy + h.ry * 0.2f;
+        p.dot(h.cx - 3.6f, ey + 1.6f, l.skin.lerp(rgb(240, 120, 120), 0.5f));
+        p.dot(h.cx + 2.9f, ey + 1.6f, l.skin.lerp(rgb(240, 120, 120), 0.5f));
         p.box(h.cx - 2.6f, ey - 0.6f, 1.6f, 2.0f, kWhite);
         p.box(h.cx + 1.0f, ey - 0.6f, 1.6f, 2.0f, kWhite);
         p.box(h.cx - 2.1f, ey - 0.3f, 1.0f, 1.7f, l.eye);

@@ -31,7 +31,29 @@ const char* const kSample[] = {
     "......................",
 };
 
-Image ground_sample(const Image& floor, const Image& water, int bx, int by) {
+// The water block recoloured for a theme block the way the game's atlas does:
+// each reference-block colour maps to the theme block's colour at the same spot.
+Image themed_water(const Image& floor, const Image& water, int bx, int by) {
+    std::vector<std::pair<Color, Color>> swap;
+    for (int y = 0; y < 112; ++y)
+        for (int x = 0; x < 176; ++x) {
+            if (floor.rgba8(x, 112 + y)[3] <= 127) continue;
+            swap.emplace_back(floor.get_pixel(x, 112 + y), floor.get_pixel(bx * 16 + x, by * 16 + y));
+        }
+    // last position wins, as in the atlas
+    std::vector<std::pair<Color, Color>> unique;
+    for (auto it = swap.rbegin(); it != swap.rend(); ++it) {
+        bool seen = false;
+        for (auto& u : unique) seen = seen || u.first == it->first;
+        if (!seen) unique.push_back(*it);
+    }
+    Image out = water;
+    out.recolor(unique);
+    return out;
+}
+
+Image ground_sample(const Image& floor, const Image& raw_water, int bx, int by) {
+    Image water = themed_water(floor, raw_water, bx, by);
     static const int kAuto[16][2] = {{3, 3}, {3, 2}, {0, 3}, {0, 2}, {3, 0}, {3, 1}, {0, 0}, {0, 1},
                                      {2, 3}, {2, 2}, {1, 3}, {1, 2}, {2, 0}, {2, 1}, {1, 0}, {1, 1}};
     int h = static_cast<int>(std::size(kSample)), w = static_cast<int>(std::string(kSample[0]).size());
@@ -114,7 +136,7 @@ void write_review(const AssetWriter& assets, const std::string& review_dir) {
         if (e.group != Review::actor && e.group != Review::effect && e.group != Review::item) continue;
         std::string name = e.path;
         std::replace(name.begin(), name.end(), '/', '_');
-        int scale = std::max(1, std::min(6, 900 / std::max(e.image.width(), 1)));
+        int scale = std::max(2, std::min(6, 1600 / std::max(e.image.width(), 1)));
         Image back(e.image.width(), e.image.height(), Color{0.32f, 0.36f, 0.3f});
         back.blend(e.image, 0, 0);
         save(review_dir + "/zoom/" + name, back, scale);

@@ -45,10 +45,10 @@ Palette palette_of(const ThemeBlock& b) {
     Palette p{};
     p[kNone] = Color::transparent();
     p[kGrassDark] = mix(b.grass.darken(0.34f), Color{0.1f, 0.12f, 0.25f}, 0.12f);
-    p[kGrassShade] = b.grass.darken(0.14f);
+    p[kGrassShade] = b.grass.darken(0.09f);
     p[kGrassBase] = b.grass;
-    p[kGrassLight] = b.grass.lighten(0.14f);
-    p[kGrassTip] = b.grass.lighten(0.34f);
+    p[kGrassLight] = b.grass.lighten(0.09f);
+    p[kGrassTip] = b.grass.lighten(0.28f);
     p[kPathEdge] = mix(b.path.darken(0.36f), Color{0.2f, 0.12f, 0.2f}, 0.1f);
     p[kPathDark] = b.path.darken(0.22f);
     p[kPathShade] = b.path.darken(0.09f);
@@ -83,8 +83,8 @@ uint8_t grass_at(int x, int y) {
               grass_fine().at(static_cast<float>(x), static_cast<float>(y)) * 0.3f;
     float h = hash01(x, y, 11);
     // short blades: a lit tip over a shaded root, sparse
-    if (h > 0.975f) return kGrassLight;
-    if (h < 0.02f) return kGrassShade;
+    if (h > 0.988f) return kGrassLight;
+    if (h < 0.012f) return kGrassShade;
     if (n < 0.3f) return kGrassShade;
     if (n > 0.72f) return kGrassLight;
     return kGrassBase;
