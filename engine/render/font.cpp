@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/render/surface_image.hpp"
-#include "engine/render/utf8.hpp"
+#include "engine/core/text_util.hpp"
 
 namespace engine {
 
@@ -120,7 +120,7 @@ float Font::text_width(std::u32string_view text, int size) const {
 }
 
 std::vector<TextLine> Font::layout(std::string_view text, const TextStyle& style) const {
-    std::u32string all = Utf8::decode(text);
+    std::u32string all = TextUtil::decode(text);
     std::vector<TextLine> lines;
     bool wrap = style.wrap && style.box_width > 0.0f;
     float space = advance(U' ', style.size);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/font.hpp"
-#include "engine/render/utf8.hpp"
+#include "engine/core/text_util.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace engine::test {
@@ -18,7 +18,7 @@ TEST(Font, EveryShownCharacterHasAGlyph) {
         "ÀÁẢÃẠĂẰẮẲẴẶÂẦẤẨẪẬÈÉẺẼẸÊỀẾỂỄỆÌÍỈĨỊÒÓỎÕỌÔỒỐỔỖỘƠỜỚỞỠỢÙÚỦŨỤƯỪỨỬỮỰỲÝỶỸỴĐ",
     };
     for (const char* sample : samples) {
-        for (char32_t cp : Utf8::decode(sample)) {
+        for (char32_t cp : TextUtil::decode(sample)) {
             EXPECT_TRUE(font->has_glyph(cp)) << "no glyph for U+" << std::hex << static_cast<uint32_t>(cp);
             const Glyph& g = font->glyph(cp, 16, 0);
             EXPECT_TRUE(g.found && g.slot.texture) << "empty picture for U+" << std::hex << static_cast<uint32_t>(cp);
@@ -39,8 +39,8 @@ TEST(Font, WrapsAtWordsAndBreaksLongWords) {
     style.box_width = word * 2.5f;
     auto lines = font->layout("Kiếm Kiếm Kiếm Kiếm\nKhiên", style);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(Utf8::encode(lines[0].text), "Kiếm Kiếm");
-    EXPECT_EQ(Utf8::encode(lines[2].text), "Khiên");
+    EXPECT_EQ(TextUtil::encode(lines[0].text), "Kiếm Kiếm");
+    EXPECT_EQ(TextUtil::encode(lines[2].text), "Khiên");
     for (const auto& line : lines) EXPECT_LE(line.width, style.box_width);
 
     style.box_width = word * 0.5f;
