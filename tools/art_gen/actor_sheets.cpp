@@ -147,12 +147,8 @@ std::vector<Monster> monsters() {
         b.mark = rgb(40, 38, 45);
         b.marks = 2;
         b.len = 4.0f, b.tall = 3.0f, b.leg = 2.2f, b.leg_w = 2.0f, b.head = 2.9f, b.snout = 1.0f;
-        b.ears = 2, b.tail = 3;
-        m.push_back({"m_panda.png", [b](Pen& p, Facing f, int r) {
-                         BeastLook panda = b;
-                         draw_beast(p, panda, f, r, 4);
-                         // black ears and legs read from far away
-                     }});
+        b.ears = 2, b.tail = 3, b.mark_limbs = true;
+        m.push_back({"m_panda.png", beast(b)});
     }
     return m;
 }

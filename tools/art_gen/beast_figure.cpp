@@ -12,7 +12,7 @@ constexpr float kTau = 6.2831853f;
 constexpr float kGround = 14.6f;
 
 void ears(Pen& p, const BeastLook& b, float hx, float hy, float dir, bool front) {
-    Ramp fur = ramp(b.fur);
+    Ramp fur = ramp(b.mark_limbs ? b.mark : b.fur);
     float r = b.head;
     auto one = [&](float ex) {
         switch (b.ears) {
@@ -83,7 +83,8 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
         float lift = std::max(0.0f, std::cos(ph + offset)) * 0.9f;
         float fx = hip_x + s * stride;
         float fy = kGround - lift;
-        Color c = near_side ? fur.base : fur.dark;
+        Ramp legs = b.mark_limbs ? ramp(b.mark) : fur;
+        Color c = near_side ? legs.base : legs.dark;
         p.limb(hip_x, by + b.tall * 0.3f, fx, fy - 0.4f, b.leg_w, c);
         if (b.hooves) p.dot(fx - 0.6f, fy - 0.9f, b.mark, 1.0f);
         else if (b.claws) p.dot(fx + 0.2f, fy - 0.9f, b.belly, 1.0f);
@@ -96,7 +97,8 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
     p.oval(bx + 0.4f, by + b.tall * 0.55f, b.len * 0.7f, b.tall * 0.35f, b.belly);
     if (b.marks == 1)
         for (int i = -1; i <= 1; ++i) p.limb(bx + i * 1.6f, by - b.tall + 0.3f, bx + i * 1.6f - 0.5f, by + 0.4f, 0.8f, b.mark);
-    if (b.marks == 2) p.ball(bx - 1.0f, by - 0.4f, b.len * 0.45f, b.tall * 0.7f, ramp(b.mark));
+    if (b.marks == 2 && !b.mark_limbs) p.ball(bx - 1.0f, by - 0.4f, b.len * 0.45f, b.tall * 0.7f, ramp(b.mark));
+    if (b.marks == 2 && b.mark_limbs) p.ball(bx + b.len * 0.35f, by, b.len * 0.35f, b.tall * 1.0f, ramp(b.mark));
     if (b.marks == 4)
         for (int i = -2; i <= 2; ++i)
             p.poly({{bx + i * 1.4f - 0.7f, by - b.tall + 0.5f}, {bx + i * 1.4f, by - b.tall - 1.1f}, {bx + i * 1.4f + 0.7f, by - b.tall + 0.5f}}, b.mark);
@@ -128,8 +130,9 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     BeastLook big = b;
     big.head = std::min(b.head * 1.45f, 4.6f);
     if (!facing_down) tail(p, b, cx + 0.4f, by - body_r * 0.6f, 0.0f);
-    p.limb(cx - legx, by, cx - legx, kGround - 0.5f - lift_l, b.leg_w * 1.25f, fur.shade);
-    p.limb(cx + legx, by, cx + legx, kGround - 0.5f - lift_r, b.leg_w * 1.25f, fur.shade);
+    Color leg_c = b.mark_limbs ? b.mark : fur.shade;
+    p.limb(cx - legx, by, cx - legx, kGround - 0.5f - lift_l, b.leg_w * 1.25f, leg_c);
+    p.limb(cx + legx, by, cx + legx, kGround - 0.5f - lift_r, b.leg_w * 1.25f, leg_c);
     p.ball(cx, by, body_r, b.tall * 0.85f, fur);
     if (facing_down) p.oval(cx, by + 0.4f, body_r * 0.5f, b.tall * 0.7f, b.belly);
     if (!facing_down && b.tail != 0) tail(p, b, cx + 0.8f, by - 0.2f, 0.3f);
@@ -151,16 +154,16 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     }
     if (b.marks == 3) p.oval(cx, hy - 0.2f, big.head * 0.85f, 0.9f, b.mark);
     if (b.marks == 2) {
-        p.oval(cx - big.head * 0.45f, hy - 0.2f, 0.9f, 0.9f, b.mark);
-        p.oval(cx + big.head * 0.45f, hy - 0.2f, 0.9f, 0.9f, b.mark);
+        p.oval(cx - big.head * 0.45f, hy - 0.3f, 1.4f, 1.2f, b.mark);
+        p.oval(cx + big.head * 0.45f, hy - 0.3f, 1.4f, 1.2f, b.mark);
     }
     if (b.snout > 0.1f) {
         p.oval(cx, hy + big.head * 0.45f, big.head * 0.5f, big.head * 0.38f, b.belly);
         p.dot(cx - 0.5f, hy + big.head * 0.25f, b.nose);
     }
-    Color eye = b.glowing_eyes ? rgb(255, 70, 50) : b.eye;
-    p.dot(cx - big.head * 0.5f, hy - 0.7f, eye);
-    p.dot(cx + big.head * 0.5f - 1.0f + 0.6f, hy - 0.7f, eye);
+    Color eye = b.glowing_eyes ? rgb(255, 70, 50) : (b.marks == 2 ? Color{1, 1, 1} : b.eye);
+    p.dot(cx - big.head * 0.45f, hy - 0.7f, eye);
+    p.dot(cx + big.head * 0.45f - 0.6f, hy - 0.7f, eye);
     if (b.marks == 1)
         for (int i = -1; i <= 1; i += 2) p.limb(cx + i * 1.2f, hy - big.head + 0.2f, cx + i * 0.8f, hy - big.head + 1.4f, 0.7f, b.mark);
 }

@@ -90,7 +90,7 @@ void squid(Image& f, float t, float reach, float bob) {
 
 // ---- frog --------------------------------------------------------------
 void giant_frog(Image& f, int step, float lift, float puff) {
-    Pen p = boss_pen(f, 2.5f, 0.0f, -lift);
+    Pen p = boss_pen(f, 2.9f, 0.0f, -lift);
     draw_frog(p, rgb(95, 160, 75), rgb(235, 225, 150), step, 1.0f);
     if (puff > 0.0f) p.ball(11.8f, 11.6f, 1.6f * puff, 1.4f * puff, ramp(rgb(250, 200, 160)));
     // warts

@@ -244,41 +244,44 @@ void draw_snail(Pen& p, Color shell, Color body, Facing f, int step) {
 
 void draw_spider(Pen& p, Color body, Color mark, Facing f, int step) {
     Ramp r = ramp(body);
-    float cx = 7.5f, cy = kGround - 4.2f;
+    float cx = 7.5f, cy = kGround - 5.0f;
     bool side = f == Facing::left || f == Facing::right;
+    bool front = f == Facing::down;
+    float head_y = front ? cy + 1.6f : cy - 2.4f;
+    float abd_y = front ? cy - 1.2f : cy + 0.8f;
+    // eight jointed legs, alternate pairs lifted
     for (int i = 0; i < 4; ++i) {
-        float phase = ((i + step) % 2 == 0) ? 0.8f : -0.8f;
-        float spread = 1.6f + i * 0.9f;
-        float ky = cy - 1.0f + i * 0.8f;
-        if (side) {
-            p.limb(cx - 0.5f + i * 0.6f, cy, cx - 4.0f + i * 2.0f + phase, cy - 2.4f, 0.8f, r.dark);
-            p.limb(cx - 4.0f + i * 2.0f + phase, cy - 2.4f, cx - 5.0f + i * 2.6f + phase, kGround - 0.4f, 0.8f, r.dark);
-        } else {
-            for (int sgn = -1; sgn <= 1; sgn += 2) {
-                float kx = cx + sgn * (spread + 1.4f);
-                p.limb(cx + sgn * 1.5f, cy + i * 0.4f, kx, ky - 1.8f + phase * sgn * 0.5f, 0.8f, r.dark);
-                p.limb(kx, ky - 1.8f + phase * sgn * 0.5f, kx + sgn * 1.0f, kGround - 0.4f - i * 0.5f, 0.8f, r.dark);
-            }
+        float lift = ((i + step) % 2 == 0) ? 1.0f : 0.0f;
+        float spread = (i - 1.5f) * 1.7f;
+        for (int sgn = -1; sgn <= 1; sgn += 2) {
+            if (side && sgn < 0) continue;
+            float hx = side ? cx - 1.5f + i * 1.1f : cx + sgn * 1.6f;
+            float hy = side ? cy : cy + spread * 0.5f;
+            float kx = side ? hx + (i - 1.5f) * 1.6f : cx + sgn * (4.6f + std::fabs(spread) * 0.2f);
+            float ky = hy - 2.2f - lift;
+            float fx = side ? kx + (i - 1.5f) * 0.8f : kx + sgn * 1.6f;
+            float fy = kGround - 0.4f - lift * 0.8f + (side ? 0.0f : spread * 0.35f);
+            p.limb(hx, hy, kx, ky, 0.9f, r.shade);
+            p.limb(kx, ky, fx, fy, 0.9f, r.shade);
         }
     }
-    float abd_x = side ? cx - 2.0f : cx, abd_y = f == Facing::up ? cy + 0.4f : cy - 0.8f;
-    if (f != Facing::down || side) {
-        p.ball(abd_x, abd_y, 3.8f, 3.2f, r);
-        p.poly({{abd_x - 1.2f, abd_y - 1.4f}, {abd_x, abd_y - 2.4f}, {abd_x + 1.2f, abd_y - 1.4f}, {abd_x, abd_y + 0.4f}}, mark);
+    if (side) {
+        p.ball(cx - 2.0f, cy - 0.6f, 3.4f, 2.8f, r);
+        p.poly({{cx - 3.2f, cy - 1.6f}, {cx - 2.0f, cy - 2.8f}, {cx - 0.8f, cy - 1.6f}, {cx - 2.0f, cy - 0.2f}}, mark);
+        p.ball(cx + 2.4f, cy + 0.2f, 2.2f, 1.9f, r);
+        p.dot(cx + 3.4f, cy - 0.6f, rgb(255, 60, 60));
+        p.limb(cx + 4.0f, cy + 1.2f, cx + 4.8f, cy + 2.2f, 0.6f, kInk);
+        return;
     }
-    float hx = side ? cx + 2.8f : cx, hy = f == Facing::up ? cy - 3.0f : cy + 1.0f;
-    if (f == Facing::down) {
-        p.ball(cx, cy - 2.6f, 3.6f, 2.6f, r);
-        p.box(cx - 1.6f, cy - 3.6f, 3.2f, 0.8f, mark);
-    }
-    if (f != Facing::up) {
-        p.ball(hx, hy, 2.2f, 1.9f, r);
-        for (int i = 0; i < 2; ++i) {
-            p.dot(hx - 1.2f + i * 1.6f + (side ? 0.6f : 0.0f), hy - 0.8f, rgb(255, 60, 60));
-        }
-        p.dot(hx - 0.4f + (side ? 0.6f : 0.0f), hy + 0.2f, rgb(255, 60, 60));
-    } else {
-        p.ball(hx, hy, 2.0f, 1.6f, r);
+    p.ball(cx, abd_y, 3.6f, 3.0f, r);
+    p.poly({{cx - 1.2f, abd_y - 1.2f}, {cx, abd_y - 2.2f}, {cx + 1.2f, abd_y - 1.2f}, {cx, abd_y + 0.6f}}, mark);
+    p.ball(cx, head_y, 2.3f, 1.9f, r);
+    if (front) {
+        p.dot(cx - 1.4f, head_y - 0.6f, rgb(255, 60, 60));
+        p.dot(cx + 0.4f, head_y - 0.6f, rgb(255, 60, 60));
+        p.dot(cx - 0.5f, head_y - 1.2f, rgb(255, 60, 60));
+        p.limb(cx - 0.8f, head_y + 1.6f, cx - 1.2f, head_y + 2.6f, 0.6f, kInk);
+        p.limb(cx + 0.8f, head_y + 1.6f, cx + 1.2f, head_y + 2.6f, 0.6f, kInk);
     }
 }
 

@@ -32,6 +32,7 @@ struct BeastLook {
     bool glowing_eyes = false;
     bool claws = false;
     bool hooves = false;
+    bool mark_limbs = false;  // legs and ears in the mark colour (panda)
 };
 void draw_beast(Pen& p, const BeastLook& look, Facing f, int step, int steps);
 

@@ -35,8 +35,8 @@ void hat(Pen& p, const HumanLook& l, const Head& h, Facing f) {
             p.ball(h.cx, top - 0.4f, 0.9f, 1.1f, ramp(l.hat_color));
             break;
         case Hat::kabuto:
-            p.ball(h.cx, h.cy - h.ry * 0.4f, h.rx + 0.6f, h.ry * 0.75f, c);
-            p.box(h.cx - h.rx - 1.2f, h.cy - 0.2f, h.rx * 2.0f + 2.4f, 1.0f, c.dark);
+            p.ball(h.cx, h.cy - h.ry * 0.5f, h.rx + 0.6f, h.ry * 0.6f, c);
+            p.box(h.cx - h.rx - 1.2f, h.cy - h.ry * 0.1f - 0.5f, h.rx * 2.0f + 2.4f, 1.0f, c.dark);
             p.poly({{h.cx - 0.6f, top + 0.8f}, {h.cx - 3.2f, top - 2.4f}, {h.cx - 2.0f, top - 2.6f}, {h.cx, top}}, rgb(240, 200, 80));
             p.poly({{h.cx + 0.6f, top + 0.8f}, {h.cx + 3.2f, top - 2.4f}, {h.cx + 2.0f, top - 2.6f}, {h.cx, top}}, rgb(240, 200, 80));
             break;
@@ -46,9 +46,9 @@ void hat(Pen& p, const HumanLook& l, const Head& h, Facing f) {
             if (side) p.ball(h.cx + 1.6f, h.cy + 0.8f, h.rx * 0.55f, h.ry * 0.66f, ramp(l.skin));
             break;
         case Hat::turban:
-            p.ball(h.cx, h.cy - h.ry * 0.45f, h.rx + 0.8f, h.ry * 0.75f, c);
-            p.limb(h.cx - h.rx, h.cy - h.ry * 0.6f, h.cx + h.rx, h.cy - h.ry * 0.95f, 0.8f, c.shade);
-            p.dot(h.cx - 0.5f, h.cy - h.ry * 0.7f, rgb(60, 180, 120));
+            p.ball(h.cx, h.cy - h.ry * 0.58f, h.rx + 0.8f, h.ry * 0.64f, c);
+            p.limb(h.cx - h.rx, h.cy - h.ry * 0.5f, h.cx + h.rx, h.cy - h.ry * 0.9f, 0.8f, c.shade);
+            p.dot(h.cx - 0.5f, h.cy - h.ry * 0.75f, rgb(60, 180, 120));
             break;
         case Hat::fur_hood:
             p.ball(h.cx, h.cy, h.rx + 1.2f, h.ry + 1.0f, c);
@@ -170,7 +170,7 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     if (l.beard) {
         Ramp b = ramp(l.beard_color);
         if (side) p.poly({{h.cx, h.cy + h.ry * 0.4f}, {h.cx + h.rx, h.cy + h.ry * 0.5f}, {h.cx + h.rx * 0.4f, h.cy + h.ry + 2.2f}}, b.base);
-        else p.poly({{h.cx - h.rx * 0.85f, h.cy + h.ry * 0.35f}, {h.cx + h.rx * 0.85f, h.cy + h.ry * 0.35f}, {h.cx, h.cy + h.ry + 2.6f}}, b.base);
+        else p.poly({{h.cx - h.rx * 0.75f, h.cy + h.ry * 0.5f}, {h.cx + h.rx * 0.75f, h.cy + h.ry * 0.5f}, {h.cx, h.cy + h.ry + 2.4f}}, b.base);
     }
 }
 
