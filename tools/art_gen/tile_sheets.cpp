@@ -45,9 +45,9 @@ Palette palette_of(const ThemeBlock& b) {
     Palette p{};
     p[kNone] = Color::transparent();
     p[kGrassDark] = mix(b.grass.darken(0.34f), Color{0.1f, 0.12f, 0.25f}, 0.12f);
-    p[kGrassShade] = b.grass.darken(0.09f);
+    p[kGrassShade] = b.grass.darken(0.055f);
     p[kGrassBase] = b.grass;
-    p[kGrassLight] = b.grass.lighten(0.09f);
+    p[kGrassLight] = b.grass.lighten(0.055f);
     p[kGrassTip] = b.grass.lighten(0.28f);
     p[kPathEdge] = mix(b.path.darken(0.36f), Color{0.2f, 0.12f, 0.2f}, 0.1f);
     p[kPathDark] = b.path.darken(0.22f);
@@ -66,7 +66,7 @@ Palette palette_of(const ThemeBlock& b) {
 using IndexTile = std::array<uint8_t, T * T>;
 
 const TileNoise& grass_noise() {
-    static const TileNoise n(0x67a55, T, 4);
+    static const TileNoise n(0x67a55, T, 2);
     return n;
 }
 const TileNoise& grass_fine() {
@@ -79,14 +79,13 @@ const TileNoise& path_noise() {
 }
 
 uint8_t grass_at(int x, int y) {
-    float n = grass_noise().at(static_cast<float>(x), static_cast<float>(y)) * 0.7f +
-              grass_fine().at(static_cast<float>(x), static_cast<float>(y)) * 0.3f;
+    float n = grass_noise().at(static_cast<float>(x), static_cast<float>(y)) * 0.75f +
+              grass_fine().at(static_cast<float>(x), static_cast<float>(y)) * 0.25f;
     float h = hash01(x, y, 11);
     // short blades: a lit tip over a shaded root, sparse
-    if (h > 0.988f) return kGrassLight;
-    if (h < 0.012f) return kGrassShade;
+    if (h > 0.992f) return kGrassLight;
     if (n < 0.3f) return kGrassShade;
-    if (n > 0.72f) return kGrassLight;
+    if (n > 0.7f) return kGrassLight;
     return kGrassBase;
 }
 
@@ -270,7 +269,7 @@ Color water_at(int x, int y) {
     struct Mark {
         int x, y, len;
     };
-    static const Mark marks[] = {{2, 3, 4}, {9, 7, 3}, {5, 12, 3}, {12, 14, 3}};
+    static const Mark marks[] = {{2, 3, 3}, {10, 9, 2}, {6, 13, 2}};
     for (const Mark& m : marks) {
         int dx = ((x - m.x) % T + T) % T;
         if (y == m.y && dx < m.len) return w.light;
