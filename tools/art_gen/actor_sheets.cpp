@@ -311,8 +311,8 @@ void write_mounts(AssetWriter& out) {
     auto horse = [](Color coat, Color mane) {
         BeastLook h;
         h.fur = coat, h.belly = coat.lighten(0.15f), h.mane = true, h.mane_color = mane, h.nose = coat.darken(0.5f);
-        h.len = 5.2f, h.tall = 2.6f, h.leg = 4.6f, h.leg_w = 1.4f, h.head = 2.1f, h.snout = 2.3f;
-        h.ears = 1, h.tail = 1, h.hooves = true, h.mark = rgb(40, 30, 30);
+        h.len = 4.6f, h.tall = 2.5f, h.leg = 4.4f, h.leg_w = 1.4f, h.head = 1.9f, h.snout = 2.0f, h.neck = 2.6f;
+        h.ears = 1, h.tail = 6, h.hooves = true, h.mane = false, h.mark = rgb(40, 30, 30);
         return h;
     };
     auto lion = [](Color coat, Color mane) {

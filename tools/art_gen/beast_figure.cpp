@@ -63,6 +63,10 @@ void tail(Pen& p, const BeastLook& b, float x, float y, float wag) {
             p.limb(x, y, x - 2.2f, y + 0.8f + wag, 0.8f, fur.shade);
             p.ball(x - 2.6f, y + 1.0f + wag, 0.9f, 0.9f, ramp(b.mane_color));
             break;
+        case 6:
+            p.limb(x, y - 0.4f, x - 1.6f, y + 1.4f + wag * 0.3f, 1.4f, ramp(b.mane_color).base);
+            p.limb(x - 1.6f, y + 1.4f + wag * 0.3f, x - 1.9f, y + 4.2f, 1.1f, ramp(b.mane_color).shade);
+            break;
         default:
             break;
     }
@@ -74,7 +78,7 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
     Ramp fur = ramp(b.fur);
     // centre the whole animal, tail to snout, in the frame
     float tail_ext = b.tail == 0 ? 0.3f : (b.tail == 3 ? 1.2f : 2.8f);
-    float front_ext = b.len * 0.95f + b.head * 0.75f + std::max(b.snout, 0.6f);
+    float front_ext = b.len * (b.neck > 0.0f ? 0.8f : 0.95f) + b.neck * 0.35f + b.head * 0.75f + std::max(b.snout, 0.6f);
     float bx = 8.0f + (b.len + tail_ext - front_ext) * 0.5f;
     float by = kGround - b.leg - b.tall * 0.75f + bob;
     float stride = 1.3f;
@@ -108,6 +112,12 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
     leg(back, 0.0f, true);
     leg(front, 3.14159f, true);
     float hx = bx + b.len * 0.95f, hy = by - b.tall * 0.8f;
+    if (b.neck > 0.0f) {
+        hx = bx + b.len * 0.8f + b.neck * 0.35f;
+        hy = by - b.tall * 0.6f - b.neck;
+        p.limb(bx + b.len * 0.55f, by - b.tall * 0.2f, hx - 0.4f, hy + 0.6f, b.tall * 1.25f, fur.base);
+        p.limb(bx + b.len * 0.4f, by - b.tall * 0.7f, hx - 1.3f, hy - 0.4f, 1.2f, ramp(b.mane_color).base);
+    }
     if (b.horns) p.limb(hx - 0.5f, hy - b.head + 0.4f, hx - 1.8f, hy - b.head - 1.6f, 0.9f, rgb(236, 226, 200));
     ears(p, b, hx - 0.6f, hy, 1.0f, false);
     p.ball(hx, hy, b.head, b.head * 0.92f, fur);
@@ -139,7 +149,7 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     if (b.marks == 4)
         for (int i = -1; i <= 1; ++i)
             p.poly({{cx + i * 1.6f - 0.7f, by - b.tall + 0.2f}, {cx + i * 1.6f, by - b.tall - 1.3f}, {cx + i * 1.6f + 0.7f, by - b.tall + 0.2f}}, b.mark);
-    float hy = by - b.tall * 0.55f - big.head * 0.3f;
+    float hy = by - b.tall * 0.55f - big.head * 0.3f - b.neck * 0.5f;
     if (!facing_down) hy -= 0.6f;
     if (b.mane) p.ball(cx, hy + 0.3f, big.head + 1.2f, big.head + 1.0f, ramp(b.mane_color));
     ears(p, big, cx, hy, 1.0f, true);

@@ -24,7 +24,7 @@ struct BeastLook {
     float head = 2.7f;    // head radius
     float snout = 1.6f;   // snout length
     int ears = 1;         // 0 none, 1 pointed, 2 round, 3 long (rabbit), 4 floppy
-    int tail = 1;         // 0 none, 1 bushy, 2 thin, 3 stub, 4 ringed, 5 tuft
+    int tail = 1;         // 0 none, 1 bushy, 2 thin, 3 stub, 4 ringed, 5 tuft, 6 flowing
     int marks = 0;        // 0 none, 1 stripes, 2 patches, 3 eye mask, 4 back spines, 5 spots
     bool mane = false;
     Color mane_color{0.6f, 0.3f, 0.15f};
@@ -33,6 +33,7 @@ struct BeastLook {
     bool claws = false;
     bool hooves = false;
     bool mark_limbs = false;  // legs and ears in the mark colour (panda)
+    float neck = 0.0f;        // a raised neck (horses)
 };
 void draw_beast(Pen& p, const BeastLook& look, Facing f, int step, int steps);
 
