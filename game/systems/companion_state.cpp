@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.hpp"
+#include "game/data/companion_db.hpp"
+#include "game/data/hero_classes.hpp"
 
 namespace lomavia {
 
@@ -13,13 +15,6 @@ namespace {
 using engine::Json;
 
 constexpr int64_t COUNT_LIMIT = 1'000'000'000'000;
-
-// The species and souls of the companion tables. The tables themselves
-// (bonuses, grades, costs) live in the content data; until they are wired in
-// here, the pet and soul parts of the bonus are not counted.
-constexpr std::array<std::string_view, 9> PET_IDS = {"rabbit", "fox",   "turtle",  "hawk",      "lion",
-                                                     "panda",  "phoenix", "nine_tails", "dragon"};
-constexpr std::array<std::string_view, 6> SOUL_IDS = {"tiger", "tortoise", "bird", "dragon", "qilin", "monkey"};
 
 int64_t count_at(const nlohmann::json& obj, std::string_view key) {
     return std::clamp<int64_t>(Json::get_int(obj, key, 0), 0, COUNT_LIMIT);
@@ -43,8 +38,10 @@ GuildRecord read_guild(const nlohmann::json& g) {
     if (const auto* members = Json::member(g, "members"); members && members->is_array()) {
         for (const auto& m : *members) {
             if (!m.is_object()) continue;
+            const std::string saved_class = Json::get_text(m, "class", "");
+            const auto base = std::find(HeroClasses::ORDER.begin(), HeroClasses::ORDER.end(), saved_class);
             guild.members.push_back({.name = Json::get_text(m, "name", ""),
-                                     .class_id = Json::get_text(m, "class", "warrior"),
+                                     .class_id = base != HeroClasses::ORDER.end() ? *base : HeroClasses::ORDER[0],
                                      .level = small_at(m, "level", 1, 9999, 1)});
         }
     }
@@ -57,7 +54,7 @@ nlohmann::json write_guild(const GuildRecord& guild) {
         buffs[std::string(GuildRecord::BUFF_IDS[i])] = guild.buffs[i];
     nlohmann::json members = nlohmann::json::array();
     for (const GuildMember& m : guild.members)
-        members.push_back({{"name", m.name}, {"class", m.class_id}, {"level", m.level}});
+        members.push_back({{"name", m.name}, {"class", std::string(m.class_id)}, {"level", m.level}});
     return {{"name", guild.name},          {"level", guild.level}, {"exp", guild.exp},
             {"contribution", guild.contribution}, {"kills", guild.kills}, {"buffs", std::move(buffs)},
             {"members", std::move(members)}};
@@ -71,16 +68,14 @@ int GuildRecord::buff(std::string_view id) const {
     return 0;
 }
 
-bool CompanionState::is_pet(std::string_view id) {
-    return std::find(PET_IDS.begin(), PET_IDS.end(), id) != PET_IDS.end();
-}
+bool CompanionState::is_pet(std::string_view id) { return CompanionDB::pet(id) != nullptr; }
 
-bool CompanionState::is_soul(std::string_view id) {
-    return std::find(SOUL_IDS.begin(), SOUL_IDS.end(), id) != SOUL_IDS.end();
-}
+bool CompanionState::is_soul(std::string_view id) { return CompanionDB::soul(id) != nullptr; }
 
 BonusDict CompanionState::bonus() const {
     BonusDict result;
+    if (auto pet = pets.find(active_pet); pet != pets.end()) result.merge(CompanionDB::pet_bonus(pet->first, pet->second.level));
+    if (!soul.empty()) result.merge(CompanionDB::soul_bonus(soul, soul_star, soul_tier));
     if (guild) {
         if (int atk = guild->buff("atk"); atk > 0) result.add("atk_pct", GUILD_BUFF_PCT * atk);
         if (int hp = guild->buff("hp"); hp > 0) result.add("max_hp_pct", GUILD_BUFF_PCT * hp);

@@ -14,6 +14,7 @@
 
 #include "engine/core/signal.hpp"
 #include "game/data/bonus_dict.hpp"
+#include "game/data/companion_db.hpp"
 
 namespace lomavia {
 
@@ -21,13 +22,6 @@ struct PetProgress {
     int level = 1;
     int64_t exp = 0;
     bool operator==(const PetProgress&) const = default;
-};
-
-struct GuildMember {
-    std::string name;
-    std::string class_id;
-    int level = 1;
-    bool operator==(const GuildMember&) const = default;
 };
 
 struct GuildRecord {
@@ -43,7 +37,6 @@ struct GuildRecord {
     std::vector<GuildMember> members;
 
     int buff(std::string_view id) const;
-    bool operator==(const GuildRecord&) const = default;
 };
 
 class CompanionState {
