@@ -1,2 +1,123 @@
-// Program entry: hands the command line to the game's application object.
-int main(int /*argc*/, char** /*argv*/) { return 0; }
+// Program entry: reads the engine's options, opens the window (or runs
+// headless), starts the game service and the first scene, and runs the loop.
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_server.hpp"
+#include "engine/core/engine_args.hpp"
+#include "engine/core/main_loop.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene_tree.hpp"
+#include "engine/core/user_files.hpp"
+#include "engine/core/window_host.hpp"
+#include "engine/render/window_platform.hpp"
+#include "game/core/game.hpp"
+
+namespace {
+
+using engine::WindowMode;
+
+// Window modes on the SDL window: desktop fullscreen or a maximised window.
+class SdlWindowHost : public engine::WindowHost {
+public:
+    explicit SdlWindowHost(SDL_Window* window) : window_(window) {}
+
+    void set_window_mode(WindowMode mode) override {
+        if (mode == WindowMode::fullscreen) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        SDL_SetWindowFullscreen(window_, 0);
+        if (mode == WindowMode::maximized) {
+            SDL_MaximizeWindow(window_);
+        } else {
+            SDL_RestoreWindow(window_);
+        }
+    }
+    WindowMode window_mode() const override {
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        if (flags & SDL_WINDOW_FULLSCREEN) return WindowMode::fullscreen;
+        if (flags & SDL_WINDOW_MAXIMIZED) return WindowMode::maximized;
+        return WindowMode::windowed;
+    }
+
+private:
+    SDL_Window* window_;
+};
+
+// The loop's platform plus the audio server's per-frame update.
+class AudioPumpPlatform : public engine::Platform {
+public:
+    AudioPumpPlatform(engine::Platform& inner, engine::AudioServer& audio) : inner_(inner), audio_(audio) {}
+
+    void poll_events(engine::SceneTree& tree) override { inner_.poll_events(tree); }
+    void draw(engine::SceneTree& tree) override {
+        inner_.draw(tree);
+        audio_.update(tree.last_real_delta());
+    }
+    void present() override { inner_.present(); }
+    bool paces_frames() const override { return inner_.paces_frames(); }
+
+private:
+    engine::Platform& inner_;
+    engine::AudioServer& audio_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const engine::EngineArgs args = engine::EngineArgs::parse(argc, argv);
+    for (const std::string& error : args.errors) std::fprintf(stderr, "lomavia: bad option %s\n", error.c_str());
+
+    engine::user_files().set_app("Lomavia", "Lomavia");
+    engine::Resources::init();
+
+    engine::SceneTree tree;
+    engine::MainLoop loop(tree);
+    loop.apply_args(args);
+
+    std::unique_ptr<engine::WindowPlatform> window;
+    std::unique_ptr<SdlWindowHost> window_host;
+    if (!args.headless) {
+        std::string error;
+        window = engine::WindowPlatform::open(tree, engine::WindowSettings{}, &error);
+        if (window) {
+            window_host = std::make_unique<SdlWindowHost>(window->display().context().window());
+            tree.os().set_window_host(window_host.get());
+        } else {
+            std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
+            loop.set_headless(true);
+        }
+    }
+
+    auto audio = engine::AudioServer::create(loop.is_headless());
+    engine::HeadlessPlatform headless;
+    engine::Platform& inner = window ? static_cast<engine::Platform&>(*window) : headless;
+    AudioPumpPlatform platform(inner, *audio);
+    if (window) loop.set_platform(&platform);
+
+    auto service = std::make_unique<lomavia::Game>();
+    lomavia::Game* game = service.get();
+    tree.add_autoload(std::move(service));
+    if (window) {
+        game->set_screenshot_handler([display = &window->display()](const std::string& path, auto done) {
+            display->request_screenshot(path, [done](bool ok, const std::string&) { done(ok); });
+        });
+    }
+
+    // The main scene proper is assembled by the game's scenes; until then an
+    // empty root stands in for it.
+    tree.register_scene("main", [] { return std::make_unique<engine::Node>("Main"); });
+    tree.change_scene("main");
+
+    const int exit_code = loop.run();
+
+    tree.os().set_window_host(nullptr);
+    const bool restart = tree.os().restart_on_exit();
+    if (restart) tree.os().restart();
+    engine::Resources::shutdown();
+    return exit_code;
+}
