@@ -120,6 +120,7 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
     }
     if (b.horns) p.limb(hx - 0.5f, hy - b.head + 0.4f, hx - 1.8f, hy - b.head - 1.6f, 0.9f, rgb(236, 226, 200));
     ears(p, b, hx - 0.6f, hy, 1.0f, false);
+    p.oval(hx - 0.5f, hy + 0.3f, b.head + 0.6f, b.head * 0.92f + 0.4f, fur.dark);
     p.ball(hx, hy, b.head, b.head * 0.92f, fur);
     if (b.snout > 0.1f) {
         p.ball(hx + b.head * 0.75f, hy + 0.6f, b.snout, b.head * 0.55f, ramp(b.belly));
@@ -143,7 +144,7 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     Color leg_c = b.mark_limbs ? b.mark : fur.shade;
     p.limb(cx - legx, by, cx - legx, kGround - 0.5f - lift_l, b.leg_w * 1.25f, leg_c);
     p.limb(cx + legx, by, cx + legx, kGround - 0.5f - lift_r, b.leg_w * 1.25f, leg_c);
-    p.ball(cx, by, body_r, b.tall * 0.85f, fur);
+    p.ball(cx, by, body_r, std::max(b.tall * 0.85f, body_r * 0.72f), fur);
     if (facing_down) p.oval(cx, by + 0.4f, body_r * 0.5f, b.tall * 0.7f, b.belly);
     if (!facing_down && b.tail != 0) tail(p, b, cx + 0.8f, by - 0.2f, 0.3f);
     if (b.marks == 4)
@@ -157,6 +158,8 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
         p.limb(cx - big.head * 0.6f, hy - big.head * 0.6f, cx - big.head - 0.8f, hy - big.head - 1.5f, 0.9f, rgb(236, 226, 200));
         p.limb(cx + big.head * 0.6f, hy - big.head * 0.6f, cx + big.head + 0.8f, hy - big.head - 1.5f, 0.9f, rgb(236, 226, 200));
     }
+    // a dark rim parts the head from the body of the same fur
+    p.oval(cx, hy + 0.4f, big.head * 1.05f + 0.7f, big.head * 0.95f + 0.5f, fur.dark);
     p.ball(cx, hy, big.head * 1.05f, big.head * 0.95f, fur);
     if (!facing_down) {
         p.oval(cx, hy - 0.6f, big.head * 0.5f, big.head * 0.3f, fur.light);

@@ -103,11 +103,20 @@ void bolt(Image& f, Vec2 a, Vec2 b, uint64_t seed, float width, Color c, int kin
 }
 
 void crisp(Image& f) {
+    // ordered (4 x 4 Bayer) dithering between four alpha levels keeps soft
+    // glows soft while every pixel stays one of a few crisp values
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    static const uint8_t kLevels[4] = {0, 90, 170, 255};
     uint8_t* d = f.data();
-    for (size_t i = 3; i < f.byte_size(); i += 4) {
-        uint8_t a = d[i];
-        d[i] = a < 36 ? 0 : (a < 110 ? 90 : (a < 190 ? 170 : 255));
-    }
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x) {
+            uint8_t& a = d[(static_cast<size_t>(y) * static_cast<size_t>(f.width()) + static_cast<size_t>(x)) * 4 + 3];
+            float p = a / 255.0f * 3.0f;
+            int base = std::min(2, static_cast<int>(p));
+            float frac = p - static_cast<float>(base);
+            float threshold = (kBayer[y & 3][x & 3] + 0.5f) / 16.0f;
+            a = kLevels[frac > threshold ? base + 1 : base];
+        }
 }
 
 }  // namespace lomavia::art_gen

@@ -191,7 +191,9 @@ void house(Pen& p, Color roof) {
     // stone footing and plaster walls
     p.box(3, 42, 58, 5, stone.base);
     p.box(3, 46, 58, 1, stone.shade);
-    p.shaded_poly({{4, 22}, {60, 22}, {60, 43}, {4, 43}}, wall);
+    p.box(4, 22, 56, 21, wall.base);
+    p.box(4, 25, 56, 2, wall.shade);  // the eave's shadow
+    p.box(55, 22, 5, 21, wall.shade);
     // timber frame
     p.box(4, 22, 2, 21, wood.base);
     p.box(58, 22, 2, 21, wood.shade);
@@ -211,11 +213,15 @@ void house(Pen& p, Color roof) {
     // roof with shingle rows and a chimney
     p.box(46, 3, 6, 10, stone.base);
     p.box(45, 2, 8, 2, stone.shade);
-    p.shaded_poly({{0, 25}, {8, 6}, {56, 6}, {64, 25}}, r);
+    p.poly({{0, 25}, {8, 6}, {56, 6}, {64, 25}}, r.base);
+    p.poly({{6.5f, 9.5f}, {8, 6}, {56, 6}, {57.5f, 9.5f}}, r.light);
+    p.poly({{1.5f, 21.5f}, {62.5f, 21.5f}, {64, 25}, {0, 25}}, r.shade);
+    // shingle courses with staggered joints
     for (int row = 0; row < 4; ++row) {
-        float y = 10.0f + row * 4.0f;
-        p.box(6.0f - row * 1.5f, y, 52.0f + row * 3.0f, 1.0f, r.shade);
-        for (int k = 0; k < 9; ++k) p.dot(9.0f + k * 6.0f + (row % 2) * 3.0f - row, y - 2.0f, r.light.lerp(r.base, 0.5f));
+        float y = 9.5f + row * 4.0f;
+        float inset = 8.0f - (y - 6.0f) * 8.0f / 19.0f;
+        p.box(inset, y, 64 - 2 * inset, 1.0f, r.shade);
+        for (float x = inset + 2.0f + (row % 2) * 3.0f; x < 62 - inset; x += 6.0f) p.box(x, y - 3.0f, 1.0f, 3.0f, r.shade);
     }
     p.box(8, 5, 48, 1.5f, r.dark);
     p.box(0, 24, 64, 1.5f, r.dark);

@@ -90,8 +90,8 @@ void save(const std::string& path, const Image& img, int scale) {
         std::fprintf(stderr, "art_gen: %s\n", err.c_str());
 }
 
-Image contact_sheet(const AssetWriter& a, Review group) {
-    const int max_w = 520, pad = 6;
+Image contact_sheet(const AssetWriter& a, Review group, const std::string& filter = "", int max_w = 520) {
+    const int pad = 6;
     int x = pad, y = pad, row_h = 0, width = 0;
     struct Spot {
         const Image* img;
@@ -99,7 +99,7 @@ Image contact_sheet(const AssetWriter& a, Review group) {
     };
     std::vector<Spot> spots;
     for (const ReviewEntry& e : a.reviewed()) {
-        if (e.group != group) continue;
+        if (e.group != group || e.path.find(filter) == std::string::npos) continue;
         int w = std::min(e.image.width(), max_w - 2 * pad);
         if (x + w + pad > max_w) {
             x = pad;
@@ -133,7 +133,7 @@ void write_review(const AssetWriter& assets, const std::string& review_dir) {
     }
     std::filesystem::create_directories(review_dir + "/zoom", ec);
     for (const ReviewEntry& e : assets.reviewed()) {
-        if (e.group != Review::actor && e.group != Review::effect && e.group != Review::item) continue;
+        if (e.group == Review::none) continue;
         std::string name = e.path;
         std::replace(name.begin(), name.end(), '/', '_');
         int scale = std::max(2, std::min(6, 1600 / std::max(e.image.width(), 1)));
@@ -142,6 +142,8 @@ void write_review(const AssetWriter& assets, const std::string& review_dir) {
         save(review_dir + "/zoom/" + name, back, scale);
     }
     save(review_dir + "/contact_actors.png", contact_sheet(assets, Review::actor), 3);
+    save(review_dir + "/contact_monsters.png", contact_sheet(assets, Review::actor, "actors/m_", 420), 3);
+    save(review_dir + "/contact_townsfolk.png", contact_sheet(assets, Review::actor, "actors/c_", 420), 3);
     save(review_dir + "/contact_effects.png", contact_sheet(assets, Review::effect), 2);
     save(review_dir + "/contact_props.png", contact_sheet(assets, Review::tile), 1);
     save(review_dir + "/contact_items.png", contact_sheet(assets, Review::item), 3);
