@@ -165,9 +165,9 @@ double CompanionDB::pet_power(int level, std::string_view id) {
 }
 
 std::string_view CompanionDB::roll_pet(engine::Rng& rng) {
-    uint32_t total = 0;
-    for (const auto& p : PETS) total += static_cast<uint32_t>(p.weight);
-    int64_t pick = rng.next_u32() % total;
+    int64_t total = 0;
+    for (const auto& p : PETS) total += p.weight;
+    int64_t pick = rng.randi_range(0, total - 1);
     for (const auto& p : PETS) {
         pick -= p.weight;
         if (pick < 0) return p.id;

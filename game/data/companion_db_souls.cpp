@@ -99,9 +99,9 @@ BonusDict CompanionDB::soul_bonus(std::string_view id, int star, int tier) {
 }
 
 std::string_view CompanionDB::roll_soul(engine::Rng& rng) {
-    uint32_t total = 0;
-    for (const auto& s : SOULS) total += static_cast<uint32_t>(s.weight);
-    int64_t pick = rng.next_u32() % total;
+    int64_t total = 0;
+    for (const auto& s : SOULS) total += s.weight;
+    int64_t pick = rng.randi_range(0, total - 1);
     for (const auto& s : SOULS) {
         pick -= s.weight;
         if (pick < 0) return s.id;

@@ -40,7 +40,7 @@ const DishRecord* FishingDB::dish(std::string_view id) {
 std::string_view FishingDB::roll_fish(engine::Rng& rng) {
     int64_t total = 0;
     for (const auto& f : FISH) total += f.weight;
-    int64_t pick = static_cast<int64_t>(rng.next_u32() % static_cast<uint32_t>(total));
+    int64_t pick = rng.randi_range(0, total - 1);
     for (const auto& f : FISH) {
         pick -= f.weight;
         if (pick < 0) return f.id;

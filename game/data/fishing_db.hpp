@@ -44,7 +44,7 @@ struct FishingDB {
     static const FishRecord* fish(std::string_view id);
     static const DishRecord* dish(std::string_view id);
 
-    // One landed catch: a whole-number draw modulo the weight total, walked
+    // One landed catch: a whole number from 0 to the weight total - 1, walked
     // through FISH in order; carp when the walk ends without one.
     static std::string_view roll_fish(engine::Rng& rng = engine::global_rng());
     // Whether the hero's fish bag covers every fish the dish needs; false for
