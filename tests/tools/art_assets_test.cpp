@@ -104,7 +104,11 @@ TEST(ArtAssets, BossStripsAreAtLeastOneFrameWide) {
             Image img = load(kActors + b.folder + "/" + s + ".png");
             EXPECT_GE(img.width(), b.fw);
             EXPECT_EQ(img.width() % b.fw, 0) << "no leftover columns";
-            for (int x = 0; x + b.fw <= img.width(); x += b.fw) EXPECT_TRUE(has_opaque(img, {x, 0, b.fw, img.height()}));
+            for (int x = 0; x + b.fw <= img.width(); x += b.fw) {
+                EXPECT_TRUE(has_opaque(img, {x, 0, b.fw, img.height()}));
+                // a figure touching the top row is cut off (a crown, a crest)
+                EXPECT_FALSE(has_opaque(img, {x, 0, b.fw, 1})) << "frame at x " << x << " is clipped at the top";
+            }
         }
 }
 

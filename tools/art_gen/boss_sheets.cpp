@@ -59,7 +59,7 @@ void giant_slime(Image& f, int pose, float lift) {
 
 // ---- squid -------------------------------------------------------------
 void squid(Image& f, float t, float reach, float bob) {
-    Pen p = boss_pen(f, 4.2f, 0.0f, bob);
+    Pen p = boss_pen(f, 3.8f, 0.0f, bob);
     Ramp body = ramp(rgb(95, 185, 110)), dark = ramp(rgb(60, 130, 85));
     // tentacles first, swaying with t
     for (int i = 0; i < 6; ++i) {
@@ -167,9 +167,9 @@ void slash_arc(Image& f, float progress, Color c) {
 void write_bosses(AssetWriter& out) {
     // giant slime: 62 px frames
     static const int kHop[6] = {0, 3, 2, 2, 1, 3};
-    static const float kLift[6] = {0, 2, 9, 14, 8, 0};
-    save_strip(out, "boss_giantslime/", "Idle.png", 4, 62, 56, [](Image& f, int i) { giant_slime(f, i == 1 ? 0 : (i == 3 ? 3 : i % 2 == 0 ? 0 : 1), 0); });
-    save_strip(out, "boss_giantslime/", "Jump.png", 6, 62, 56, [](Image& f, int i) { giant_slime(f, kHop[i], kLift[i]); });
+    static const float kLift[6] = {0, 2, 8, 11, 6, 0};
+    save_strip(out, "boss_giantslime/", "Idle.png", 4, 62, 60, [](Image& f, int i) { giant_slime(f, i == 1 ? 0 : (i == 3 ? 3 : i % 2 == 0 ? 0 : 1), 0); });
+    save_strip(out, "boss_giantslime/", "Jump.png", 6, 62, 60, [](Image& f, int i) { giant_slime(f, kHop[i], kLift[i]); });
 
     // golden racoon: 60 px frames
     BeastLook rac;
@@ -205,8 +205,8 @@ void write_bosses(AssetWriter& out) {
 
     // blue samurai: 48 px frames
     HumanLook sam = samurai_boss();
-    save_strip(out, "boss_giantbluesamurai/", "Idle.png", 4, 48, 52, [sam](Image& f, int i) { big_human(f, sam, 3.0f, 0, i % 2 == 0 ? 0.0f : 1.0f, 31); });
-    save_strip(out, "boss_giantbluesamurai/", "Walk.png", 4, 48, 52, [sam](Image& f, int i) { big_human(f, sam, 3.0f, i, 0.0f, 31); });
+    save_strip(out, "boss_giantbluesamurai/", "Idle.png", 4, 48, 58, [sam](Image& f, int i) { big_human(f, sam, 3.0f, 0, i % 2 == 0 ? 0.0f : 1.0f, 31); });
+    save_strip(out, "boss_giantbluesamurai/", "Walk.png", 4, 48, 58, [sam](Image& f, int i) { big_human(f, sam, 3.0f, i, 0.0f, 31); });
 
     // giant ice spirit: 50 px frames
     save_strip(out, "boss_giantspirit/", "Idle.png", 6, 50, 54, [](Image& f, int i) {
@@ -247,8 +247,8 @@ void write_bosses(AssetWriter& out) {
 
     // demon cyclops: 50 px frames
     HumanLook cy = demon_cyclops();
-    save_strip(out, "boss_demoncyclop/", "Idle.png", 4, 50, 62, [cy](Image& f, int i) { big_human(f, cy, 3.8f, 0, i % 2 == 0 ? 0.0f : 1.0f, 51); });
-    save_strip(out, "boss_demoncyclop/", "Walk.png", 4, 50, 62, [cy](Image& f, int i) { big_human(f, cy, 3.8f, i, 0.0f, 51); });
+    save_strip(out, "boss_demoncyclop/", "Idle.png", 4, 50, 66, [cy](Image& f, int i) { big_human(f, cy, 3.8f, 0, i % 2 == 0 ? 0.0f : 1.0f, 51); });
+    save_strip(out, "boss_demoncyclop/", "Walk.png", 4, 50, 66, [cy](Image& f, int i) { big_human(f, cy, 3.8f, i, 0.0f, 51); });
 }
 
 // ---- monkey king ---------------------------------------------------------

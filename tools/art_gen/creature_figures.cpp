@@ -1,4 +1,5 @@
 // Blobs, birds and the monsters with their own body plans.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art_gen/figures.hpp"
@@ -291,7 +292,7 @@ void draw_spirit(Pen& p, Color body, Facing f, int step, float size) {
     float cx = 7.5f, cy = kGround - 7.5f * k + hover;
     Ramp r = ramp(body);
     Ramp see = {r.dark.with_alpha(0.85f), r.shade.with_alpha(0.85f), r.base.with_alpha(0.85f), r.light};
-    p.glow(cx, cy + 1.0f, 7.0f * k, body.lighten(0.3f).with_alpha(0.35f));
+    p.glow(cx, cy + 1.0f, std::min(7.0f, 5.6f * k), body.lighten(0.3f).with_alpha(0.3f));
     float sway = (step % 2 == 0) ? 1.0f : -1.0f;
     p.poly({{cx - 3.6f * k, cy + 0.5f}, {cx + 3.6f * k, cy + 0.5f}, {cx + sway * 1.5f + 1.0f, cy + 6.5f * k}, {cx + sway * 2.5f, cy + 6.0f * k}}, see.shade);
     p.ball(cx, cy, 4.2f * k, 4.0f * k, see);

@@ -262,9 +262,15 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
         p.poly({{cx - 1.0f, body_top + 0.6f}, {cx - 7.4f, body_top - 3.5f + flap}, {cx - 6.0f, body_top + 2.5f}, {cx - 2.0f, hip}}, wr.shade);
         p.poly({{cx + 1.0f, body_top + 0.6f}, {cx + 7.4f, body_top - 3.5f + flap}, {cx + 6.0f, body_top + 2.5f}, {cx + 2.0f, hip}}, wr.base);
     }
-    if (l.cape && f != Facing::up) {
+    if (l.cape && f == Facing::down) {
         Ramp cr = ramp(l.cape_color);
         p.poly({{cx - bw - 0.5f, body_top + 0.3f}, {cx + bw + 0.5f, body_top + 0.3f}, {cx + bw + 1.4f, kGround - 1.2f}, {cx - bw - 1.4f, kGround - 1.2f}}, cr.dark);
+    }
+    if (l.cape && side) {
+        // from the side the cape trails behind, swinging with the stride
+        Ramp cr = ramp(l.cape_color);
+        float flow = (step % 2 == 1) ? 0.8f : 0.0f;
+        p.poly({{cx - bw * 0.5f, body_top}, {cx + 0.4f, body_top}, {cx - bw * 0.6f, kGround - 1.0f}, {cx - bw - 1.6f - flow, kGround - 1.6f}}, cr.shade);
     }
     // torso (a robe runs to the ankles)
     float hem = l.robe ? kGround - 1.0f : hip + 0.6f;
@@ -279,6 +285,12 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
         // the feet peek out under the hem in turn
         p.box(cx - 2.3f, kGround - 1.0f - lift_l, 2.0f, 1.0f, l.shoes);
         p.box(cx + 0.4f, kGround - 1.0f - lift_r, 2.0f, 1.0f, l.shoes.darken(0.15f));
+    }
+    if (l.weapon == Weapon::katana && !attack && f != Facing::up) {
+        // the sheathed blade at the hip
+        float dir = side ? -1.0f : 1.0f;
+        p.limb(cx + dir * 2.6f, hip - 2.4f, cx - dir * 2.8f, hip + 0.2f, 0.9f, rgb(50, 40, 50));
+        p.dot(cx + dir * 2.6f - 0.4f, hip - 2.8f, rgb(230, 190, 70));
     }
     // belt or trim
     p.box(cx - (side ? bw * 0.8f : bw), hip - 1.0f, (side ? bw * 1.6f : bw * 2.0f), 0.8f, l.trim);

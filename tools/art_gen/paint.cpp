@@ -10,6 +10,7 @@ namespace lomavia::art_gen {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 struct Box {
     int x0, y0, x1, y1;
@@ -132,7 +133,10 @@ void shaded_ellipse(Image& img, float cx, float cy, float rx, float ry, const Ra
                 img.set_pixel(x, y, r.base);
                 continue;
             }
-            img.set_pixel(x, y, tone(r, nx * 0.55f + ny * 0.8f, r2));
+            float k = nx * 0.55f + ny * 0.8f;
+            // large shapes dither across tone borders instead of a hard line
+            if (rx >= 6.0f && ry >= 6.0f) k += (kBayer[y & 3][x & 3] / 15.0f - 0.5f) * 0.14f;
+            img.set_pixel(x, y, tone(r, k, r2));
         }
 }
 
