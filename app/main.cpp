@@ -76,28 +76,24 @@ int main(int argc, char** argv) {
     engine::Resources::init();
 
     engine::SceneTree tree;
-    engine::MainLoop loop(tree);
-    loop.apply_args(args);
-
     std::unique_ptr<engine::WindowPlatform> window;
     std::unique_ptr<SdlWindowHost> window_host;
     if (!args.headless) {
         std::string error;
         window = engine::WindowPlatform::open(tree, engine::WindowSettings{}, &error);
-        if (window) {
-            window_host = std::make_unique<SdlWindowHost>(window->display().context().window());
-            tree.os().set_window_host(window_host.get());
-        } else {
-            std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
-            loop.set_headless(true);
-        }
+        if (!window) std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
+    }
+    if (window) {
+        window_host = std::make_unique<SdlWindowHost>(window->display().context().window());
+        tree.os().set_window_host(window_host.get());
     }
 
-    auto audio = engine::AudioServer::create(loop.is_headless());
-    engine::HeadlessPlatform headless;
-    engine::Platform& inner = window ? static_cast<engine::Platform&>(*window) : headless;
-    AudioPumpPlatform platform(inner, *audio);
-    if (window) loop.set_platform(&platform);
+    auto audio = engine::AudioServer::create(/*headless=*/!window);
+    std::unique_ptr<AudioPumpPlatform> platform;
+    if (window) platform = std::make_unique<AudioPumpPlatform>(*window, *audio);
+    // Without a platform the loop runs headless.
+    engine::MainLoop loop(tree, platform.get());
+    loop.apply_args(args);
 
     auto service = std::make_unique<lomavia::Game>();
     lomavia::Game* game = service.get();

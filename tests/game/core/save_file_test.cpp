@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/resources.hpp"
 #include "game/core/game.hpp"
+#include "tests/engine/core/temp_dir.hpp"
+#include "tests/game/core/game_fixture.hpp"
 #include "game/core/save_file.hpp"
 
 namespace lomavia {
@@ -127,6 +130,31 @@ TEST(SaveFile, LastMarkerSeparatesBodyFromSignature) {
     const std::string text = SaveFile::to_text(r);
     EXPECT_EQ(SaveFile::parse_save_text(text)["_sig_state"], "ok");
     EXPECT_EQ(SaveFile::parse_save_text(text)["hero_name"], "a\n#sig:b");
+}
+
+TEST(SaveFile, SigningKeyComesFromTheResourcesWhenTheyHoldAValidOne) {
+    const std::string built_in = SaveFile::save_key();
+    engine::test::TempDir res("save-key");
+    const std::string other(64, '7');
+    struct Case {
+        const char* file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"[save]\nkey = \"7777777777777777777777777777777777777777777777777777777777777777\"\n", other},
+        {"[save]\nkey = \"7777\"\n", built_in},
+        {"[save]\nkey = \"7777777777777777777777777777777777777777777777777777777777777777x\"\n", built_in},
+        {"[save]\nkey = \"77777777777777777777777777777777777777777777777777777777777777AB\"\n", built_in},
+        {"not a config file", built_in},
+    };
+    for (const Case& c : cases) {
+        test::write_file(res.path() / SaveFile::KEY_RESOURCE, c.file);
+        ASSERT_TRUE(engine::Resources::init(res.path().string()));
+        EXPECT_EQ(SaveFile::save_key(), c.expected) << c.file;
+        EXPECT_EQ(SaveFile::save_hmac("x"), openssl_hmac(c.expected, "x")) << c.file;
+        engine::Resources::shutdown();
+    }
+    EXPECT_EQ(SaveFile::save_key(), built_in);
 }
 
 }  // namespace
