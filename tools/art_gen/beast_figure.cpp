@@ -108,7 +108,6 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
             p.poly({{bx + i * 1.4f - 0.7f, by - b.tall + 0.5f}, {bx + i * 1.4f, by - b.tall - 1.1f}, {bx + i * 1.4f + 0.7f, by - b.tall + 0.5f}}, b.mark);
     if (b.marks == 5)
         for (int i = 0; i < 3; ++i) p.dot(bx - 2.0f + i * 1.8f, by - 0.8f + (i % 2), b.mark);
-    if (b.mane) p.ball(front - 0.2f, by - b.tall * 0.4f, b.tall * 0.9f + 0.4f, b.tall + 0.6f, ramp(b.mane_color));
     leg(back, 0.0f, true);
     leg(front, 3.14159f, true);
     float hx = bx + b.len * 0.95f, hy = by - b.tall * 0.8f;
@@ -119,6 +118,12 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
         p.limb(bx + b.len * 0.4f, by - b.tall * 0.7f, hx - 1.3f, hy - 0.4f, 1.2f, ramp(b.mane_color).base);
     }
     if (b.horns) p.limb(hx - 0.5f, hy - b.head + 0.4f, hx - 1.8f, hy - b.head - 1.6f, 0.9f, rgb(236, 226, 200));
+    if (b.mane && b.neck <= 0.0f) {
+        // a mane framing the head, shaggy at the back
+        Ramp mr = ramp(b.mane_color);
+        p.ball(hx - 0.9f, hy + 0.4f, b.head + 1.3f, b.head + 1.2f, mr);
+        p.poly({{hx - b.head - 2.0f, hy + 1.0f}, {hx - b.head - 2.6f, hy + 2.6f}, {hx - 0.4f, hy + b.head + 1.2f}}, mr.shade);
+    }
     ears(p, b, hx - 0.6f, hy, 1.0f, false);
     p.oval(hx - 0.5f, hy + 0.3f, b.head + 0.6f, b.head * 0.92f + 0.4f, fur.dark);
     p.ball(hx, hy, b.head, b.head * 0.92f, fur);

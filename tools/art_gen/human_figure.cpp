@@ -100,8 +100,14 @@ void hair_back(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     }
 }
 
+// Skin is shaded gently: a full core shadow reads as dirt on a face.
+Ramp skin_ramp(Color c) {
+    Ramp r = ramp(c);
+    return {r.shade, r.shade.lerp(r.base, 0.55f), r.base, r.light};
+}
+
 void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
-    Ramp skin = ramp(l.skin), hr = ramp(l.hair);
+    Ramp skin = skin_ramp(l.skin), hr = ramp(l.hair);
     bool side = f == Facing::left || f == Facing::right;
     hair_back(p, l, h, f);
     if (l.horn) p.poly({{h.cx - 1.1f, h.cy - h.ry + 1.0f}, {h.cx + (side ? -0.6f : 0.0f), h.cy - h.ry - 1.6f}, {h.cx + 1.1f, h.cy - h.ry + 1.0f}}, rgb(235, 225, 200));

@@ -144,6 +144,8 @@ void write_review(const AssetWriter& assets, const std::string& review_dir) {
     save(review_dir + "/contact_actors.png", contact_sheet(assets, Review::actor), 3);
     save(review_dir + "/contact_monsters.png", contact_sheet(assets, Review::actor, "actors/m_", 420), 3);
     save(review_dir + "/contact_townsfolk.png", contact_sheet(assets, Review::actor, "actors/c_", 420), 3);
+    save(review_dir + "/contact_side_views.png", contact_sheet(assets, Review::actor, "actors/a_", 300), 5);
+    save(review_dir + "/contact_mounts.png", contact_sheet(assets, Review::actor, "actors/mount_", 300), 4);
     save(review_dir + "/contact_effects.png", contact_sheet(assets, Review::effect), 2);
     save(review_dir + "/contact_props.png", contact_sheet(assets, Review::tile), 1);
     save(review_dir + "/contact_items.png", contact_sheet(assets, Review::item), 3);
