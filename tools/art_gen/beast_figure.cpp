@@ -144,7 +144,7 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     float lift_l = step == 1 ? 1.0f : 0.0f, lift_r = step == 3 ? 1.0f : 0.0f;
     float legx = body_r * 0.6f;
     BeastLook big = b;
-    big.head = std::min(b.head * 1.45f, 4.6f);
+    big.head = std::min(b.head * 1.6f, 4.9f);
     if (!facing_down) tail(p, b, cx + 0.4f, by - body_r * 0.6f, 0.0f);
     Color leg_c = b.mark_limbs ? b.mark : fur.shade;
     p.limb(cx - legx, by, cx - legx, kGround - 0.5f - lift_l, b.leg_w * 1.25f, leg_c);
@@ -155,7 +155,7 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     if (b.marks == 4)
         for (int i = -1; i <= 1; ++i)
             p.poly({{cx + i * 1.6f - 0.7f, by - b.tall + 0.2f}, {cx + i * 1.6f, by - b.tall - 1.3f}, {cx + i * 1.6f + 0.7f, by - b.tall + 0.2f}}, b.mark);
-    float hy = by - b.tall * 0.55f - big.head * 0.3f - b.neck * 0.5f;
+    float hy = by - b.tall * 0.45f - big.head * 0.25f - b.neck * 0.5f;
     if (!facing_down) hy -= 0.6f;
     if (b.mane) p.ball(cx, hy + 0.3f, big.head + 1.2f, big.head + 1.0f, ramp(b.mane_color));
     ears(p, big, cx, hy, 1.0f, true);
