@@ -22,7 +22,7 @@ using engine::WindowMode;
 
 // Window modes on the SDL window: desktop fullscreen or a maximised window.
 class SdlWindowHost : public engine::WindowHost {
-public:
+  public:
     explicit SdlWindowHost(SDL_Window* window) : window_(window) {}
 
     void set_window_mode(WindowMode mode) override {
@@ -44,13 +44,13 @@ public:
         return WindowMode::windowed;
     }
 
-private:
+  private:
     SDL_Window* window_;
 };
 
 // The loop's platform plus the audio server's per-frame update.
 class AudioPumpPlatform : public engine::Platform {
-public:
+  public:
     AudioPumpPlatform(engine::Platform& inner, engine::AudioServer& audio) : inner_(inner), audio_(audio) {}
 
     void poll_events(engine::SceneTree& tree) override { inner_.poll_events(tree); }
@@ -61,7 +61,7 @@ public:
     void present() override { inner_.present(); }
     bool paces_frames() const override { return inner_.paces_frames(); }
 
-private:
+  private:
     engine::Platform& inner_;
     engine::AudioServer& audio_;
 };
@@ -70,7 +70,8 @@ private:
 
 int main(int argc, char** argv) {
     const engine::EngineArgs args = engine::EngineArgs::parse(argc, argv);
-    for (const std::string& error : args.errors) std::fprintf(stderr, "lomavia: bad option %s\n", error.c_str());
+    for (const std::string& error : args.errors)
+        std::fprintf(stderr, "lomavia: bad option %s\n", error.c_str());
 
     engine::user_files().set_app("Lomavia", "Lomavia");
     engine::Resources::init();

@@ -14,7 +14,9 @@ bool Account::is_valid_uid(std::string_view uid) {
     });
 }
 
-void Account::_enter_tree() { read_account_file(); }
+void Account::_enter_tree() {
+    read_account_file();
+}
 
 void Account::read_account_file() {
     engine::ConfigFile file;
@@ -29,7 +31,9 @@ void Account::read_account_file() {
     }
 }
 
-std::string Account::save_dir() const { return is_logged_in() ? "acc_" + uid_ + "/" : std::string(); }
+std::string Account::save_dir() const {
+    return is_logged_in() ? "acc_" + uid_ + "/" : std::string();
+}
 
 void Account::mark_dirty(int slot) {
     if (is_logged_in()) dirty_.insert(slot);
@@ -37,9 +41,12 @@ void Account::mark_dirty(int slot) {
 
 void Account::flush() {
     const std::string dir = save_dir();
-    std::erase_if(dirty_, [&](int slot) { return !engine::user_files().exists(dir + SaveSlots::slot_file(slot)); });
+    std::erase_if(dirty_,
+                  [&](int slot) { return !engine::user_files().exists(dir + SaveSlots::slot_file(slot)); });
 }
 
-void Account::delete_cloud(int slot) { dirty_.erase(slot); }
+void Account::delete_cloud(int slot) {
+    dirty_.erase(slot);
+}
 
 }  // namespace lomavia

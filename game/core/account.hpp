@@ -11,7 +11,7 @@
 namespace lomavia {
 
 class Account : public engine::Node {
-public:
+  public:
     static constexpr std::string_view ACCOUNT_FILE = "account.cfg";
 
     Account() : Node("Account") {}
@@ -38,10 +38,10 @@ public:
 
     void _enter_tree() override;
 
-protected:
+  protected:
     void read_account_file();
 
-private:
+  private:
     std::string token_;
     std::string uid_;
     std::string username_;

@@ -31,7 +31,9 @@ std::unique_ptr<T> make_part(const std::function<std::unique_ptr<T>()>& factory)
     return part ? std::move(part) : std::make_unique<T>();
 }
 
-double bus_db(double volume) { return 20.0 * std::log10(std::max(volume, 0.0001)); }
+double bus_db(double volume) {
+    return 20.0 * std::log10(std::max(volume, 0.0001));
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ Game::~Game() {
     if (g_current == this) g_current = nullptr;
 }
 
-Game* Game::current() { return g_current; }
+Game* Game::current() {
+    return g_current;
+}
 
 Game& game() {
     if (g_current) return *g_current;
@@ -166,7 +170,9 @@ void Game::_unhandled_input(engine::InputEvent& event) {
 
 // ---- feedback helpers -----------------------------------------------------
 
-void Game::message(const std::string& text) { message_posted.emit(text); }
+void Game::message(const std::string& text) {
+    message_posted.emit(text);
+}
 
 void Game::toast(const std::string& title, const std::string& text, engine::Color color) {
     toast_requested.emit(title, text, color);
@@ -176,7 +182,9 @@ void Game::popup(engine::Vector2 world_position, const std::string& text, engine
     popup_requested.emit(world_position, text, color, big);
 }
 
-void Game::reward(const std::string& text, engine::Color color) { reward_posted.emit(text, color); }
+void Game::reward(const std::string& text, engine::Color color) {
+    reward_posted.emit(text, color);
+}
 
 void Game::shake(double strength) {
     if (settings.screen_shake) shake_requested.emit(strength);
@@ -187,13 +195,12 @@ void Game::hitstop(double duration, double time_scale) {
     if (hitstop_running_ || !tree) return;
     hitstop_running_ = true;
     tree->set_time_scale(time_scale);
-    create_timer(
-        duration,
-        [this] {
-            if (engine::SceneTree* t = get_tree()) t->set_time_scale(1.0);
-            hitstop_running_ = false;
-        },
-        {.clock = engine::TimerClock::real, .pause = engine::TimerPause::always});
+    create_timer(duration,
+                 [this] {
+                     if (engine::SceneTree* t = get_tree()) t->set_time_scale(1.0);
+                     hitstop_running_ = false;
+                 },
+                 {.clock = engine::TimerClock::real, .pause = engine::TimerPause::always});
 }
 
 void Game::rumble(float weak, float strong, double duration) {
@@ -278,12 +285,15 @@ void Game::load_settings() {
     apply_settings();
 }
 
-void Game::save_settings() { SettingsFile::save(engine::user_files(), settings, keys_); }
+void Game::save_settings() {
+    SettingsFile::save(engine::user_files(), settings, keys_);
+}
 
 void Game::apply_settings() {
     if (engine::AudioServer* audio = engine::AudioServer::current()) {
-        const std::pair<const char*, double> buses[] = {
-            {engine::AudioServer::kMaster, settings.master}, {MusicPlayer::BUS, settings.music}, {SfxPool::BUS, settings.sfx}};
+        const std::pair<const char*, double> buses[] = {{engine::AudioServer::kMaster, settings.master},
+                                                        {MusicPlayer::BUS, settings.music},
+                                                        {SfxPool::BUS, settings.sfx}};
         for (const auto& [bus, value] : buses) {
             const double v = std::clamp(value, 0.0, 1.0);
             audio->set_bus_volume_db(bus, static_cast<float>(bus_db(v)));
@@ -315,7 +325,9 @@ void Game::use_slot(int slot) {
     save_settings();
 }
 
-SaveRecord Game::read_slot(int slot) const { return slots_.read_slot(slot, signed_install()); }
+SaveRecord Game::read_slot(int slot) const {
+    return slots_.read_slot(slot, signed_install());
+}
 
 void Game::delete_slot(int slot) {
     slots_.delete_slot(slot);
@@ -337,13 +349,21 @@ void Game::save_game() {
     if (Account* a = account_.get(); a && path == slots_.save_path()) a->mark_dirty(slots_.save_slot());
 }
 
-SaveRecord Game::load_game() { return slots_.load_game(signed_install()); }
+SaveRecord Game::load_game() {
+    return slots_.load_game(signed_install());
+}
 
-SaveRecord Game::read_save_file(std::string_view path) const { return slots_.read_file(path, signed_install()); }
+SaveRecord Game::read_save_file(std::string_view path) const {
+    return slots_.read_file(path, signed_install());
+}
 
-std::string Game::save_hmac(std::string_view text) { return SaveFile::save_hmac(text); }
+std::string Game::save_hmac(std::string_view text) {
+    return SaveFile::save_hmac(text);
+}
 
-std::string Game::sign_save_text(std::string_view json_text) { return SaveFile::sign_save_text(json_text); }
+std::string Game::sign_save_text(std::string_view json_text) {
+    return SaveFile::sign_save_text(json_text);
+}
 
 SaveRecord Game::parse_save_text(std::string_view text, bool signed_install) {
     return SaveFile::parse_save_text(text, signed_install);
@@ -351,7 +371,9 @@ SaveRecord Game::parse_save_text(std::string_view text, bool signed_install) {
 
 // ---- music and sound effects ---------------------------------------------
 
-MusicPlayer* Game::music_player() const { return pending_music_ ? pending_music_.get() : music_.get(); }
+MusicPlayer* Game::music_player() const {
+    return pending_music_ ? pending_music_.get() : music_.get();
+}
 
 void Game::play_music(const std::string& path) {
     if (is_headless()) return;

@@ -54,15 +54,15 @@ struct GameParts {
 };
 
 class Game : public engine::Node {
-public:
+  public:
     static constexpr int VERSION_CODE = 3;
     static constexpr std::string_view VERSION_NAME = "1.2";
     static constexpr std::string_view GAME_TITLE = "Lomavia";
     static constexpr int SAVE_SLOTS = SaveSlots::SAVE_SLOTS;
     static constexpr double DAY_LENGTH = 720.0;
     static constexpr double AUTOSAVE_INTERVAL = 60.0;
-    static constexpr std::array<std::string_view, 7> RESERVED_NAMES = {"admin", "administrator", "root", "mod",
-                                                                       "moderator", "gm", "system"};
+    static constexpr std::array<std::string_view, 7> RESERVED_NAMES = {
+        "admin", "administrator", "root", "mod", "moderator", "gm", "system"};
     static constexpr std::string_view SCREENSHOT_DIR = "screenshots";
 
     explicit Game(GameParts parts = {});
@@ -108,8 +108,8 @@ public:
     static constexpr engine::Color REWARD_COLOR{1.0f, 0.86f, 0.4f};
     void message(const std::string& text);
     void toast(const std::string& title, const std::string& text, engine::Color color = TOAST_COLOR);
-    void popup(engine::Vector2 world_position, const std::string& text, engine::Color color = engine::Color::white(),
-               bool big = false);
+    void popup(engine::Vector2 world_position, const std::string& text,
+               engine::Color color = engine::Color::white(), bool big = false);
     void reward(const std::string& text, engine::Color color = REWARD_COLOR);
     // Reaches the camera only while the `screen_shake` setting is on.
     void shake(double strength);
@@ -186,7 +186,7 @@ public:
     void _process(double delta) override;
     void _unhandled_input(engine::InputEvent& event) override;
 
-private:
+  private:
     struct Idle {};
     explicit Game(Idle);
     friend Game& game();

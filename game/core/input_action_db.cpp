@@ -17,29 +17,58 @@ const A ACTIONS[] = {
     {.name = "move_down", .label = "Đi xuống", .keys = {SDL_SCANCODE_S, SDL_SCANCODE_DOWN}},
     {.name = "move_left", .label = "Sang trái", .keys = {SDL_SCANCODE_A, SDL_SCANCODE_LEFT}},
     {.name = "move_right", .label = "Sang phải", .keys = {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT}},
-    {.name = "attack", .label = "Đánh thường", .keys = {SDL_SCANCODE_J}, .pad_button = SDL_CONTROLLER_BUTTON_A},
+    {.name = "attack",
+     .label = "Đánh thường",
+     .keys = {SDL_SCANCODE_J},
+     .pad_button = SDL_CONTROLLER_BUTTON_A},
     {.name = "dash", .label = "Lướt", .keys = {SDL_SCANCODE_SPACE}, .pad_button = SDL_CONTROLLER_BUTTON_B},
-    {.name = "skill_1", .label = "Kỹ năng 1", .keys = {SDL_SCANCODE_1, SDL_SCANCODE_K},
+    {.name = "skill_1",
+     .label = "Kỹ năng 1",
+     .keys = {SDL_SCANCODE_1, SDL_SCANCODE_K},
      .pad_button = SDL_CONTROLLER_BUTTON_X},
-    {.name = "skill_2", .label = "Kỹ năng 2", .keys = {SDL_SCANCODE_2, SDL_SCANCODE_L},
+    {.name = "skill_2",
+     .label = "Kỹ năng 2",
+     .keys = {SDL_SCANCODE_2, SDL_SCANCODE_L},
      .pad_button = SDL_CONTROLLER_BUTTON_Y},
-    {.name = "skill_3", .label = "Kỹ năng 3", .keys = {SDL_SCANCODE_3, SDL_SCANCODE_U},
+    {.name = "skill_3",
+     .label = "Kỹ năng 3",
+     .keys = {SDL_SCANCODE_3, SDL_SCANCODE_U},
      .pad_button = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
     {.name = "skill_4", .label = "Kỹ năng 4", .keys = {SDL_SCANCODE_4}},
     {.name = "skill_5", .label = "Kỹ năng 5", .keys = {SDL_SCANCODE_5}},
-    {.name = "soul_skill", .label = "Hồn Kỹ", .keys = {SDL_SCANCODE_F}, .pad_button = SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {.name = "soul_skill",
+     .label = "Hồn Kỹ",
+     .keys = {SDL_SCANCODE_F},
+     .pad_button = SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
     {.name = "ultimate", .label = "Tuyệt kỹ", .keys = {SDL_SCANCODE_6}},
     {.name = "potion", .label = "Bình máu", .keys = {SDL_SCANCODE_Q}},
     {.name = "potion_mp", .label = "Bình mana", .keys = {SDL_SCANCODE_R}},
-    {.name = "interact", .label = "Nói chuyện / nhặt", .keys = {SDL_SCANCODE_E}, .pad_button = SDL_CONTROLLER_BUTTON_DPAD_UP},
-    {.name = "next_target", .label = "Đổi mục tiêu", .keys = {SDL_SCANCODE_TAB},
+    {.name = "interact",
+     .label = "Nói chuyện / nhặt",
+     .keys = {SDL_SCANCODE_E},
+     .pad_button = SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {.name = "next_target",
+     .label = "Đổi mục tiêu",
+     .keys = {SDL_SCANCODE_TAB},
      .pad_button = SDL_CONTROLLER_BUTTON_RIGHTSTICK},
-    {.name = "mount", .label = "Thú cưỡi", .keys = {SDL_SCANCODE_Z}, .pad_button = SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {.name = "mount",
+     .label = "Thú cưỡi",
+     .keys = {SDL_SCANCODE_Z},
+     .pad_button = SDL_CONTROLLER_BUTTON_DPAD_DOWN},
     {.name = "switch_class", .label = "Đổi hệ phái", .keys = {SDL_SCANCODE_C}},
-    {.name = "inventory", .label = "Túi đồ", .keys = {SDL_SCANCODE_I, SDL_SCANCODE_B}, .pad_button = SDL_CONTROLLER_BUTTON_BACK},
+    {.name = "inventory",
+     .label = "Túi đồ",
+     .keys = {SDL_SCANCODE_I, SDL_SCANCODE_B},
+     .pad_button = SDL_CONTROLLER_BUTTON_BACK},
     {.name = "skills_window", .label = "Bảng kỹ năng", .keys = {SDL_SCANCODE_T}},
-    {.name = "world_map", .label = "Bản đồ", .keys = {SDL_SCANCODE_M}, .pad_button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-    {.name = "daily", .label = "Nhiệm vụ ngày", .keys = {SDL_SCANCODE_N}, .pad_button = SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {.name = "world_map",
+     .label = "Bản đồ",
+     .keys = {SDL_SCANCODE_M},
+     .pad_button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+    {.name = "daily",
+     .label = "Nhiệm vụ ngày",
+     .keys = {SDL_SCANCODE_N},
+     .pad_button = SDL_CONTROLLER_BUTTON_DPAD_LEFT},
     {.name = "season", .label = "Hành trình mùa", .keys = {SDL_SCANCODE_Y}},
     {.name = "pets", .label = "Thú sủng", .keys = {SDL_SCANCODE_P}},
     {.name = "soul", .label = "Võ hồn", .keys = {SDL_SCANCODE_V}},
@@ -78,15 +107,25 @@ const std::vector<const A*>& rebindable_list() {
 
 }  // namespace
 
-std::span<const InputActionDef> InputActionDB::actions() { return ACTIONS; }
+std::span<const InputActionDef> InputActionDB::actions() {
+    return ACTIONS;
+}
 
-std::span<const InputActionDef* const> InputActionDB::rebindable() { return rebindable_list(); }
+std::span<const InputActionDef* const> InputActionDB::rebindable() {
+    return rebindable_list();
+}
 
-std::span<const InputAxisDef> InputActionDB::axes() { return AXES; }
+std::span<const InputAxisDef> InputActionDB::axes() {
+    return AXES;
+}
 
-std::span<const std::string_view> InputActionDB::movement() { return MOVEMENT; }
+std::span<const std::string_view> InputActionDB::movement() {
+    return MOVEMENT;
+}
 
-std::span<const int> InputActionDB::reserved_keys() { return RESERVED_KEYS; }
+std::span<const int> InputActionDB::reserved_keys() {
+    return RESERVED_KEYS;
+}
 
 bool InputActionDB::is_reserved_key(int key) {
     return std::find(std::begin(RESERVED_KEYS), std::end(RESERVED_KEYS), key) != std::end(RESERVED_KEYS);

@@ -14,7 +14,9 @@ using engine::InputBinding;
 
 namespace {
 
-bool is_key_code(int64_t code) { return code > 0 && code < SDL_NUM_SCANCODES; }
+bool is_key_code(int64_t code) {
+    return code > 0 && code < SDL_NUM_SCANCODES;
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ std::string KeyBindings::key_name(int key) {
 }
 
 void KeyBindings::set_main_key(std::string_view action, int key) {
-    auto it = std::find_if(overrides_.begin(), overrides_.end(), [&](const auto& o) { return o.first == action; });
+    auto it =
+        std::find_if(overrides_.begin(), overrides_.end(), [&](const auto& o) { return o.first == action; });
     if (key == first_default(action)) {
         if (it != overrides_.end()) overrides_.erase(it);
     } else if (it != overrides_.end()) {
@@ -118,7 +121,8 @@ void KeyBindings::keys_from_config(const engine::ConfigFile& file) {
     for (const std::string& action : file.keys(KEYS_SECTION)) {
         // A hand-edited entry of another type reads as no key and is dropped.
         const int64_t code = file.get_int(KEYS_SECTION, action, NO_KEY);
-        if (!is_rebindable(action) || !is_key_code(code) || InputActionDB::is_reserved_key(static_cast<int>(code)))
+        if (!is_rebindable(action) || !is_key_code(code) ||
+            InputActionDB::is_reserved_key(static_cast<int>(code)))
             continue;
         set_main_key(action, static_cast<int>(code));
     }

@@ -23,7 +23,7 @@ class ConfigFile;
 namespace lomavia {
 
 class KeyBindings {
-public:
+  public:
     static constexpr int NO_KEY = 0;
     static constexpr std::string_view KEYS_SECTION = "keys";
 
@@ -60,7 +60,7 @@ public:
 
     engine::Signal<> changed;
 
-private:
+  private:
     void set_main_key(std::string_view action, int key);
     static int first_default(std::string_view action);
 

@@ -4,7 +4,9 @@
 
 namespace lomavia {
 
-MusicPlayer::MusicPlayer() : AudioStreamPlayer("MusicPlayer") { set_volume_db(FULL_DB); }
+MusicPlayer::MusicPlayer() : AudioStreamPlayer("MusicPlayer") {
+    set_volume_db(FULL_DB);
+}
 
 void MusicPlayer::play_music(const std::string& path) {
     if (path == current_) return;

@@ -11,7 +11,7 @@
 namespace lomavia {
 
 class MusicPlayer : public engine::AudioStreamPlayer {
-public:
+  public:
     static constexpr float FULL_DB = -10.0f;
     static constexpr float QUIET_DB = -40.0f;
     static constexpr double FADE_OUT = 0.6;
@@ -26,7 +26,7 @@ public:
     void play_music(const std::string& path);
     const std::string& current_path() const { return current_; }
 
-private:
+  private:
     std::string current_;
 };
 

@@ -13,8 +13,9 @@ namespace {
 constexpr std::string_view SECTION = "device";
 
 bool is_device_id(std::string_view id) {
-    return !id.empty() && id.size() <= 64 &&
-           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
 }
 
 }  // namespace
@@ -24,7 +25,9 @@ bool OnlineRank::is_test_run() {
     return !tree || tree->os().is_headless();
 }
 
-void OnlineRank::_enter_tree() { read_device_file(); }
+void OnlineRank::_enter_tree() {
+    read_device_file();
+}
 
 void OnlineRank::read_device_file() {
     engine::ConfigFile file;

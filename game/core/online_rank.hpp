@@ -11,7 +11,7 @@
 namespace lomavia {
 
 class OnlineRank : public engine::Node {
-public:
+  public:
     static constexpr std::string_view DEVICE_FILE = "device.cfg";
 
     OnlineRank() : Node("OnlineRank") {}
@@ -26,11 +26,11 @@ public:
 
     void _enter_tree() override;
 
-protected:
+  protected:
     void read_device_file();
     bool write_device_file() const;
 
-private:
+  private:
     std::string device_id_;
     bool signed_saves_ = false;
 };

@@ -14,8 +14,9 @@ namespace {
 constexpr std::string_view BUILT_IN_KEY = "2edd09e4cddb9a19bddeac77e794eaa4fff47bab8c18e7547fb0a0aa88db5439";
 
 bool is_lower_hex_key(std::string_view text) {
-    return text.size() == 64 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string_view trim(std::string_view s) {
@@ -39,7 +40,9 @@ std::string SaveFile::save_key() {
     return std::string(BUILT_IN_KEY);
 }
 
-std::string SaveFile::save_hmac(std::string_view text) { return engine::Crypto::hmac_sha256_hex(save_key(), text); }
+std::string SaveFile::save_hmac(std::string_view text) {
+    return engine::Crypto::hmac_sha256_hex(save_key(), text);
+}
 
 std::string SaveFile::sign_save_text(std::string_view json_text) {
     std::string out(json_text);
@@ -53,7 +56,9 @@ std::string SaveFile::body_text(const SaveRecord& record) {
     return engine::Json::write_tabbed(nlohmann::json(record));
 }
 
-std::string SaveFile::to_text(const SaveRecord& record) { return sign_save_text(body_text(record)); }
+std::string SaveFile::to_text(const SaveRecord& record) {
+    return sign_save_text(body_text(record));
+}
 
 SaveRecord SaveFile::parse_save_text(std::string_view text, bool signed_install) {
     std::string_view body = text;

@@ -7,11 +7,17 @@
 
 namespace lomavia {
 
-std::string SaveSlots::slot_file(int slot) { return "save_" + std::to_string(slot) + ".json"; }
+std::string SaveSlots::slot_file(int slot) {
+    return "save_" + std::to_string(slot) + ".json";
+}
 
-int SaveSlots::clamp_slot(int64_t slot) { return static_cast<int>(std::clamp<int64_t>(slot, 1, SAVE_SLOTS)); }
+int SaveSlots::clamp_slot(int64_t slot) {
+    return static_cast<int>(std::clamp<int64_t>(slot, 1, SAVE_SLOTS));
+}
 
-std::string SaveSlots::slot_path(int slot) const { return folder_ + slot_file(slot); }
+std::string SaveSlots::slot_path(int slot) const {
+    return folder_ + slot_file(slot);
+}
 
 void SaveSlots::select(int slot) {
     slot_ = clamp_slot(slot);
@@ -35,9 +41,13 @@ SaveRecord SaveSlots::read_slot(int slot, bool signed_install) const {
     return read_file(slot_path(slot), signed_install);
 }
 
-bool SaveSlots::has_save() const { return files_.exists(path_); }
+bool SaveSlots::has_save() const {
+    return files_.exists(path_);
+}
 
-bool SaveSlots::delete_save() { return files_.exists(path_) && files_.remove(path_); }
+bool SaveSlots::delete_save() {
+    return files_.exists(path_) && files_.remove(path_);
+}
 
 bool SaveSlots::delete_slot(int slot) {
     const std::string path = slot_path(slot);

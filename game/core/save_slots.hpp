@@ -20,7 +20,7 @@ class UserFiles;
 namespace lomavia {
 
 class SaveSlots {
-public:
+  public:
     static constexpr int SAVE_SLOTS = 3;
     static constexpr std::string_view LEGACY_SAVE = "save.json";
 
@@ -60,7 +60,7 @@ public:
     // number of files signed.
     int resign_legacy_saves();
 
-private:
+  private:
     engine::UserFiles& files_;
     std::string folder_;
     int slot_ = 1;

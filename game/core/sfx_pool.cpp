@@ -12,9 +12,10 @@ struct SfxVolume {
 };
 
 const SfxVolume SFX_VOLUME[] = {
-    {"hit", -8.0f},       {"hit_heavy", -5.0f}, {"slash", -9.0f},      {"shoot", -10.0f},    {"magic", -9.0f},
-    {"coin", -12.0f},     {"ui_move", -14.0f},  {"amb_bird", -16.0f},  {"ui_accept", -10.0f}, {"ui_cancel", -10.0f},
-    {"talk", -12.0f},     {"dash", -12.0f},     {"whoosh", -10.0f},
+    {"hit", -8.0f},        {"hit_heavy", -5.0f},  {"slash", -9.0f},    {"shoot", -10.0f},
+    {"magic", -9.0f},      {"coin", -12.0f},      {"ui_move", -14.0f}, {"amb_bird", -16.0f},
+    {"ui_accept", -10.0f}, {"ui_cancel", -10.0f}, {"talk", -12.0f},    {"dash", -12.0f},
+    {"whoosh", -10.0f},
 };
 
 }  // namespace

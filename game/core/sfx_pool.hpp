@@ -13,7 +13,7 @@
 namespace lomavia {
 
 class SfxPool {
-public:
+  public:
     static constexpr int POOL_SIZE = 12;
     static constexpr int64_t REPEAT_MS = 45;
     static constexpr std::string_view SFX_DIR = "assets/ninja_adventure/sfx/";
@@ -36,7 +36,7 @@ public:
     int next_index() const { return next_; }
     engine::AudioStreamPlayer* player(int index) const;
 
-private:
+  private:
     std::vector<engine::NodeRef<engine::AudioStreamPlayer>> players_;
     std::map<std::string, int64_t, std::less<>> last_played_;
     int next_ = 0;

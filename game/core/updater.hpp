@@ -6,7 +6,7 @@
 namespace lomavia {
 
 class Updater : public engine::Node {
-public:
+  public:
     Updater() : Node("Updater") {}
 };
 

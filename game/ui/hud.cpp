@@ -9,6 +9,8 @@ void Hud::set_map(engine::Node* map, bool outdoor) {
     map_outdoor_ = outdoor;
 }
 
-void Hud::_enter_tree() { game().hud = this; }
+void Hud::_enter_tree() {
+    game().hud = this;
+}
 
 }  // namespace lomavia

@@ -8,7 +8,7 @@
 namespace lomavia {
 
 class Hud : public engine::Node {
-public:
+  public:
     Hud() : Node("Hud") {}
 
     // The current map (a WorldMap node) and whether it lies outdoors.
@@ -19,7 +19,7 @@ public:
 
     void _enter_tree() override;
 
-private:
+  private:
     engine::NodeRef<engine::Node> map_;
     bool map_outdoor_ = false;
 };

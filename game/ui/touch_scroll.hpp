@@ -6,7 +6,7 @@
 namespace lomavia {
 
 class TouchScroll : public engine::Node {
-public:
+  public:
     TouchScroll() : Node("TouchScroll") {}
 };
 

@@ -11,19 +11,22 @@ namespace {
 using engine::VoiceRecord;
 
 class AudioTest : public test::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         std::filesystem::create_directories(sounds.dir() / "assets/ninja_adventure/sfx");
         std::filesystem::create_directories(sounds.dir() / "assets/ninja_adventure/music");
         for (const char* name : {"hit", "coin", "magic", "dash"})
-            ASSERT_TRUE(sounds.write(std::string("assets/ninja_adventure/sfx/") + name + ".wav", {.seconds = 1.0}));
+            ASSERT_TRUE(
+                sounds.write(std::string("assets/ninja_adventure/sfx/") + name + ".wav", {.seconds = 1.0}));
         for (const char* name : {"theme_plain", "theme_road"})
             ASSERT_TRUE(sounds.write(std::string("assets/ninja_adventure/music/") + name + ".ogg",
                                      {.seconds = 1.0, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS}));
     }
     std::vector<VoiceRecord> plays() const { return audio_log->plays(); }
-    static std::string music(const char* name) { return std::string("assets/ninja_adventure/music/") + name + ".ogg"; }
+    static std::string music(const char* name) {
+        return std::string("assets/ninja_adventure/music/") + name + ".ogg";
+    }
     float music_db() const { return game->music_player()->volume_db(); }
 };
 
@@ -47,7 +50,8 @@ TEST_F(AudioTest, RepeatLimitIsPerNameAndCountsFromTheLastPlay) {
 
 TEST_F(AudioTest, VolumesComeFromTheTableWithMinusSevenForOthers) {
     start();
-    for (const auto& [name, db] : {std::pair{"hit", -8.0f}, {"coin", -12.0f}, {"dash", -12.0f}, {"magic", -9.0f}}) {
+    for (const auto& [name, db] :
+         {std::pair{"hit", -8.0f}, {"coin", -12.0f}, {"dash", -12.0f}, {"magic", -9.0f}}) {
         audio_log->clear_log();
         game->sfx(name);
         ASSERT_EQ(plays().size(), 1u) << name;

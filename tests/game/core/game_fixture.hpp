@@ -31,20 +31,20 @@ namespace lomavia::test {
 using Log = std::vector<std::string>;
 
 class FakeOnlineRank : public OnlineRank {
-public:
+  public:
     explicit FakeOnlineRank(Log* log) : log_(log) {}
     void _enter_tree() override {
         log_->push_back("enter:online_rank");
         OnlineRank::_enter_tree();
     }
 
-private:
+  private:
     Log* log_;
 };
 
 // An account whose login a test sets directly.
 class FakeAccount : public Account {
-public:
+  public:
     explicit FakeAccount(Log* log) : log_(log) {}
     std::string uid;
     std::vector<int> deleted;
@@ -59,31 +59,31 @@ public:
     void delete_cloud(int slot) override { deleted.push_back(slot); }
     std::vector<int> marked;
 
-private:
+  private:
     Log* log_;
 };
 
 class FakeUpdater : public Updater {
-public:
+  public:
     explicit FakeUpdater(Log* log) : log_(log) {}
     void _enter_tree() override { log_->push_back("enter:updater"); }
 
-private:
+  private:
     Log* log_;
 };
 
 class FakeTouchScroll : public TouchScroll {
-public:
+  public:
     explicit FakeTouchScroll(Log* log) : log_(log) {}
     void _enter_tree() override { log_->push_back("enter:touch_scroll"); }
 
-private:
+  private:
     Log* log_;
 };
 
 // A hero with a tiny record and a life a test switches off.
 class FakePlayer : public Player {
-public:
+  public:
     SaveRecord to_save() const override {
         SaveRecord r = SaveRecord::object();
         r["version"] = 2;
@@ -107,7 +107,7 @@ inline void write_file(const std::filesystem::path& path, const std::string& tex
 }
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     engine::test::TempDir data{"gamesvc"};
     engine::test::ToneFolder sounds;
     engine::FakeClock clock{1767225600.0};

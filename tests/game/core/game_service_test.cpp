@@ -20,9 +20,10 @@ TEST_F(GameServiceTest, StartsUpInItsThirteenSteps) {
     write_file(file("save.json"), "{\n\t\"level\": 3\n}");
     start();
     const test::Log expected = {
-        "process_mode", "input_actions", "music_player", "audio_buses", "settings", "legacy_save",
-        "enter:online_rank", "online_rank", "enter:account", "account", "resign_saves", "select_slot",
-        "enter:updater", "updater", "music_on_bus", "enter:touch_scroll", "touch_scroll", "sfx_pool",
+        "process_mode",       "input_actions",     "music_player",  "audio_buses",   "settings",
+        "legacy_save",        "enter:online_rank", "online_rank",   "enter:account", "account",
+        "resign_saves",       "select_slot",       "enter:updater", "updater",       "music_on_bus",
+        "enter:touch_scroll", "touch_scroll",      "sfx_pool",
     };
     EXPECT_EQ(log, expected);
     EXPECT_EQ(game->process_mode(), engine::ProcessMode::always);
@@ -52,12 +53,16 @@ TEST_F(GameServiceTest, StepsSeeWhatEarlierStepsDid) {
     auto g = std::make_unique<Game>();
     Game* raw = g.get();
     g->startup_trace = [&](std::string_view step) {
-        if (step == "settings") checks.push_back(tree->input().has_action("attack") ? "actions before settings" : "");
-        if (step == "online_rank") checks.push_back(raw->online() && !raw->account() ? "rank before account" : "");
-        if (step == "select_slot") checks.push_back(raw->signed_install() ? "device file read before slots" : "");
+        if (step == "settings")
+            checks.push_back(tree->input().has_action("attack") ? "actions before settings" : "");
+        if (step == "online_rank")
+            checks.push_back(raw->online() && !raw->account() ? "rank before account" : "");
+        if (step == "select_slot")
+            checks.push_back(raw->signed_install() ? "device file read before slots" : "");
     };
     tree->add_autoload(std::move(g));
-    EXPECT_EQ(checks, (test::Log{"actions before settings", "rank before account", "device file read before slots"}));
+    EXPECT_EQ(checks,
+              (test::Log{"actions before settings", "rank before account", "device file read before slots"}));
 }
 
 TEST_F(GameServiceTest, DayClockAndAutosaveStandStillWhilePausedAndSlowDuringHitstop) {
@@ -167,7 +172,8 @@ TEST_F(GameServiceTest, HelpersEmitOnTheBusAndShakeFollowsTheSetting) {
     std::vector<double> shakes;
     std::vector<std::string> maps;
     game->shake_requested.connect([&](double s) { shakes.push_back(s); });
-    game->map_change_requested.connect([&](const std::string& m, const std::string& p) { maps.push_back(m + "/" + p); });
+    game->map_change_requested.connect(
+        [&](const std::string& m, const std::string& p) { maps.push_back(m + "/" + p); });
     std::string toast_title;
     engine::Color toast_color;
     game->toast_requested.connect([&](const std::string& t, const std::string&, engine::Color c) {
@@ -211,9 +217,9 @@ TEST(GameNames, ReservedNamesIgnoreCaseAndSurroundingBlanks) {
         const char* name;
         bool reserved;
     };
-    const Case cases[] = {{"admin", true},  {"  GM ", true},     {"Moderator", true}, {"\tSystem\n", true},
-                          {"gm2", false},   {"admin1", false},   {"r oot", false},    {"", false},
-                          {"Lan", false}};
+    const Case cases[] = {{"admin", true},      {"  GM ", true}, {"Moderator", true},
+                          {"\tSystem\n", true}, {"gm2", false},  {"admin1", false},
+                          {"r oot", false},     {"", false},     {"Lan", false}};
     for (const Case& c : cases) EXPECT_EQ(Game::is_reserved_name(c.name), c.reserved) << c.name;
 }
 

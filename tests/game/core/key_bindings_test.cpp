@@ -16,7 +16,7 @@ namespace {
 using engine::InputBinding;
 
 class KeyBindingsTest : public ::testing::Test {
-protected:
+  protected:
     engine::InputMap input;
     KeyBindings keys;
     int changes = 0;
@@ -49,7 +49,8 @@ TEST_F(KeyBindingsTest, RegistersEveryDefaultKeyMouseAndPadBinding) {
     EXPECT_TRUE(has("potion_mp", InputBinding::joy_axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1)));
     int pad_buttons = 0;
     for (const InputActionDef& a : InputActionDB::actions())
-        for (const InputBinding& b : input.action_bindings(a.name)) pad_buttons += b.type == InputBinding::Type::joy_button;
+        for (const InputBinding& b : input.action_bindings(a.name))
+            pad_buttons += b.type == InputBinding::Type::joy_button;
     EXPECT_EQ(pad_buttons, 13);
     EXPECT_FLOAT_EQ(input.action_dead_zone("move_down"), 0.25f);
     EXPECT_FLOAT_EQ(input.action_dead_zone("potion"), engine::InputMap::default_dead_zone);
@@ -92,8 +93,9 @@ TEST_F(KeyBindingsTest, RebindSwapsWithTheFirstHolderAndAlternatesComeBack) {
 
     // Refused: reserved keys, no key, the key already held, actions that can't be rebound.
     const Step refused[] = {
-        {"attack", SDL_SCANCODE_ESCAPE, ""}, {"attack", SDL_SCANCODE_F10, ""}, {"attack", KeyBindings::NO_KEY, ""},
-        {"attack", SDL_SCANCODE_J, ""},      {"close", SDL_SCANCODE_J, ""},    {"admin", SDL_SCANCODE_P, ""},
+        {"attack", SDL_SCANCODE_ESCAPE, ""}, {"attack", SDL_SCANCODE_F10, ""},
+        {"attack", KeyBindings::NO_KEY, ""}, {"attack", SDL_SCANCODE_J, ""},
+        {"close", SDL_SCANCODE_J, ""},       {"admin", SDL_SCANCODE_P, ""},
         {"nothing", SDL_SCANCODE_P, ""},
     };
     for (const Step& s : refused) {
@@ -109,13 +111,13 @@ TEST_F(KeyBindingsTest, KeysSectionRoundTripDropsInvalidEntries) {
     EXPECT_EQ(file.get_int("keys", "skill_2", 0), SDL_SCANCODE_G);
     EXPECT_EQ(file.get_int("keys", "guild", 0), SDL_SCANCODE_2);
 
-    file.set_int("keys", "close", SDL_SCANCODE_Q);       // not rebindable
-    file.set_int("keys", "jump", SDL_SCANCODE_Q);        // no such action
-    file.set_int("keys", "dash", SDL_SCANCODE_ESCAPE);   // reserved
-    file.set_int("keys", "mount", 0);                    // no key
-    file.set_text("keys", "pets", "P");                  // not a key code
-    file.set_int("keys", "soul", 999999);                // out of range
-    file.set_int("keys", "season", SDL_SCANCODE_G);      // duplicates are taken as they are
+    file.set_int("keys", "close", SDL_SCANCODE_Q);      // not rebindable
+    file.set_int("keys", "jump", SDL_SCANCODE_Q);       // no such action
+    file.set_int("keys", "dash", SDL_SCANCODE_ESCAPE);  // reserved
+    file.set_int("keys", "mount", 0);                   // no key
+    file.set_text("keys", "pets", "P");                 // not a key code
+    file.set_int("keys", "soul", 999999);               // out of range
+    file.set_int("keys", "season", SDL_SCANCODE_G);     // duplicates are taken as they are
     KeyBindings loaded;
     engine::InputMap other;
     loaded.register_actions(other);
@@ -136,7 +138,8 @@ TEST_F(KeyBindingsTest, TouchModeTakesTheLeftClickOffAttackAndGivesItBack) {
     keys.apply_touch_rule(true);
     keys.apply_touch_rule(false);
     keys.apply_touch_rule(false);
-    EXPECT_EQ(std::count(input.action_bindings("attack").begin(), input.action_bindings("attack").end(), click), 1);
+    EXPECT_EQ(
+        std::count(input.action_bindings("attack").begin(), input.action_bindings("attack").end(), click), 1);
 }
 
 }  // namespace

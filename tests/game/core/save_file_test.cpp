@@ -8,9 +8,9 @@
 
 #include "engine/core/resources.hpp"
 #include "game/core/game.hpp"
+#include "game/core/save_file.hpp"
 #include "tests/engine/core/temp_dir.hpp"
 #include "tests/game/core/game_fixture.hpp"
-#include "game/core/save_file.hpp"
 
 namespace lomavia {
 namespace {
@@ -19,8 +19,8 @@ namespace {
 std::string openssl_hmac(const std::string& key, const std::string& text) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
-         text.size(), out, &len);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, &len);
     std::string hex;
     char buf[3];
     for (unsigned int i = 0; i < len; ++i) {
@@ -101,7 +101,8 @@ TEST(SaveFile, JudgesSignaturesOkLegacyOrBad) {
         {"line break and blanks after the signature", body + "\n#sig:" + sig + "\n  \t", true, "ok"},
         {"signature in upper case", body + "\n#sig:" + upper, false, "bad"},
         {"body edited", edited + "\n#sig:" + sig, false, "bad"},
-        {"signature of another key", body + "\n#sig:" + openssl_hmac(std::string(64, 'a'), body), false, "bad"},
+        {"signature of another key", body + "\n#sig:" + openssl_hmac(std::string(64, 'a'), body), false,
+         "bad"},
         {"older unsigned file", old_body, false, "legacy"},
         {"older unsigned file, signed install", old_body, true, "bad"},
         {"marker with nothing after it", old_body + "\n#sig:", false, "legacy"},

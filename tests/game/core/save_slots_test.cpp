@@ -15,7 +15,7 @@ using test::read_file;
 using test::write_file;
 
 class SaveSlotsTest : public test::GameFixture {
-protected:
+  protected:
     std::string legacy_body(const std::string& name) {
         SaveRecord r = SaveRecord::object();
         r["hero_name"] = name;

@@ -15,7 +15,7 @@ using test::read_file;
 using test::write_file;
 
 class SettingsTest : public test::GameFixture {
-protected:
+  protected:
     engine::ConfigFile saved() {
         engine::ConfigFile f;
         EXPECT_TRUE(f.load(engine::user_files(), "settings.cfg"));
@@ -121,7 +121,8 @@ TEST_F(SettingsTest, MalformedFileOrWrongValuesKeepTheDefaults) {
         EXPECT_EQ(game->save_slot(), 1) << text;
     }
     // In-range values of the right kind are taken, a whole number for a real too.
-    write_file(file("settings.cfg"), "[settings]\nmaster = 1\nlast_slot = 2\nzoom = 2.25\nloot_min_rarity = 3\n");
+    write_file(file("settings.cfg"),
+               "[settings]\nmaster = 1\nlast_slot = 2\nzoom = 2.25\nloot_min_rarity = 3\n");
     start();
     EXPECT_DOUBLE_EQ(game->settings.master, 1.0);
     EXPECT_EQ(game->save_slot(), 2);
@@ -164,7 +165,8 @@ TEST_F(SettingsTest, F11AndAltEnterToggleFullscreenAndWriteTheFile) {
         tree->push_input(c.event);
         EXPECT_EQ(game->settings.fullscreen != before, c.toggles);
         if (c.toggles) {
-            EXPECT_EQ(saved().get_bool("settings", "fullscreen", !game->settings.fullscreen), game->settings.fullscreen);
+            EXPECT_EQ(saved().get_bool("settings", "fullscreen", !game->settings.fullscreen),
+                      game->settings.fullscreen);
         }
     }
 }
