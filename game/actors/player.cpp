@@ -1,15 +1,200 @@
 #include "game/actors/player.hpp"
 
+#include <algorithm>
+
+#include "engine/core/text_format.hpp"
+#include "game/actors/player_ledger.hpp"
+#include "game/actors/stat_assembly.hpp"
+#include "game/core/game.hpp"
+#include "game/data/achievement_db.hpp"
+#include "game/data/class_advancement.hpp"
+#include "game/data/fishing_db.hpp"
+#include "game/data/item_db.hpp"
+#include "game/data/skill_db.hpp"
+#include "game/data/stat_defs.hpp"
+#include "game/data/talent_db.hpp"
+#include "game/systems/companion_state.hpp"
+#include "game/systems/daily_state.hpp"
+#include "game/systems/inventory.hpp"
+#include "game/systems/quest_log.hpp"
+
 namespace lomavia {
 
-SaveRecord Player::to_save() const {
-    SaveRecord record = SaveRecord::object();
-    record["version"] = SAVE_VERSION;
-    record["hero_name"] = hero_name;
-    record["class_id"] = class_id;
-    record["level"] = level;
-    record["save_tampered"] = save_tampered;
-    return record;
+namespace {
+constexpr engine::Color LEVEL_UP_COLOR{1.0f, 0.9f, 0.35f};
+}
+
+Player::Player()
+    : CharacterBody("Player"),
+      inventory(std::make_shared<Inventory>()),
+      quests(std::make_shared<QuestLog>()),
+      companions(std::make_shared<CompanionState>()),
+      daily(std::make_shared<DailyState>()),
+      ledger_(std::make_unique<PlayerLedger>(*this)) {
+    set_collision_layer(2);
+    set_collision_mask(1);
+    set_shape(engine::CollisionShape::circle(4.0f, {0.0f, -2.0f}));
+    // The state objects report their changes; the stats follow them.
+    inventory->changed.connect(this, [this] { recalc_stats(false); });
+    companions->changed.connect(this, [this] { recalc_stats(false); });
+    stats = HeroClasses::base_stats(class_id, level);
+    hp = max_hp();
+    mp = max_mp();
+    stamina = max_stamina();
+}
+
+Player::~Player() = default;
+
+void Player::_enter_tree() {
+    if (is_ready()) return;  // moved into another map: the hero is already set up
+    add_to_group("player");
+    add_to_group("nameplate");
+    set_class(class_id);
+}
+
+// ---- schools -----------------------------------------------------------------
+
+std::string Player::mage_school() const {
+    auto it = class_schools.find("mage");
+    return it == class_schools.end() ? std::string("fire") : it->second;
+}
+
+void Player::set_mage_school(std::string_view school) {
+    class_schools["mage"] = std::string(school);
+}
+
+bool Player::school_unlocked(std::string_view school) const {
+    return SkillDB::is_default_school(school) || progress.has_school(school);
+}
+
+// ---- stats ---------------------------------------------------------------
+
+BonusDict Player::food_bonus() const {
+    if (!food) return {};
+    const DishRecord* dish = FishingDB::dish(food->id);
+    return dish ? dish->bonus : BonusDict{};
+}
+
+void Player::recalc_stats(bool full_heal) {
+    StatSources src{.class_id = class_id,
+                    .level = level,
+                    .advancement = advancement,
+                    .peerless = is_peerless(),
+                    .gear = inventory->bonus(class_id),
+                    .companions = companions->bonus(),
+                    .food = food_bonus(),
+                    .bestiary_mastered = bestiary_mastered(),
+                    .achievements = AchievementDB::unlocked_bonus(progress.achievements),
+                    .attributes = &attributes,
+                    .soul_buff = soul_buff,
+                    .talents = &talents};
+    stats = StatAssembly::build(src);
+    if (full_heal) {
+        hp = max_hp();
+        mp = max_mp();
+        stamina = max_stamina();
+    }
+    hp = std::min(hp, max_hp());
+    mp = std::min(mp, max_mp());
+    stamina = std::min(stamina, max_stamina());
+    // The item-effect runtime and the figure's look read the new stats once
+    // they exist; until then there is nothing more to refresh.
+    item_fx_ready_ = true;
+}
+
+void Player::take_off_unusable_gear() {
+    if (const ItemRecord* weapon = inventory->worn(ItemSlot::weapon);
+        weapon && weapon->kind != ItemDB::weapon_kind(class_id))
+        inventory->unequip(ItemSlot::weapon);  // a full bag keeps it on, giving nothing
+    if (inventory->worn(ItemSlot::off_hand) && !ItemDB::may_hold_shield(class_id))
+        inventory->unequip(ItemSlot::off_hand);
+}
+
+void Player::set_class(std::string_view id, bool announce) {
+    class_id = HeroClasses::has_class(id) ? std::string(id) : std::string(HeroClasses::FALLBACK_ID);
+    class_data = &HeroClasses::get_data(class_id);
+    cooldowns.fill({});
+    take_off_unusable_gear();
+    recalc_stats(true);
+    if (announce) game().message(engine::format("Đổi class: %s", {class_data->name}));
+}
+
+int Player::bestiary_mastered() const {
+    return StatAssembly::bestiary_mastered(progress.stats.by_type);
+}
+
+int64_t Player::combat_power() const {
+    return StatAssembly::combat_power(stats);
+}
+
+int Player::level_cap() const {
+    return ClassAdvancement::level_cap(advancement);
+}
+
+// ---- gains ---------------------------------------------------------------
+
+void Player::add_gem(std::string_view gem_id, int64_t n) {
+    if (n > 0 && !gem_id.empty()) materials.gems[std::string(gem_id)] += n;
+}
+
+void Player::gain_exp(int64_t amount) {
+    if (amount <= 0) return;
+    companions->add_pet_exp(std::max<int64_t>(1, amount / 2));
+    const int cap = level_cap();
+    if (level >= cap) {
+        experience = std::min(experience + amount, HeroClasses::exp_to_next(level));
+        return;
+    }
+    experience += amount;
+    bool levelled = false;
+    while (level < cap && experience >= HeroClasses::exp_to_next(level)) {
+        experience -= HeroClasses::exp_to_next(level);
+        ++level;
+        ++skill_points;
+        levelled = true;
+        recalc_stats(true);
+        game().popup(get_global_position(), "LÊN CẤP!", LEVEL_UP_COLOR, true);
+        game().sfx("levelup");
+        game().message(engine::format("Lên cấp %d! HP/MP đã hồi đầy.", {level}));
+        if (level % StatDefs::ATTR_POINTS_EVERY == 0)
+            game().reward(engine::format("Cấp %d: +%d điểm thuộc tính tự do (T → Thuộc tính)",
+                                         {level, StatDefs::ATTR_POINTS_PER}));
+        if (level >= cap)
+            game().message(engine::format(
+                "Đã đạt giới hạn cấp %d — hãy gặp Nhà Chiêm Tinh trong làng để chuyển chức!", {cap}));
+    }
+    if (level >= cap) experience = std::min(experience, HeroClasses::exp_to_next(level));
+    if (levelled) game().save_game();
+}
+
+void Player::roll_talent(bool announce) {
+    const TalentDraw draw = TalentDB::draw(
+        [this](std::string_view id) {
+            auto it = talents.find(id);
+            return it == talents.end() ? -1 : it->second;
+        },
+        is_peerless());
+    talents[std::string(draw.id)] = draw.new_grade;
+    talent_essence += draw.essence;
+    if (!announce) return;
+    const TalentRecord* talent = TalentDB::find(draw.id);
+    game().message(engine::format("Thiên phú [%s] %s (%s)",
+                                  {TalentDB::grade_name(draw.drawn_grade), talent ? talent->name : draw.id,
+                                   TalentDB::describe(draw.id, draw.new_grade)}));
+}
+
+void Player::regenerate(double seconds, double fraction) {
+    hp = std::min(max_hp(), hp + max_hp() * fraction * seconds);
+    mp = std::min(max_mp(), mp + max_mp() * fraction * seconds);
+    stamina = std::min(max_stamina(), stamina + max_stamina() * fraction * seconds);
+}
+
+void Player::set_camera_limits(float left, float top, float right, float bottom) {
+    camera_limits = std::array<float, 4>{left, top, right, bottom};
+}
+
+void Player::set_ambient(std::optional<engine::Color> color) {
+    ambient = color;
 }
 
 }  // namespace lomavia

@@ -1,31 +1,175 @@
 #pragma once
 // The hero: one instance while a game is in progress, owned by the main
-// scene. What the game service needs of it so far: its save record and
-// whether it lives.
+// scene and moved from map to map. It holds the persisted record (class,
+// level, currencies, materials, skill book, attributes, talents, mounts,
+// looks, progress), owns the inventory, quest log, companions and daily
+// state, assembles its stats and writes and reads its save record.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/node_ref.hpp"
 #include "engine/physics/character_body.hpp"
+#include "engine/render/color.hpp"
+#include "engine/render/vector2.hpp"
+#include "game/actors/hero_materials.hpp"
+#include "game/actors/progress_record.hpp"
 #include "game/core/save_record.hpp"
+#include "game/data/bonus_dict.hpp"
+#include "game/data/hero_classes.hpp"
+#include "game/data/stat_block.hpp"
 
 namespace lomavia {
 
+class CompanionState;
+class DailyState;
+class Inventory;
+class PlayerLedger;
+class QuestLog;
+
+// The dish being digested.
+struct FoodState {
+    std::string id;
+    double time_left = 0.0;
+    bool operator==(const FoodState&) const = default;
+};
+
+struct Cooldown {
+    double left = 0.0;
+    double total = 1.0;
+};
+
 class Player : public engine::CharacterBody {
-public:
+  public:
     static constexpr int SAVE_VERSION = 2;
+    static constexpr int SKILL_BOOK_VERSION = 2;
+    static constexpr int SKILL_COUNT = 12;
+    static constexpr int LOADOUT_SIZE = 5;
+    static constexpr int ULT_INDEX = 12;
+    static constexpr int MAX_GRADE = 9;
+    static constexpr int OLD_BOOK_MAX_LEVEL = 8;
 
-    Player() : CharacterBody("Player") {}
+    using LevelBook = std::map<std::string, std::vector<int>, std::less<>>;
 
+    Player();
+    ~Player() override;
+
+    // ---- persisted ------------------------------------------------------
+    std::string class_id = std::string(HeroClasses::FALLBACK_ID);
     int level = 1;
+    int64_t experience = 0;
+    int64_t gold = 0;
+    int64_t hp_potions = 3;
+    int64_t mp_potions = 2;
+    int advancement = 0;
+    int64_t skill_points = 0;
+    LevelBook skill_levels;   // book key -> 12 levels
+    LevelBook skill_refined;  // book key -> 12 flags (1 refined)
+    LevelBook loadouts;       // book key -> 5 skill indexes, -1 empty
+    std::map<std::string, std::string, std::less<>> class_schools;
+    std::map<std::string, int64_t, std::less<>> attributes;
+    int64_t bonus_attr_points = 0;
+    std::map<std::string, int, std::less<>> talents;
+    int64_t talent_essence = 0;
+    std::vector<std::string> mounts;
+    std::string mount_id;
+    std::map<std::string, std::string, std::less<>> look_colors;  // "body", "hair"
     std::string hero_name;
-    std::string class_id;
+    std::string online_id;
     bool save_tampered = false;
+    HeroMaterials materials;
+    std::optional<FoodState> food;
+    ProgressRecord progress;
+    // Written to the save, never read from it: the account decides.
+    bool is_admin = false;
 
-    // The hero's save record; the game service adds the map, the time and the format.
+    // ---- owned state ----------------------------------------------------
+    std::shared_ptr<Inventory> inventory;
+    std::shared_ptr<QuestLog> quests;
+    std::shared_ptr<CompanionState> companions;
+    std::shared_ptr<DailyState> daily;
+
+    // ---- live -----------------------------------------------------------
+    const ClassRecord* class_data = &HeroClasses::get_data(HeroClasses::FALLBACK_ID);
+    StatBlock stats;
+    double hp = 0.0;
+    double mp = 0.0;
+    double stamina = 0.0;
+    double shield = 0.0;
+    bool mounted = false;
+    engine::NodeRef<engine::Node> target;
+    engine::Vector2 spawn_point;
+    std::array<Cooldown, ULT_INDEX + 1> cooldowns{};
+    BonusDict soul_buff;
+    // Where the camera may look and the ambient drift colour (none: off).
+    std::optional<std::array<float, 4>> camera_limits;
+    std::optional<engine::Color> ambient;
+
+    double max_hp() const { return stats[Stat::max_hp]; }
+    double max_mp() const { return stats[Stat::max_mp]; }
+    double max_stamina() const { return stats[Stat::max_stamina]; }
+    double atk() const { return stats[Stat::atk]; }
+
+    // The mage's chosen school: its entry, else "fire".
+    std::string mage_school() const;
+    void set_mage_school(std::string_view school);
+    bool school_unlocked(std::string_view school) const;
+    bool is_peerless() const { return progress.peerless; }
+
+    // ---- stats ----------------------------------------------------------
+    void recalc_stats(bool full_heal);
+    void set_class(std::string_view id, bool announce = false);
+    int bestiary_mastered() const;
+    int64_t combat_power() const;
+    int level_cap() const;
+
+    // ---- gains ----------------------------------------------------------
+    void add_stones(int64_t n) { materials.enhance_stone += n; }
+    void add_refine_stones(int64_t n) { materials.refine_stone += n; }
+    void add_star_crystals(int64_t n) { materials.star_crystal += n; }
+    void add_gem(std::string_view gem_id, int64_t n = 1);
+    // Experience with the pet's share, level-ups up to the level cap.
+    void gain_exp(int64_t amount);
+    // One talent draw: a new talent, a higher grade, or essence for a repeat.
+    void roll_talent(bool announce = true);
+    // Health, mana and stamina each up by maximum × fraction × seconds, capped.
+    void regenerate(double seconds, double fraction);
+    void set_camera_limits(float left, float top, float right, float bottom);
+    void set_ambient(std::optional<engine::Color> color);
+
+    // ---- save record ----------------------------------------------------
+    // The hero's keys of the save record; the game service adds the map, the time and the format.
     virtual SaveRecord to_save() const;
-    virtual bool is_alive() const { return !dead_; }
+    // Loads a save record; an empty one changes nothing. Every key is read
+    // with its type checked and its range clamped; ids the tables lack are dropped.
+    void apply_save(const SaveRecord& record);
 
-protected:
+    virtual bool is_alive() const { return !dead_; }
+    // What the data tables read of the hero and the rewards write to it.
+    PlayerLedger& ledger() { return *ledger_; }
+    const PlayerLedger& ledger() const { return *ledger_; }
+
+    void _enter_tree() override;
+
+  protected:
     bool dead_ = false;
+
+  private:
+    void load_skill_book(const nlohmann::json& record, bool old_format);
+    void load_schools(const nlohmann::json& record);
+    BonusDict food_bonus() const;
+    void take_off_unusable_gear();
+
+    std::unique_ptr<PlayerLedger> ledger_;
+    bool item_fx_ready_ = false;
 };
 
 }  // namespace lomavia

@@ -167,7 +167,7 @@ ProgressRecord ProgressRecord::from_save(const json& saved, int hero_level) {
     p.hidden_classes = text_list(saved, "hidden_classes");
     p.mage_schools = text_list(saved, "mage_schools");
     if (const json* seed = Json::member(saved, "rank_seed"); seed && seed->is_number()) {
-        RankState rank{.seed = Json::get_int(saved, "rank_seed", 0), .epoch = Json::get_int(saved, "rank_epoch", 0)};
+        RankServerRecord rank{.seed = Json::get_int(saved, "rank_seed", 0), .epoch = Json::get_int(saved, "rank_epoch", 0)};
         if (const json* claims = Json::member(saved, "rank_claims"); claims && claims->is_object())
             for (const auto& [board, date] : claims->items())
                 if (date.is_string()) rank.claims[board] = date.get<std::string>();

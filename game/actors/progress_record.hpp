@@ -14,6 +14,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/data/hero_ledger.hpp"
+
 namespace lomavia {
 
 // Lifetime counters; the optional ones appear with their first increment and
@@ -48,13 +50,6 @@ struct ChestDay {
     bool operator==(const ChestDay&) const = default;
 };
 
-struct RankState {
-    int64_t seed = 0;
-    int64_t epoch = 0;
-    std::map<std::string, std::string, std::less<>> claims;
-    bool operator==(const RankState&) const = default;
-};
-
 struct ProgressRecord {
     static constexpr std::array<std::string_view, 3> STAGE_KEYS = {"normal", "hard", "hell"};
     static constexpr int UNRANKED = 31;
@@ -76,7 +71,7 @@ struct ProgressRecord {
     std::vector<std::string> hidden_classes;
     std::vector<std::string> mage_schools;
     SeasonRecord season;
-    std::optional<RankState> rank;  // the leaderboard server, once made
+    std::optional<RankServerRecord> rank;  // the leaderboard server, once made
     std::optional<ChestDay> chests;
 
     bool has_visited(std::string_view map_id) const;
@@ -89,7 +84,6 @@ struct ProgressRecord {
     // number is range-clamped, every list entry turned into text. The
     // tutorial of a save without one counts as done from hero level 3 on.
     static ProgressRecord from_save(const nlohmann::json& saved, int hero_level);
-    bool operator==(const ProgressRecord&) const = default;
 };
 
 }  // namespace lomavia

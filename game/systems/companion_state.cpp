@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.hpp"
+#include "engine/core/text_format.hpp"
+#include "game/core/game.hpp"
 #include "game/data/companion_db.hpp"
 #include "game/data/hero_classes.hpp"
 
@@ -86,6 +88,24 @@ BonusDict CompanionState::bonus() const {
 double CompanionState::exp_mult() const { return guild ? 1.0 + GUILD_MULT_PCT * guild->buff("exp") / 100.0 : 1.0; }
 
 double CompanionState::gold_mult() const { return guild ? 1.0 + GUILD_MULT_PCT * guild->buff("gold") / 100.0 : 1.0; }
+
+void CompanionState::add_pet_exp(int64_t amount) {
+    auto it = pets.find(active_pet);
+    if (it == pets.end() || amount <= 0) return;
+    PetProgress& pet = it->second;
+    if (pet.level >= PET_MAX_LEVEL) return;
+    pet.exp += amount;
+    bool gained = false;
+    while (pet.level < PET_MAX_LEVEL && pet.exp >= CompanionDB::pet_exp_to_next(pet.level)) {
+        pet.exp -= CompanionDB::pet_exp_to_next(pet.level);
+        ++pet.level;
+        gained = true;
+    }
+    if (!gained) return;
+    const PetRecord* row = CompanionDB::pet(it->first);
+    game().message(engine::format("%s lên cấp %d!", {row ? row->name : std::string_view(it->first), pet.level}));
+    changed.emit();
+}
 
 nlohmann::json CompanionState::to_save() const {
     nlohmann::json pet_map = nlohmann::json::object();

@@ -68,6 +68,10 @@ public:
     double exp_mult() const;
     double gold_mult() const;
 
+    // Experience for the active pet: levels while it covers the next level,
+    // up to the last level; a level gained is announced and emits changed.
+    void add_pet_exp(int64_t amount);
+
     nlohmann::json to_save() const;
     // Reads the record with its defaults and clamps, then emits changed once.
     void load_save(const nlohmann::json& record);
