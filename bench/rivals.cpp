@@ -19,20 +19,21 @@ void Rebuild(benchmark::State& state) {
         RankDB::clear_cache();
         benchmark::DoNotOptimize(RankDB::simulate(kSeed, kDays, 250000));
     }
-    state.counters["day"] = benchmark::Counter(static_cast<double>(kDays),
-                                               benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+    state.counters["day"] =
+        benchmark::Counter(static_cast<double>(kDays),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Rebuild)->Unit(benchmark::kMillisecond);
 
 void DayByDay(benchmark::State& state) {
     for (auto _ : state) {
         RankDB::clear_cache();
-        for (int64_t day = 0; day <= kDays; ++day) benchmark::DoNotOptimize(RankDB::simulate(kSeed, day, 250000));
+        for (int64_t day = 0; day <= kDays; ++day)
+            benchmark::DoNotOptimize(RankDB::simulate(kSeed, day, 250000));
     }
-    state.counters["day"] = benchmark::Counter(static_cast<double>(kDays + 1),
-                                               benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+    state.counters["day"] =
+        benchmark::Counter(static_cast<double>(kDays + 1),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(DayByDay)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,9 @@ namespace lomavia {
 
 const std::array<std::string_view, 4> AbyssDB::POOL = {"skull", "demon_eye", "hell_flame", "cyclops"};
 
-const std::array<std::string_view, 8> AbyssDB::BOSSES = {"boss_flam",  "boss_samurai", "boss_spirit", "boss_squid",
-                                                         "boss_frog",  "boss_tengu",   "boss_demon",  "boss_dragon"};
+const std::array<std::string_view, 8> AbyssDB::BOSSES = {"boss_flam",  "boss_samurai", "boss_spirit",
+                                                         "boss_squid", "boss_frog",    "boss_tengu",
+                                                         "boss_demon", "boss_dragon"};
 
 const std::array<ModRecord, 12> AbyssDB::MECHANICS = {{
     {"fury", "Cuồng Nộ", "Quái +30% tấn công.", 1},
@@ -35,16 +36,23 @@ const ModRecord* AbyssDB::mechanic(std::string_view id) {
     return nullptr;
 }
 
-int AbyssDB::clamp_floor(int f) { return engine::clamp(f, 1, FLOORS); }
+int AbyssDB::clamp_floor(int f) {
+    return engine::clamp(f, 1, FLOORS);
+}
 
-int AbyssDB::floor_level(int f) { return BASE_LEVEL + clamp_floor(f); }
+int AbyssDB::floor_level(int f) {
+    return BASE_LEVEL + clamp_floor(f);
+}
 
 double AbyssDB::floor_mult(int f) {
     f = clamp_floor(f);
-    return BASE_MULT * (1.0 + MULT_PER_FLOOR * (f - 1)) * (1.0 + DEEP_MULT_PER_FLOOR * std::max(0, f - DEEP_FROM));
+    return BASE_MULT * (1.0 + MULT_PER_FLOOR * (f - 1)) *
+           (1.0 + DEEP_MULT_PER_FLOOR * std::max(0, f - DEEP_FROM));
 }
 
-int AbyssDB::mechanic_count(int f) { return engine::clamp(1 + clamp_floor(f) / 20, 1, 5); }
+int AbyssDB::mechanic_count(int f) {
+    return engine::clamp(1 + clamp_floor(f) / 20, 1, 5);
+}
 
 std::vector<std::string> AbyssDB::floor_mechanics(int f) {
     f = clamp_floor(f);
@@ -83,7 +91,9 @@ std::string_view AbyssDB::boss_for(int f) {
 }
 
 namespace {
-std::vector<std::string> pool_ids() { return {AbyssDB::POOL.begin(), AbyssDB::POOL.end()}; }
+std::vector<std::string> pool_ids() {
+    return {AbyssDB::POOL.begin(), AbyssDB::POOL.end()};
+}
 }  // namespace
 
 RunRecord AbyssDB::build_run(int f) {

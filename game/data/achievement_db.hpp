@@ -15,8 +15,24 @@ namespace lomavia {
 class HeroView;
 
 enum class AchievementKind : uint8_t {
-    kills, kill_type, bosses, level, gold, visited, map, aura, soul_star, soul_tier, pets, story, trial,
-    advance, stat, progress, arena, enhance,
+    kills,
+    kill_type,
+    bosses,
+    level,
+    gold,
+    visited,
+    map,
+    aura,
+    soul_star,
+    soul_tier,
+    pets,
+    story,
+    trial,
+    advance,
+    stat,
+    progress,
+    arena,
+    enhance,
 };
 
 struct AchievementEntry {
@@ -24,12 +40,12 @@ struct AchievementEntry {
     std::string_view name;
     std::string_view desc;
     AchievementKind kind = AchievementKind::kills;
-    int64_t target = 0;  // every kind but bosses and map
+    int64_t target = 0;                   // every kind but bosses and map
     std::vector<std::string_view> types;  // kill_type, bosses: enemy type ids
-    std::string_view map;   // map: a map id
-    std::string_view stat;  // stat: a key of the progress statistics
-    std::string_view key;   // progress: a key of the progress record
-    std::string_view title;  // empty: no title
+    std::string_view map;                 // map: a map id
+    std::string_view stat;                // stat: a key of the progress statistics
+    std::string_view key;                 // progress: a key of the progress record
+    std::string_view title;               // empty: no title
     BonusDict bonus;
 };
 

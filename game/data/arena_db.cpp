@@ -10,11 +10,11 @@ namespace lomavia {
 const std::array<std::string_view, 4> ArenaDB::CLASSES = {"warrior", "archer", "mage", "tank"};
 
 const std::array<std::string_view, ArenaDB::RANKS> ArenaDB::NAMES = {
-    "Lăng Thiên Kiếm", "Bạch Vân Cơ", "Hắc Phong",  "Tử Yên",      "Mạc Vô Danh",   "Lam Tuyết",
-    "Diệp Cô Hàn",     "Hỏa Linh Nhi", "Thiết Diện", "Vân Phi Dương", "Cổ Nguyệt",     "Kim Lăng",
-    "Phong Vũ",        "Lôi Đình",    "Băng Tâm",   "Thanh Ảnh",   "Huyết Lang",    "Ngọc Lan",
-    "Thạch Kiên",      "Lưu Tinh",    "Mộ Dung Tuyết", "Thiên Cơ",  "Hàn Sương",     "Liệt Hỏa",
-    "Bích Hải",        "Long Ngâm",   "Tà Kiếm",    "Phi Yến",     "Hoàng Phủ Vũ",  "Vô Song",
+    "Lăng Thiên Kiếm", "Bạch Vân Cơ",  "Hắc Phong",     "Tử Yên",        "Mạc Vô Danh",  "Lam Tuyết",
+    "Diệp Cô Hàn",     "Hỏa Linh Nhi", "Thiết Diện",    "Vân Phi Dương", "Cổ Nguyệt",    "Kim Lăng",
+    "Phong Vũ",        "Lôi Đình",     "Băng Tâm",      "Thanh Ảnh",     "Huyết Lang",   "Ngọc Lan",
+    "Thạch Kiên",      "Lưu Tinh",     "Mộ Dung Tuyết", "Thiên Cơ",      "Hàn Sương",    "Liệt Hỏa",
+    "Bích Hải",        "Long Ngâm",    "Tà Kiếm",       "Phi Yến",       "Hoàng Phủ Vũ", "Vô Song",
 };
 
 const std::array<ShopOffer, 6> ArenaDB::SHOP = {{
@@ -44,7 +44,9 @@ DuelistRecord ArenaDB::opponent(int rank) {
     };
 }
 
-int ArenaDB::honor_for(int rank) { return 10 + 3 * (RANKS - rank); }
+int ArenaDB::honor_for(int rank) {
+    return 10 + 3 * (RANKS - rank);
+}
 
 RunRecord ArenaDB::build_run(int rank) {
     // The run's rank is what a victory pays honor for and what the hero takes,

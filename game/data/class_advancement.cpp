@@ -12,20 +12,20 @@ const std::array<ClassTitles, 9> ClassAdvancement::TITLES = {{
      {"Xạ Thủ", "Thợ Săn", "Thần Tiễn", "Phong Xạ Thủ", "Tiễn Thánh", "Tiễn Đế", "Tiễn Tôn", "Tiễn Hoàng",
       "Tiễn Tiên", "Tiễn Thần", "Thiên Tiễn Chí Tôn"}},
     {"mage",
-     {"Pháp Sư", "Thuật Sĩ", "Đại Pháp Sư", "Nguyên Tố Sư", "Pháp Thánh", "Pháp Thần", "Pháp Tôn", "Pháp Hoàng",
-      "Pháp Tiên", "Pháp Tổ", "Vạn Pháp Chí Tôn"}},
+     {"Pháp Sư", "Thuật Sĩ", "Đại Pháp Sư", "Nguyên Tố Sư", "Pháp Thánh", "Pháp Thần", "Pháp Tôn",
+      "Pháp Hoàng", "Pháp Tiên", "Pháp Tổ", "Vạn Pháp Chí Tôn"}},
     {"tank",
      {"Hộ Vệ", "Thiết Vệ", "Thánh Kỵ Sĩ", "Thành Lũy", "Bất Diệt", "Thần Thuẫn", "Thuẫn Tôn", "Thuẫn Hoàng",
       "Kim Cương Tiên", "Bất Hoại Thần", "Thiên Thuẫn Chí Tôn"}},
     {"demon_archer",
-     {"Ma Tiễn Thủ", "Ma Liệp Nhân", "U Minh Xạ", "Huyết Ma Tiễn", "Ma Tiễn Thánh", "Ma Tiễn Đế", "Ma Tiễn Tôn",
-      "Ma Tiễn Hoàng", "Ma Tiễn Tiên", "Ma Tiễn Thần", "Vạn Ma Tiễn Chí Tôn"}},
+     {"Ma Tiễn Thủ", "Ma Liệp Nhân", "U Minh Xạ", "Huyết Ma Tiễn", "Ma Tiễn Thánh", "Ma Tiễn Đế",
+      "Ma Tiễn Tôn", "Ma Tiễn Hoàng", "Ma Tiễn Tiên", "Ma Tiễn Thần", "Vạn Ma Tiễn Chí Tôn"}},
     {"blood_reaver",
      {"Huyết Ma Kiếm", "Huyết Kiếm Khách", "Tu La Kiếm", "Huyết Sát", "Huyết Kiếm Thánh", "Tu La Đế",
       "Huyết Ma Tôn", "Huyết Ma Hoàng", "Huyết Kiếm Tiên", "Tu La Thần", "Huyết Hải Chí Tôn"}},
     {"yin_yang",
-     {"Âm Dương Sư", "Phù Thủy Sư", "Thái Cực Sư", "Bát Quái Sư", "Âm Dương Thánh", "Âm Dương Đế", "Thái Cực Tôn",
-      "Âm Dương Hoàng", "Thái Cực Tiên", "Âm Dương Thần", "Vạn Tượng Thái Cực Chí Tôn"}},
+     {"Âm Dương Sư", "Phù Thủy Sư", "Thái Cực Sư", "Bát Quái Sư", "Âm Dương Thánh", "Âm Dương Đế",
+      "Thái Cực Tôn", "Âm Dương Hoàng", "Thái Cực Tiên", "Âm Dương Thần", "Vạn Tượng Thái Cực Chí Tôn"}},
     {"dragon_knight",
      {"Long Kỵ Sĩ", "Long Vệ", "Long Thuẫn", "Hỏa Long Kỵ", "Long Kỵ Thánh", "Long Đế Vệ", "Long Kỵ Tôn",
       "Long Hoàng", "Long Tiên", "Long Thần", "Thương Long Chí Tôn"}},
@@ -62,10 +62,14 @@ std::string_view ClassAdvancement::title(std::string_view class_id, int stage) {
     return row->titles[static_cast<size_t>(engine::clamp(stage, 0, MAX_ADVANCEMENT))];
 }
 
-int ClassAdvancement::level_cap(int stage) { return ADVANCE_EVERY * (stage + 1); }
+int ClassAdvancement::level_cap(int stage) {
+    return ADVANCE_EVERY * (stage + 1);
+}
 
 CostDict ClassAdvancement::advance_requirements(int next) {
-    return {.gold = 1000 * int64_t{next} * next, .level = int64_t{ADVANCE_EVERY} * next, .trial_floor = 5 * int64_t{next}};
+    return {.gold = 1000 * int64_t{next} * next,
+            .level = int64_t{ADVANCE_EVERY} * next,
+            .trial_floor = 5 * int64_t{next}};
 }
 
 Rgba ClassAdvancement::cape_color(int stage) {

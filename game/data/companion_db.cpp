@@ -8,7 +8,9 @@
 namespace lomavia {
 
 namespace {
-constexpr Rgba rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+constexpr Rgba rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 }  // namespace
 
 const std::array<GradeRecord, 8> CompanionDB::GRADES = {{
@@ -28,43 +30,98 @@ const GradeRecord& grade_row(int grade) {
 }
 }  // namespace
 
-std::string_view CompanionDB::grade_name(int grade) { return grade_row(grade).name; }
-Rgba CompanionDB::grade_color(int grade) { return grade_row(grade).color; }
-double CompanionDB::grade_mult(int grade) { return grade_row(grade).mult; }
+std::string_view CompanionDB::grade_name(int grade) {
+    return grade_row(grade).name;
+}
+Rgba CompanionDB::grade_color(int grade) {
+    return grade_row(grade).color;
+}
+double CompanionDB::grade_mult(int grade) {
+    return grade_row(grade).mult;
+}
 
 const std::array<PetRecord, 9> CompanionDB::PETS = {{
-    {.id = "rabbit", .name = "Ngọc Thố", .shape = "rabbit", .color = rgb(0.95f, 0.95f, 1.0f),
-     .element = Element::light, .weight = 60, .grade = 0,
+    {.id = "rabbit",
+     .name = "Ngọc Thố",
+     .shape = "rabbit",
+     .color = rgb(0.95f, 0.95f, 1.0f),
+     .element = Element::light,
+     .weight = 60,
+     .grade = 0,
      .desc = "Chú thỏ ngọc hiền lành, ánh sáng dịu dàng của nó chữa lành vết thương cho chủ nhân.",
      .bonus = {{"hp_regen", 2.0, 0.5}, {"healing_power", 5.0, 0.5}}},
-    {.id = "fox", .name = "Hỏa Hồ", .shape = "fox", .color = rgb(0.95f, 0.5f, 0.2f), .element = Element::fire,
-     .weight = 52, .grade = 1, .desc = "Hồ ly lửa tinh nghịch, hễ thấy kẻ địch là phun cầu lửa tới tấp.",
+    {.id = "fox",
+     .name = "Hỏa Hồ",
+     .shape = "fox",
+     .color = rgb(0.95f, 0.5f, 0.2f),
+     .element = Element::fire,
+     .weight = 52,
+     .grade = 1,
+     .desc = "Hồ ly lửa tinh nghịch, hễ thấy kẻ địch là phun cầu lửa tới tấp.",
      .bonus = {{"atk_pct", 3.0, 0.3}}},
-    {.id = "turtle", .name = "Huyền Quy", .shape = "turtle", .color = rgb(0.35f, 0.6f, 0.45f),
-     .element = Element::none, .weight = 44, .grade = 1,
+    {.id = "turtle",
+     .name = "Huyền Quy",
+     .shape = "turtle",
+     .color = rgb(0.35f, 0.6f, 0.45f),
+     .element = Element::none,
+     .weight = 44,
+     .grade = 1,
      .desc = "Rùa đen trầm tĩnh, chiếc mai cứng như thép che chở chủ nhân khỏi những đòn hiểm.",
      .bonus = {{"def_pct", 4.0, 0.4}, {"max_hp_pct", 2.0, 0.2}}},
-    {.id = "hawk", .name = "Thần Ưng", .shape = "bird", .color = rgb(0.65f, 0.5f, 0.35f), .element = Element::wind,
-     .weight = 24, .grade = 2, .desc = "Chim ưng mắt sắc, bổ nhào từ trên cao nhanh như một cơn gió lốc.",
+    {.id = "hawk",
+     .name = "Thần Ưng",
+     .shape = "bird",
+     .color = rgb(0.65f, 0.5f, 0.35f),
+     .element = Element::wind,
+     .weight = 24,
+     .grade = 2,
+     .desc = "Chim ưng mắt sắc, bổ nhào từ trên cao nhanh như một cơn gió lốc.",
      .bonus = {{"crit_chance", 2.0, 0.1}, {"attack_speed", 0.02, 0.002}}},
-    {.id = "lion", .name = "Kim Sư Ấu", .shape = "fox", .color = rgb(1.0f, 0.75f, 0.3f), .element = Element::none,
-     .weight = 12, .grade = 3, .desc = "Sư tử con lông vàng, mới gầm một tiếng đã khiến quái vật khiếp vía.",
+    {.id = "lion",
+     .name = "Kim Sư Ấu",
+     .shape = "fox",
+     .color = rgb(1.0f, 0.75f, 0.3f),
+     .element = Element::none,
+     .weight = 12,
+     .grade = 3,
+     .desc = "Sư tử con lông vàng, mới gầm một tiếng đã khiến quái vật khiếp vía.",
      .bonus = {{"atk_pct", 3.0, 0.3}, {"armor_pen", 2.0, 0.2}}},
-    {.id = "panda", .name = "Thực Thiết Thú", .shape = "turtle", .color = rgb(0.9f, 0.9f, 0.9f),
-     .element = Element::none, .weight = 8, .grade = 4,
+    {.id = "panda",
+     .name = "Thực Thiết Thú",
+     .shape = "turtle",
+     .color = rgb(0.9f, 0.9f, 0.9f),
+     .element = Element::none,
+     .weight = 8,
+     .grade = 4,
      .desc = "Thực thiết thú chỉ mê gặm trúc, nhưng một khi nổi giận thì chẳng ai cản nổi.",
      .bonus = {{"max_hp_pct", 4.0, 0.4}, {"def_pct", 4.0, 0.4}, {"damage_reduction_pct", 1.0, 0.05}}},
-    {.id = "phoenix", .name = "Hỏa Phượng Điểu", .shape = "bird", .color = rgb(1.0f, 0.35f, 0.2f),
-     .element = Element::fire, .weight = 5, .grade = 5,
+    {.id = "phoenix",
+     .name = "Hỏa Phượng Điểu",
+     .shape = "bird",
+     .color = rgb(1.0f, 0.35f, 0.2f),
+     .element = Element::fire,
+     .weight = 5,
+     .grade = 5,
      .desc = "Phượng lửa kiêu hãnh, đôi cánh rực cháy thiêu rụi mọi thứ trên đường bay.",
      .bonus = {{"crit_damage", 6.0, 0.6}, {"atk_pct", 3.0, 0.3}}},
-    {.id = "nine_tails", .name = "Cửu Vĩ Thiên Hồ", .shape = "fox", .color = rgb(0.95f, 0.95f, 1.0f),
-     .element = Element::dark, .weight = 2, .grade = 6,
+    {.id = "nine_tails",
+     .name = "Cửu Vĩ Thiên Hồ",
+     .shape = "fox",
+     .color = rgb(0.95f, 0.95f, 1.0f),
+     .element = Element::dark,
+     .weight = 2,
+     .grade = 6,
      .desc = "Hồ ly chín đuôi huyền bí, ngọn lửa ảo ảnh của nó khiến kẻ địch mê muội.",
      .bonus = {{"atk_pct", 4.0, 0.4}, {"life_steal", 1.0, 0.06}, {"cooldown_reduction", 1.0, 0.05}}},
-    {.id = "dragon", .name = "Ấu Chân Long", .shape = "chanlong", .color = rgb(0.3f, 0.85f, 0.75f),
-     .element = Element::lightning, .weight = 1, .grade = 7,
-     .desc = "Chân long non ngàn năm khó gặp, sấm sét cuộn quanh mình — ai có được nó là người được trời chọn.",
+    {.id = "dragon",
+     .name = "Ấu Chân Long",
+     .shape = "chanlong",
+     .color = rgb(0.3f, 0.85f, 0.75f),
+     .element = Element::lightning,
+     .weight = 1,
+     .grade = 7,
+     .desc =
+         "Chân long non ngàn năm khó gặp, sấm sét cuộn quanh mình — ai có được nó là người được trời chọn.",
      .bonus = {{"atk_pct", 4.0, 0.4}, {"max_hp_pct", 3.0, 0.3}, {"crit_damage", 5.0, 0.5}}},
 }};
 
@@ -91,15 +148,28 @@ const BonusDict CompanionDB::PET_MAX_BONUS = {
     {"atk_pct", 15.0}, {"max_hp_pct", 15.0}, {"def_pct", 10.0}, {"crit_damage", 20.0}};
 
 const std::array<PetSkill, 9> CompanionDB::PET_SKILLS = {{
-    {.id = "fox", .name = "Hỏa Cầu", .kind = PetSkillKind::blast, .power = 1.6, .radius = 22.0, .sheet = "explosion"},
+    {.id = "fox",
+     .name = "Hỏa Cầu",
+     .kind = PetSkillKind::blast,
+     .power = 1.6,
+     .radius = 22.0,
+     .sheet = "explosion"},
     {.id = "turtle", .name = "Mai Rùa", .kind = PetSkillKind::shield, .value = 0.06},
     {.id = "hawk", .name = "Bổ Nhào", .kind = PetSkillKind::strike, .power = 2.4, .stun = 0.8},
     {.id = "rabbit", .name = "Ngọc Quang", .kind = PetSkillKind::heal, .value = 0.07},
     {.id = "lion", .name = "Sư Hống", .kind = PetSkillKind::strike, .power = 2.8, .stun = 1.2},
     {.id = "panda", .name = "Trúc Thuẫn", .kind = PetSkillKind::shield, .value = 0.1},
-    {.id = "phoenix", .name = "Phượng Hỏa", .kind = PetSkillKind::blast, .power = 3.0, .radius = 34.0,
+    {.id = "phoenix",
+     .name = "Phượng Hỏa",
+     .kind = PetSkillKind::blast,
+     .power = 3.0,
+     .radius = 34.0,
      .sheet = "explosion"},
-    {.id = "nine_tails", .name = "Hồ Hỏa Mê Hồn", .kind = PetSkillKind::blast, .power = 3.2, .radius = 38.0,
+    {.id = "nine_tails",
+     .name = "Hồ Hỏa Mê Hồn",
+     .kind = PetSkillKind::blast,
+     .power = 3.2,
+     .radius = 38.0,
      .sheet = "spirit"},
     {.id = "dragon", .name = "Chân Long Tức", .kind = PetSkillKind::dragon, .power = 3.6, .radius = 60.0},
 }};
@@ -121,9 +191,13 @@ int CompanionDB::pet_grade(std::string_view id) {
     return p ? p->grade : 0;
 }
 
-double CompanionDB::pet_grade_factor(std::string_view id) { return 0.6 + 0.4 * grade_mult(pet_grade(id)); }
+double CompanionDB::pet_grade_factor(std::string_view id) {
+    return 0.6 + 0.4 * grade_mult(pet_grade(id));
+}
 
-bool CompanionDB::pet_is_max(int level) { return level >= PET_MAX_LEVEL; }
+bool CompanionDB::pet_is_max(int level) {
+    return level >= PET_MAX_LEVEL;
+}
 
 int CompanionDB::pet_stage(int level) {
     int stage = 0;
@@ -153,7 +227,8 @@ BonusDict CompanionDB::pet_bonus(std::string_view id, int level) {
     if (!p) return out;
     const double gf = pet_grade_factor(id);
     const double mult = PET_STAGES[static_cast<size_t>(pet_stage(level))].mult;
-    for (const PetBonusRow& row : p->bonus) out.add(row.key, (row.base + row.per_level * (level - 1)) * mult * gf);
+    for (const PetBonusRow& row : p->bonus)
+        out.add(row.key, (row.base + row.per_level * (level - 1)) * mult * gf);
     if (pet_is_max(level))
         for (const auto& [key, value] : PET_MAX_BONUS) out.add(key, value * gf);
     return out;

@@ -63,11 +63,11 @@ struct PetSkill {
     std::string_view id;
     std::string_view name;
     PetSkillKind kind = PetSkillKind::blast;
-    double power = 0.0;   // blast, strike, dragon
-    double radius = 0.0;  // blast, dragon
+    double power = 0.0;      // blast, strike, dragon
+    double radius = 0.0;     // blast, dragon
     std::string_view sheet;  // blast
-    double value = 0.0;   // shield, heal: fraction of max health
-    double stun = 0.0;    // strike
+    double value = 0.0;      // shield, heal: fraction of max health
+    double stun = 0.0;       // strike
 };
 
 struct SoulRecord {

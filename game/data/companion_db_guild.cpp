@@ -42,7 +42,9 @@ int64_t CompanionDB::guild_exp_to_next(int level) {
     return engine::round_to_int(1000.0 * std::pow(static_cast<double>(level), 1.5));
 }
 
-int64_t CompanionDB::guild_buff_cost(int level) { return 100 * int64_t{level}; }
+int64_t CompanionDB::guild_buff_cost(int level) {
+    return 100 * int64_t{level};
+}
 
 int CompanionDB::add_guild_exp(int& level, int64_t& exp, int64_t amount) {
     exp += amount;
@@ -61,7 +63,8 @@ std::vector<GuildMember> CompanionDB::roll_members(engine::Rng& rng) {
     for (int64_t i = 0; i < count; ++i) {
         GuildMember m;
         m.name = std::string(MEMBER_NAMES[static_cast<size_t>(i) % MEMBER_NAMES.size()]);
-        m.class_id = HeroClasses::ORDER[static_cast<size_t>(rng.randi_range(0, HeroClasses::ORDER.size() - 1))];
+        m.class_id =
+            HeroClasses::ORDER[static_cast<size_t>(rng.randi_range(0, HeroClasses::ORDER.size() - 1))];
         m.level = static_cast<int>(rng.randi_range(5, 45));
         members.push_back(std::move(m));
     }

@@ -7,37 +7,87 @@
 namespace lomavia {
 
 namespace {
-constexpr Rgba rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+constexpr Rgba rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 }  // namespace
 
 const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
-    {.id = "tiger", .name = "Bạch Hổ", .color = rgb(0.92f, 0.92f, 1.0f), .element = Element::none, .weight = 25,
-     .grade = 4, .desc = "Bạch Hổ trấn giữ phương tây, sát khí ngút trời, chuyên về sức công phá.",
+    {.id = "tiger",
+     .name = "Bạch Hổ",
+     .color = rgb(0.92f, 0.92f, 1.0f),
+     .element = Element::none,
+     .weight = 25,
+     .grade = 4,
+     .desc = "Bạch Hổ trấn giữ phương tây, sát khí ngút trời, chuyên về sức công phá.",
      .bonus = {{"atk_pct", 4.0}, {"crit_chance", 1.0}}},
-    {.id = "tortoise", .name = "Huyền Vũ", .color = rgb(0.35f, 0.55f, 0.85f), .element = Element::ice, .weight = 25,
-     .grade = 4, .desc = "Huyền Vũ trấn giữ phương bắc, vững như núi, hàn khí bao bọc chở che chủ nhân.",
+    {.id = "tortoise",
+     .name = "Huyền Vũ",
+     .color = rgb(0.35f, 0.55f, 0.85f),
+     .element = Element::ice,
+     .weight = 25,
+     .grade = 4,
+     .desc = "Huyền Vũ trấn giữ phương bắc, vững như núi, hàn khí bao bọc chở che chủ nhân.",
      .bonus = {{"def_pct", 5.0}, {"max_hp_pct", 3.0}}},
-    {.id = "bird", .name = "Chu Tước", .color = rgb(1.0f, 0.4f, 0.2f), .element = Element::fire, .weight = 25,
-     .grade = 4, .desc = "Chu Tước trấn giữ phương nam, lửa thiêng thiêu đốt, đòn chí mạng hiểm hóc khôn lường.",
+    {.id = "bird",
+     .name = "Chu Tước",
+     .color = rgb(1.0f, 0.4f, 0.2f),
+     .element = Element::fire,
+     .weight = 25,
+     .grade = 4,
+     .desc = "Chu Tước trấn giữ phương nam, lửa thiêng thiêu đốt, đòn chí mạng hiểm hóc khôn lường.",
      .bonus = {{"crit_damage", 8.0}, {"atk_pct", 2.0}}},
-    {.id = "dragon", .name = "Chân Long", .color = rgb(0.3f, 0.85f, 0.75f), .element = Element::lightning,
-     .weight = 1, .grade = 7, .desc = "Chân Long ngàn năm mới xuất thế, sấm sét trong tay, chiêu thức liên miên bất tận.",
+    {.id = "dragon",
+     .name = "Chân Long",
+     .color = rgb(0.3f, 0.85f, 0.75f),
+     .element = Element::lightning,
+     .weight = 1,
+     .grade = 7,
+     .desc = "Chân Long ngàn năm mới xuất thế, sấm sét trong tay, chiêu thức liên miên bất tận.",
      .bonus = {{"atk_pct", 2.0}, {"cooldown_reduction", 0.5}, {"attack_speed", 0.01}}},
-    {.id = "qilin", .name = "Kỳ Lân", .color = rgb(1.0f, 0.85f, 0.35f), .element = Element::light, .weight = 8,
-     .grade = 5, .desc = "Kỳ Lân mang điềm lành, thánh quang chở che, công thủ vẹn toàn.",
+    {.id = "qilin",
+     .name = "Kỳ Lân",
+     .color = rgb(1.0f, 0.85f, 0.35f),
+     .element = Element::light,
+     .weight = 8,
+     .grade = 5,
+     .desc = "Kỳ Lân mang điềm lành, thánh quang chở che, công thủ vẹn toàn.",
      .bonus = {{"atk_pct", 2.0}, {"max_hp_pct", 2.0}, {"def_pct", 2.0}, {"life_steal", 0.5}}},
-    {.id = "monkey", .name = "Tề Thiên Đại Thánh", .color = rgb(1.0f, 0.75f, 0.2f), .element = Element::none,
-     .weight = 3, .grade = 6, .desc = "Tề Thiên Đại Thánh ngông cuồng coi trời bằng vung, một gậy lay chuyển đất trời.",
+    {.id = "monkey",
+     .name = "Tề Thiên Đại Thánh",
+     .color = rgb(1.0f, 0.75f, 0.2f),
+     .element = Element::none,
+     .weight = 3,
+     .grade = 6,
+     .desc = "Tề Thiên Đại Thánh ngông cuồng coi trời bằng vung, một gậy lay chuyển đất trời.",
      .bonus = {{"atk_pct", 2.6}, {"crit_damage", 5.0}, {"attack_speed", 0.01}}},
 }};
 
 const std::array<SoulTier, 5> CompanionDB::SOUL_TIERS = {{
     {.name = "Sơ cấp", .per_star = 1.0, .color = rgb(0.75f, 0.78f, 0.85f)},
-    {.name = "Trung cấp", .per_star = 0.3, .color = rgb(0.45f, 0.85f, 0.5f), .level = 20, .stones = 40, .gold = 20000},
-    {.name = "Cao cấp", .per_star = 0.35, .color = rgb(0.4f, 0.65f, 1.0f), .level = 35, .stones = 80, .gold = 60000},
-    {.name = "Thánh cấp", .per_star = 0.4, .color = rgb(0.8f, 0.5f, 1.0f), .level = 50, .stones = 150,
+    {.name = "Trung cấp",
+     .per_star = 0.3,
+     .color = rgb(0.45f, 0.85f, 0.5f),
+     .level = 20,
+     .stones = 40,
+     .gold = 20000},
+    {.name = "Cao cấp",
+     .per_star = 0.35,
+     .color = rgb(0.4f, 0.65f, 1.0f),
+     .level = 35,
+     .stones = 80,
+     .gold = 60000},
+    {.name = "Thánh cấp",
+     .per_star = 0.4,
+     .color = rgb(0.8f, 0.5f, 1.0f),
+     .level = 50,
+     .stones = 150,
      .gold = 150000},
-    {.name = "Thần cấp", .per_star = 0.45, .color = rgb(1.0f, 0.75f, 0.3f), .level = 65, .stones = 250,
+    {.name = "Thần cấp",
+     .per_star = 0.45,
+     .color = rgb(1.0f, 0.75f, 0.3f),
+     .level = 65,
+     .stones = 250,
      .gold = 400000},
 }};
 
@@ -47,16 +97,23 @@ const SoulRecord* CompanionDB::soul(std::string_view id) {
     return nullptr;
 }
 
-int CompanionDB::soul_tier_index(int tier) { return engine::clamp(tier, 0, SOUL_MAX_TIER); }
+int CompanionDB::soul_tier_index(int tier) {
+    return engine::clamp(tier, 0, SOUL_MAX_TIER);
+}
 
-std::string_view CompanionDB::soul_tier_name(int tier) { return SOUL_TIERS[static_cast<size_t>(soul_tier_index(tier))].name; }
+std::string_view CompanionDB::soul_tier_name(int tier) {
+    return SOUL_TIERS[static_cast<size_t>(soul_tier_index(tier))].name;
+}
 
-Rgba CompanionDB::soul_tier_color(int tier) { return SOUL_TIERS[static_cast<size_t>(soul_tier_index(tier))].color; }
+Rgba CompanionDB::soul_tier_color(int tier) {
+    return SOUL_TIERS[static_cast<size_t>(soul_tier_index(tier))].color;
+}
 
 double CompanionDB::soul_units(int star, int tier) {
     const int t = soul_tier_index(tier);
     double units = 0.0;
-    for (int below = 0; below < t; ++below) units += SOUL_MAX_STAR * SOUL_TIERS[static_cast<size_t>(below)].per_star;
+    for (int below = 0; below < t; ++below)
+        units += SOUL_MAX_STAR * SOUL_TIERS[static_cast<size_t>(below)].per_star;
     return units + engine::clamp(star, 0, SOUL_MAX_STAR) * SOUL_TIERS[static_cast<size_t>(t)].per_star;
 }
 

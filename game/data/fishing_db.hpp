@@ -29,7 +29,7 @@ struct FishNeed {
 struct DishRecord {
     std::string_view id;
     std::string_view name;
-    std::string_view icon;  // a food picture
+    std::string_view icon;        // a food picture
     std::vector<FishNeed> needs;  // in recipe order
     int minutes = 0;
     BonusDict bonus;

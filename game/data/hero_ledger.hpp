@@ -21,7 +21,7 @@ struct RankServerRecord {
 };
 
 class HeroLedger : public HeroView {
-public:
+  public:
     virtual RankServerRecord& rank_server() = 0;
 
     virtual void add_gold(int64_t n) = 0;

@@ -39,7 +39,9 @@ void RankDB::ensure_server(HeroLedger& hero) {
     if (server.epoch <= 0) server.epoch = day_number();
 }
 
-int64_t RankDB::day_number() { return engine::global_clock().utc_day(); }
+int64_t RankDB::day_number() {
+    return engine::global_clock().utc_day();
+}
 
 int64_t RankDB::server_day(const RankServerRecord& server) {
     if (server.epoch <= 0) return 0;
@@ -55,7 +57,8 @@ int64_t RankDB::player_value(const HeroView& hero, std::string_view board) {
     return 0;
 }
 
-std::vector<RankRow> RankDB::standings(HeroLedger& hero, std::string_view board, std::span<const RankRow> online) {
+std::vector<RankRow> RankDB::standings(HeroLedger& hero, std::string_view board,
+                                       std::span<const RankRow> online) {
     ensure_server(hero);
     const RankServerRecord& server = hero.rank_server();
     const std::vector<BotRecord> roster = bots(server.seed);
@@ -65,11 +68,12 @@ std::vector<RankRow> RankDB::standings(HeroLedger& hero, std::string_view board,
     rows.reserve(roster.size() + 1 + online.size());
     for (size_t i = 0; i < roster.size(); ++i) {
         const BotState& s = sim.states[i];
-        rows.push_back({.name = roster[i].name,
-                        .class_id = std::string(roster[i].class_id),
-                        .value = bot_value(s, board),
-                        .build = engine::format("%s · %s", {STYLES[static_cast<size_t>(roster[i].style)].label,
-                                                            describe_bot(s)})});
+        rows.push_back(
+            {.name = roster[i].name,
+             .class_id = std::string(roster[i].class_id),
+             .value = bot_value(s, board),
+             .build = engine::format("%s · %s",
+                                     {STYLES[static_cast<size_t>(roster[i].style)].label, describe_bot(s)})});
     }
     rows.push_back({.name = std::string(hero.hero_name().empty() ? NAMELESS_HERO : hero.hero_name()),
                     .class_id = std::string(hero.class_id()),
@@ -105,7 +109,9 @@ const RankTier& RankDB::tier_for(int rank) {
     return REWARD_TIERS.back();
 }
 
-RewardRecord RankDB::reward_for(int rank) { return tier_for(rank).reward; }
+RewardRecord RankDB::reward_for(int rank) {
+    return tier_for(rank).reward;
+}
 
 std::string RankDB::tier_label(const RankTier& tier) {
     if (tier.first == tier.last) return engine::format("Top %d", {tier.first});

@@ -71,7 +71,7 @@ struct BotState {
 };
 
 struct SimResult {
-    std::vector<BotState> states;  // as of today, in roster order
+    std::vector<BotState> states;   // as of today, in roster order
     std::vector<std::string> news;  // newest first, at most 12
 };
 

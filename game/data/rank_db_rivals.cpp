@@ -8,10 +8,10 @@
 
 #include "engine/core/math_util.hpp"
 #include "engine/core/text_format.hpp"
+#include "game/data/abyss_db.hpp"
 #include "game/data/class_advancement.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/item_db.hpp"
-#include "game/data/abyss_db.hpp"
 #include "game/data/rank_db.hpp"
 
 namespace lomavia {
@@ -26,22 +26,24 @@ const std::array<BotStyle, 4> RankDB::STYLES = {{
 const std::array<std::string_view, 4> RankDB::CLASSES = {"warrior", "archer", "mage", "tank"};
 
 const std::array<std::string_view, 34> RankDB::SURNAMES = {
-    "Lăng", "Bạch",    "Hắc",   "Tử",     "Mạc",     "Lam",     "Diệp",        "Hỏa",        "Vân",
-    "Cổ",   "Kim",     "Phong", "Lôi",    "Băng",    "Thanh",   "Huyết",       "Ngọc",       "Thạch",
-    "Lưu",  "Mộ Dung", "Hàn",   "Liệt",   "Bích",    "Long",    "Độc Cô",      "Thượng Quan", "Nam Cung",
-    "Âu Dương", "Tư Mã", "Đông Phương", "Tiêu", "Sở", "Yến", "Dạ"};
+    "Lăng",     "Bạch",    "Hắc",         "Tử",   "Mạc",  "Lam",   "Diệp",   "Hỏa",         "Vân",
+    "Cổ",       "Kim",     "Phong",       "Lôi",  "Băng", "Thanh", "Huyết",  "Ngọc",        "Thạch",
+    "Lưu",      "Mộ Dung", "Hàn",         "Liệt", "Bích", "Long",  "Độc Cô", "Thượng Quan", "Nam Cung",
+    "Âu Dương", "Tư Mã",   "Đông Phương", "Tiêu", "Sở",   "Yến",   "Dạ"};
 
 const std::array<std::string_view, 25> RankDB::GIVEN = {
-    "Thiên",    "Vũ",      "Tuyết",    "Phong",     "Kiếm",     "Nguyệt",  "Ảnh",     "Vân",    "Long",
-    "Hổ",       "Yên",     "Linh",     "Tinh",      "Hồn",      "Vô Danh", "Bất Bại", "Lãng Tử", "Cuồng Đao",
+    "Thiên",     "Vũ",        "Tuyết",    "Phong",  "Kiếm",     "Nguyệt",  "Ảnh",     "Vân",     "Long",
+    "Hổ",        "Yên",       "Linh",     "Tinh",   "Hồn",      "Vô Danh", "Bất Bại", "Lãng Tử", "Cuồng Đao",
     "Tiểu Muội", "Thần Tiễn", "Hàn Băng", "Bá Đao", "Sát Thần", "Cô Hồng", "Phi Hoa"};
 
 const std::array<std::string_view, 20> RankDB::HANDLES = {
-    "SátThần99",   "KiếmKhách_VN", "RồngĐen",    "BéHổ2k5",      "ĐạiCaSàiGòn", "HoaHồngGai",  "BóngĐêm",
-    "VôĐốiThiênHạ", "MèoMập",     "ThợSănBoss", "PhápSưMù",     "CàyThuê24h",  "ThíchĐậpBoss", "GióLạnh",
-    "ChiếnThầnLag", "TrùmCuối",   "ĐộcBộ",      "CaoThủ_Q7",    "NgọcNữ2k3",   "ĐaoPhủ88"};
+    "SátThần99",    "KiếmKhách_VN", "RồngĐen",    "BéHổ2k5",   "ĐạiCaSàiGòn", "HoaHồngGai",   "BóngĐêm",
+    "VôĐốiThiênHạ", "MèoMập",       "ThợSănBoss", "PhápSưMù",  "CàyThuê24h",  "ThíchĐậpBoss", "GióLạnh",
+    "ChiếnThầnLag", "TrùmCuối",     "ĐộcBộ",      "CaoThủ_Q7", "NgọcNữ2k3",   "ĐaoPhủ88"};
 
-double RankDB::trial_req(int floor) { return 40.0 * floor * floor; }
+double RankDB::trial_req(int floor) {
+    return 40.0 * floor * floor;
+}
 
 double RankDB::abyss_req(int floor) {
     const double x = 1.0 + floor / 25.0;
@@ -72,8 +74,10 @@ size_t pick_index(double r, size_t size) {
 
 std::string bot_name(int64_t seed, int i, int64_t tries) {
     if (RankDB::rand01(seed, i, 1, tries) < 0.3)
-        return std::string(RankDB::HANDLES[pick_index(RankDB::rand01(seed, i, 2, tries), RankDB::HANDLES.size())]);
-    std::string name(RankDB::SURNAMES[pick_index(RankDB::rand01(seed, i, 3, tries), RankDB::SURNAMES.size())]);
+        return std::string(
+            RankDB::HANDLES[pick_index(RankDB::rand01(seed, i, 2, tries), RankDB::HANDLES.size())]);
+    std::string name(
+        RankDB::SURNAMES[pick_index(RankDB::rand01(seed, i, 3, tries), RankDB::SURNAMES.size())]);
     name += ' ';
     name += RankDB::GIVEN[pick_index(RankDB::rand01(seed, i, 4, tries), RankDB::GIVEN.size())];
     return name;
@@ -104,7 +108,8 @@ std::vector<BotRecord> RankDB::bots(int64_t seed) {
         used.insert(bot.name);
         bot.style = style_of(i);
         const double r = rand01(seed, i, 5);
-        bot.class_id = bot.style == 0 ? rich[pick_index(r, rich.size())] : CLASSES[pick_index(r, CLASSES.size())];
+        bot.class_id =
+            bot.style == 0 ? rich[pick_index(r, rich.size())] : CLASSES[pick_index(r, CLASSES.size())];
         bot.talent = 0.85 + 0.3 * rand01(seed, i, 6);
         roster.push_back(std::move(bot));
     }
@@ -112,7 +117,8 @@ std::vector<BotRecord> RankDB::bots(int64_t seed) {
 }
 
 int64_t RankDB::power_of(const BotState& s, double talent) {
-    return engine::round_to_int(POWER_K * talent * (40.0 + 12.0 * s.lv) * (1.0 + ClassAdvancement::ADVANCE_STAT_BONUS * s.adv) *
+    return engine::round_to_int(POWER_K * talent * (40.0 + 12.0 * s.lv) *
+                                (1.0 + ClassAdvancement::ADVANCE_STAT_BONUS * s.adv) *
                                 ItemDB::rarity_record(s.rarity).mult *
                                 (1.0 + ItemDB::ENHANCE_STAT_PER_LEVEL * s.enh) * (1.0 + 0.12 * s.skill));
 }
@@ -144,7 +150,8 @@ void upgrade_bout(BotState& s, const BotRecord& bot, engine::Rng& rng, int rarit
     } else if (e >= ItemDB::ENHANCE_SAFE_LEVEL) {
         s.enh = e - 1;
         if (e >= 13)
-            lines.push_back(engine::format("%s cường hóa +%d thất bại, rớt về +%d...", {bot.name, e + 1, e - 1}));
+            lines.push_back(
+                engine::format("%s cường hóa +%d thất bại, rớt về +%d...", {bot.name, e + 1, e - 1}));
     }
 }
 
@@ -191,7 +198,8 @@ void RankDB::play_day(BotState& s, const BotRecord& bot, engine::Rng& rng, bool 
     const int climbs = std::max(1, bouts / 2);
     if (s.adv >= AbyssDB::REQ_ADVANCEMENT) {
         const int abyss_tens = s.abyss / 10;
-        for (int n = 0; n < climbs && s.abyss < AbyssDB::FLOORS && abyss_req(s.abyss + 1) <= p; ++n) ++s.abyss;
+        for (int n = 0; n < climbs && s.abyss < AbyssDB::FLOORS && abyss_req(s.abyss + 1) <= p; ++n)
+            ++s.abyss;
         if (s.abyss / 10 > abyss_tens)
             lines.push_back(engine::format("%s chinh phục Giáng Uyên tầng %d!", {bot.name, s.abyss}));
     }
@@ -243,7 +251,8 @@ void settle_day(SimCache& cache, int64_t seed, const std::vector<BotRecord>& ros
     std::vector<std::string> lines;
     for (int i = 0; i < static_cast<int>(roster.size()); ++i) {
         engine::Rng rng = RankDB::day_rng(seed, i, d);
-        RankDB::play_day(cache.states[static_cast<size_t>(i)], roster[static_cast<size_t>(i)], rng, false, lines);
+        RankDB::play_day(cache.states[static_cast<size_t>(i)], roster[static_cast<size_t>(i)], rng, false,
+                         lines);
     }
     lines.insert(lines.end(), cache.news.begin(), cache.news.end());
     if (lines.size() > RankDB::CACHE_NEWS) lines.resize(RankDB::CACHE_NEWS);
@@ -270,7 +279,9 @@ SimResult RankDB::simulate(int64_t seed, int64_t day, int64_t hero_power) {
         const BotRecord& bot = roster[static_cast<size_t>(i)];
         const bool racing = hero_power > 0 && std::abs(static_cast<double>(s.power) - h) <= 0.15 * h &&
                             rand01(seed, i, 99, day) < 0.7;
-        if (racing) today.push_back(engine::format("%s thấy bạn đuổi sát, đang cày cuốc đua top Lực chiến!", {bot.name}));
+        if (racing)
+            today.push_back(
+                engine::format("%s thấy bạn đuổi sát, đang cày cuốc đua top Lực chiến!", {bot.name}));
         engine::Rng rng = day_rng(seed, i, day);
         play_day(s, bot, rng, racing, today);
     }

@@ -17,9 +17,9 @@ const std::array<ModRecord, 6> RiftDB::MODS = {{
 
 const std::array<std::string_view, 4> RiftDB::THEMES = {"lair", "astral", "abyss", "forest"};
 
-const std::array<std::string_view, 10> RiftDB::POOL = {"wolf",      "boar",     "sand_spider", "rock_mole",
-                                                        "snow_bear", "ice_spirit", "kappa",     "skull",
-                                                        "demon_eye", "cyclops"};
+const std::array<std::string_view, 10> RiftDB::POOL = {"wolf",      "boar",       "sand_spider", "rock_mole",
+                                                       "snow_bear", "ice_spirit", "kappa",       "skull",
+                                                       "demon_eye", "cyclops"};
 
 const std::array<std::string_view, 6> RiftDB::BOSSES = {"boss_racoon", "boss_samurai", "boss_squid",
                                                         "boss_tengu",  "boss_flam",    "boss_spirit"};
@@ -56,9 +56,12 @@ RunRecord RiftDB::build_run(int tier, int player_level, std::span<const std::str
     run.theme = THEMES[static_cast<size_t>(tier % 4)];
     run.mult = 1.0 + 0.08 * tier;
     const std::vector<std::string> pool(POOL.begin(), POOL.end());
-    for (int w = 0; w < 3; ++w) run.waves.push_back({.count = 5 + 2 * w + tier / 5, .pool = pool, .level = level});
-    run.waves.push_back(
-        {.count = 1, .pool = {std::string(BOSSES[static_cast<size_t>(tier % 6)])}, .level = level + 2, .boss = true});
+    for (int w = 0; w < 3; ++w)
+        run.waves.push_back({.count = 5 + 2 * w + tier / 5, .pool = pool, .level = level});
+    run.waves.push_back({.count = 1,
+                         .pool = {std::string(BOSSES[static_cast<size_t>(tier % 6)])},
+                         .level = level + 2,
+                         .boss = true});
     run.time = 150.0;
     run.rarity = {.lowest = std::min(2 + tier / 5, 6), .highest = std::min(4 + tier / 4, 9)};
     run.items = 2 + tier / 10;

@@ -23,9 +23,13 @@ int64_t SeasonDB::xp_for(std::string_view source) {
     return 0;
 }
 
-int SeasonDB::tier_of(int64_t xp) { return static_cast<int>(std::clamp<int64_t>(xp / XP_PER_TIER, 0, TIERS)); }
+int SeasonDB::tier_of(int64_t xp) {
+    return static_cast<int>(std::clamp<int64_t>(xp / XP_PER_TIER, 0, TIERS));
+}
 
-int64_t SeasonDB::add_xp(int64_t xp, std::string_view source) { return std::min(MAX_XP, xp + xp_for(source)); }
+int64_t SeasonDB::add_xp(int64_t xp, std::string_view source) {
+    return std::min(MAX_XP, xp + xp_for(source));
+}
 
 bool SeasonDB::can_claim(const SeasonRecord& season, int tier) {
     return tier >= 1 && tier <= tier_of(season.xp) &&

@@ -18,7 +18,8 @@ TEST(AchievementDB, ListShapeTitlesAndTargets) {
         EXPECT_EQ(e.bonus.empty(), e.id == "kills_1") << e.id;
     }
     EXPECT_EQ(ids.size(), 31u);
-    EXPECT_EQ(untitled, (std::set<std::string_view>{"kills_1", "level_30", "secret", "aura_5", "trial_20", "advance_5"}));
+    EXPECT_EQ(untitled, (std::set<std::string_view>{"kills_1", "level_30", "secret", "aura_5", "trial_20",
+                                                    "advance_5"}));
     EXPECT_EQ(AchievementDB::get_entry("nope"), nullptr);
     EXPECT_EQ(AchievementDB::target(*AchievementDB::get_entry("boss_ch1")), 3);
     EXPECT_EQ(AchievementDB::target(*AchievementDB::get_entry("secret")), 1);
@@ -41,9 +42,9 @@ TEST(AchievementDB, ProgressByKind) {
         bool reached;
     };
     const Case cases[] = {
-        {"kills_100", 120, true}, {"kills_1000", 120, false}, {"slimes", 210, true},   {"boss_ch1", 2, false},
-        {"level_60", 64, true},   {"gold_100k", 5000, false}, {"secret", 1, true},     {"aura_5", -1, false},
-        {"fish_50", 51, true},    {"chests_50", 0, false},    {"rift_20", 21, true},   {"arena_1", 0, false},
+        {"kills_100", 120, true}, {"kills_1000", 120, false}, {"slimes", 210, true}, {"boss_ch1", 2, false},
+        {"level_60", 64, true},   {"gold_100k", 5000, false}, {"secret", 1, true},   {"aura_5", -1, false},
+        {"fish_50", 51, true},    {"chests_50", 0, false},    {"rift_20", 21, true}, {"arena_1", 0, false},
         {"story", 0, false},      {"enhance_15", 0, false},
     };
     for (const auto& c : cases) {

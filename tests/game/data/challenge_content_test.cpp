@@ -108,8 +108,10 @@ TEST(AbyssDB, PeerlessTrialIsFixed) {
     EXPECT_EQ(run.star_crystals, 10);
     EXPECT_EQ(run.mods, (std::vector<std::string>{"fury", "revive", "hazard", "seal", "curse"}));
     ASSERT_EQ(run.waves.size(), 4u);
-    const std::vector<std::tuple<int, int, bool, std::string>> waves = {
-        {10, 340, false, "skull"}, {1, 340, true, "boss_demon"}, {12, 342, false, "skull"}, {1, 345, true, "boss_dragon"}};
+    const std::vector<std::tuple<int, int, bool, std::string>> waves = {{10, 340, false, "skull"},
+                                                                        {1, 340, true, "boss_demon"},
+                                                                        {12, 342, false, "skull"},
+                                                                        {1, 345, true, "boss_dragon"}};
     for (size_t i = 0; i < waves.size(); ++i) {
         EXPECT_EQ(run.waves[i].count, std::get<0>(waves[i]));
         EXPECT_EQ(run.waves[i].level, std::get<1>(waves[i]));
@@ -126,21 +128,36 @@ TEST(ArenaDB, TheThirtyRivals) {
         int honor;
     };
     const Row rows[30] = {
-        {"Lăng Thiên Kiếm", "warrior", 71, 7, 1.87, 97}, {"Bạch Vân Cơ", "tank", 69, 7, 1.84, 94},
-        {"Hắc Phong", "mage", 66, 6, 1.81, 91},          {"Tử Yên", "archer", 64, 6, 1.78, 88},
-        {"Mạc Vô Danh", "warrior", 62, 6, 1.75, 85},     {"Lam Tuyết", "tank", 60, 6, 1.72, 82},
-        {"Diệp Cô Hàn", "mage", 57, 5, 1.69, 79},        {"Hỏa Linh Nhi", "archer", 55, 5, 1.66, 76},
-        {"Thiết Diện", "warrior", 53, 5, 1.63, 73},      {"Vân Phi Dương", "tank", 51, 5, 1.6, 70},
-        {"Cổ Nguyệt", "mage", 48, 4, 1.57, 67},          {"Kim Lăng", "archer", 46, 4, 1.54, 64},
-        {"Phong Vũ", "warrior", 44, 4, 1.51, 61},        {"Lôi Đình", "tank", 42, 4, 1.48, 58},
-        {"Băng Tâm", "mage", 39, 3, 1.45, 55},           {"Thanh Ảnh", "archer", 37, 3, 1.42, 52},
-        {"Huyết Lang", "warrior", 35, 3, 1.39, 49},      {"Ngọc Lan", "tank", 33, 3, 1.36, 46},
-        {"Thạch Kiên", "mage", 30, 2, 1.33, 43},         {"Lưu Tinh", "archer", 28, 2, 1.3, 40},
-        {"Mộ Dung Tuyết", "warrior", 26, 2, 1.27, 37},   {"Thiên Cơ", "tank", 24, 2, 1.24, 34},
-        {"Hàn Sương", "mage", 21, 1, 1.21, 31},          {"Liệt Hỏa", "archer", 19, 1, 1.18, 28},
-        {"Bích Hải", "warrior", 17, 1, 1.15, 25},        {"Long Ngâm", "tank", 15, 1, 1.12, 22},
-        {"Tà Kiếm", "mage", 12, 0, 1.09, 19},            {"Phi Yến", "archer", 10, 0, 1.06, 16},
-        {"Hoàng Phủ Vũ", "warrior", 8, 0, 1.03, 13},     {"Vô Song", "tank", 6, 0, 1.0, 10},
+        {"Lăng Thiên Kiếm", "warrior", 71, 7, 1.87, 97},
+        {"Bạch Vân Cơ", "tank", 69, 7, 1.84, 94},
+        {"Hắc Phong", "mage", 66, 6, 1.81, 91},
+        {"Tử Yên", "archer", 64, 6, 1.78, 88},
+        {"Mạc Vô Danh", "warrior", 62, 6, 1.75, 85},
+        {"Lam Tuyết", "tank", 60, 6, 1.72, 82},
+        {"Diệp Cô Hàn", "mage", 57, 5, 1.69, 79},
+        {"Hỏa Linh Nhi", "archer", 55, 5, 1.66, 76},
+        {"Thiết Diện", "warrior", 53, 5, 1.63, 73},
+        {"Vân Phi Dương", "tank", 51, 5, 1.6, 70},
+        {"Cổ Nguyệt", "mage", 48, 4, 1.57, 67},
+        {"Kim Lăng", "archer", 46, 4, 1.54, 64},
+        {"Phong Vũ", "warrior", 44, 4, 1.51, 61},
+        {"Lôi Đình", "tank", 42, 4, 1.48, 58},
+        {"Băng Tâm", "mage", 39, 3, 1.45, 55},
+        {"Thanh Ảnh", "archer", 37, 3, 1.42, 52},
+        {"Huyết Lang", "warrior", 35, 3, 1.39, 49},
+        {"Ngọc Lan", "tank", 33, 3, 1.36, 46},
+        {"Thạch Kiên", "mage", 30, 2, 1.33, 43},
+        {"Lưu Tinh", "archer", 28, 2, 1.3, 40},
+        {"Mộ Dung Tuyết", "warrior", 26, 2, 1.27, 37},
+        {"Thiên Cơ", "tank", 24, 2, 1.24, 34},
+        {"Hàn Sương", "mage", 21, 1, 1.21, 31},
+        {"Liệt Hỏa", "archer", 19, 1, 1.18, 28},
+        {"Bích Hải", "warrior", 17, 1, 1.15, 25},
+        {"Long Ngâm", "tank", 15, 1, 1.12, 22},
+        {"Tà Kiếm", "mage", 12, 0, 1.09, 19},
+        {"Phi Yến", "archer", 10, 0, 1.06, 16},
+        {"Hoàng Phủ Vũ", "warrior", 8, 0, 1.03, 13},
+        {"Vô Song", "tank", 6, 0, 1.0, 10},
     };
     for (int rank = 1; rank <= 30; ++rank) {
         const Row& r = rows[rank - 1];

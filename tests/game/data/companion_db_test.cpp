@@ -23,7 +23,8 @@ TEST(CompanionGrades, ClampToTheScale) {
 }
 
 TEST(CompanionPets, StagesNamesAndFactors) {
-    const std::pair<int, int> stages[] = {{0, 0}, {1, 0}, {19, 0}, {20, 1}, {39, 1}, {40, 2}, {49, 2}, {50, 3}};
+    const std::pair<int, int> stages[] = {{0, 0},  {1, 0},  {19, 0}, {20, 1},
+                                          {39, 1}, {40, 2}, {49, 2}, {50, 3}};
     for (auto [level, stage] : stages) EXPECT_EQ(CompanionDB::pet_stage(level), stage) << level;
     EXPECT_EQ(CompanionDB::pet_name("fox", 45), "Cửu Vĩ Hỏa Hồ");
     EXPECT_EQ(CompanionDB::pet_name("fox", 50), "Hỏa Hồ Thần Quân");
@@ -65,14 +66,16 @@ TEST(CompanionPets, PowerExperienceAndTraining) {
         int level;
         int64_t gold;
     };
-    const Train train[] = {{"rabbit", 1, 150}, {"rabbit", 49, 51450}, {"fox", 1, 300},
-                           {"fox", 49, 102900}, {"dragon", 1, 1200},  {"dragon", 49, 411600}};
-    for (const auto& t : train) EXPECT_EQ(CompanionDB::pet_train_gold(t.pet, t.level), t.gold) << t.pet << t.level;
+    const Train train[] = {{"rabbit", 1, 150},  {"rabbit", 49, 51450}, {"fox", 1, 300},
+                           {"fox", 49, 102900}, {"dragon", 1, 1200},   {"dragon", 49, 411600}};
+    for (const auto& t : train)
+        EXPECT_EQ(CompanionDB::pet_train_gold(t.pet, t.level), t.gold) << t.pet << t.level;
 }
 
 TEST(CompanionPets, HatchingWalksTheWeights) {
-    const std::pair<int64_t, std::string_view> draws[] = {
-        {0, "rabbit"}, {59, "rabbit"}, {60, "fox"}, {205, "nine_tails"}, {206, "nine_tails"}, {207, "dragon"}};
+    const std::pair<int64_t, std::string_view> draws[] = {{0, "rabbit"},       {59, "rabbit"},
+                                                          {60, "fox"},         {205, "nine_tails"},
+                                                          {206, "nine_tails"}, {207, "dragon"}};
     int total = 0;
     for (const auto& p : CompanionDB::PETS) total += p.weight;
     EXPECT_EQ(total, 208);
@@ -133,7 +136,8 @@ TEST(CompanionSouls, EvolutionCosts) {
 }
 
 TEST(CompanionSouls, BonusAtStarsAndTiers) {
-    expect_bonus(CompanionDB::soul_bonus("tiger", 1, 0), {{"atk_pct", 6.0}, {"crit_chance", 1.0}, {"max_hp_pct", 2.0}});
+    expect_bonus(CompanionDB::soul_bonus("tiger", 1, 0),
+                 {{"atk_pct", 6.0}, {"crit_chance", 1.0}, {"max_hp_pct", 2.0}});
     expect_bonus(CompanionDB::soul_bonus("tiger", 10, 0),
                  {{"atk_pct", 44.0}, {"crit_chance", 10.0}, {"max_hp_pct", 4.0}});
     expect_bonus(CompanionDB::soul_bonus("tiger", 1, 1),
@@ -149,8 +153,8 @@ TEST(CompanionSouls, BonusAtStarsAndTiers) {
 }
 
 TEST(CompanionSouls, AwakeningDrawsAndTierNames) {
-    const std::pair<int64_t, std::string_view> draws[] = {{0, "tiger"},  {74, "bird"},   {75, "dragon"},
-                                                          {76, "qilin"}, {83, "qilin"},  {84, "monkey"},
+    const std::pair<int64_t, std::string_view> draws[] = {{0, "tiger"},  {74, "bird"},  {75, "dragon"},
+                                                          {76, "qilin"}, {83, "qilin"}, {84, "monkey"},
                                                           {86, "monkey"}};
     for (auto [draw, soul] : draws) {
         engine::ScriptedRng rng;
@@ -162,8 +166,11 @@ TEST(CompanionSouls, AwakeningDrawsAndTierNames) {
 }
 
 TEST(SoulSkillTexts, StageLabelsAndBuffDescriptions) {
-    const std::pair<int, std::string_view> labels[] = {
-        {1, "Sơ cấp 1★"}, {10, "Sơ cấp 10★"}, {11, "Trung cấp 1★"}, {36, "Thánh cấp 6★"}, {50, "Thần cấp 10★"}};
+    const std::pair<int, std::string_view> labels[] = {{1, "Sơ cấp 1★"},
+                                                       {10, "Sơ cấp 10★"},
+                                                       {11, "Trung cấp 1★"},
+                                                       {36, "Thánh cấp 6★"},
+                                                       {50, "Thần cấp 10★"}};
     for (auto [stage, text] : labels) EXPECT_EQ(SoulSkillDB::stage_label(stage), text) << stage;
     for (const auto& soul : SoulSkillDB::SKILLS)
         for (const auto& skill : soul.skills) {

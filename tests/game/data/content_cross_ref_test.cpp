@@ -25,12 +25,24 @@ namespace {
 
 // The world's maps: id and shown name, in the order of the map table.
 const std::vector<std::pair<std::string_view, std::string_view>> kMaps = {
-    {"village", "Làng Khởi Đầu"},     {"astro_tower", "Tháp Chiêm Tinh"},   {"smithy", "Nhà Thợ Rèn"},
-    {"meadow", "Đồng Cỏ Gió"},        {"lair", "Hang Vua Nấm"},            {"forest", "Rừng Sói Đen"},
-    {"desert_1", "Sa Mạc Cát Vàng"},  {"desert_2", "Thung Lũng Nhện Cát"},  {"flam_lair", "Miệng Núi Lửa"},
-    {"snow_1", "Đèo Tuyết Trắng"},    {"snow_2", "Rừng Băng Giá"},          {"snow_lair", "Băng Cung"},
-    {"swamp_1", "Đầm Lầy Sương Mù"},  {"swamp_2", "Rừng Chết"},             {"swamp_lair", "Hang Cóc Chúa"},
-    {"abyss_1", "Cổng Ma Vực"},       {"abyss_2", "Hồ Dung Nham"},          {"abyss_throne", "Ngai Ma Vương"},
+    {"village", "Làng Khởi Đầu"},
+    {"astro_tower", "Tháp Chiêm Tinh"},
+    {"smithy", "Nhà Thợ Rèn"},
+    {"meadow", "Đồng Cỏ Gió"},
+    {"lair", "Hang Vua Nấm"},
+    {"forest", "Rừng Sói Đen"},
+    {"desert_1", "Sa Mạc Cát Vàng"},
+    {"desert_2", "Thung Lũng Nhện Cát"},
+    {"flam_lair", "Miệng Núi Lửa"},
+    {"snow_1", "Đèo Tuyết Trắng"},
+    {"snow_2", "Rừng Băng Giá"},
+    {"snow_lair", "Băng Cung"},
+    {"swamp_1", "Đầm Lầy Sương Mù"},
+    {"swamp_2", "Rừng Chết"},
+    {"swamp_lair", "Hang Cóc Chúa"},
+    {"abyss_1", "Cổng Ma Vực"},
+    {"abyss_2", "Hồ Dung Nham"},
+    {"abyss_throne", "Ngai Ma Vương"},
     {"dragon_nest", "Long Huyệt — Tổ Rồng Thần"},
 };
 
@@ -41,7 +53,9 @@ bool is_map_name(std::string_view name) {
     return std::any_of(kMaps.begin(), kMaps.end(), [name](const auto& m) { return m.second == name; });
 }
 
-bool is_bonus_key(std::string_view key) { return stat_from_key(BonusDict::stem(key)).has_value(); }
+bool is_bonus_key(std::string_view key) {
+    return stat_from_key(BonusDict::stem(key)).has_value();
+}
 
 void expect_bonus_keys(const BonusDict& bonus, std::string_view where) {
     for (const auto& [key, value] : bonus) EXPECT_TRUE(is_bonus_key(key)) << where << ": " << key;
@@ -57,7 +71,8 @@ TEST(ContentCrossRef, EnemyTypes) {
         for (const auto& t : w.pool) named.emplace_back(t, "peerless");
     for (auto t : RiftDB::POOL) named.emplace_back(t, "rift pool");
     for (auto t : RiftDB::BOSSES) named.emplace_back(t, "rift bosses");
-    for (int rank = 1; rank <= ArenaDB::RANKS; ++rank) named.emplace_back(ArenaDB::build_run(rank).waves[0].pool[0], "arena");
+    for (int rank = 1; rank <= ArenaDB::RANKS; ++rank)
+        named.emplace_back(ArenaDB::build_run(rank).waves[0].pool[0], "arena");
     for (const auto& e : AchievementDB::LIST)
         for (auto t : e.types) named.emplace_back(t, e.id);
     for (const auto& [id, where] : named) EXPECT_TRUE(EnemyTypes::has(id)) << id << " in " << where;
@@ -123,7 +138,8 @@ TEST(ContentCrossRef, RewardsItemsAndCompanions) {
         EXPECT_EQ(SoulSkillDB::skills_of(s.id).size(), 10u) << s.id;
         expect_bonus_keys(s.bonus, s.id);
     }
-    for (const auto& set : SoulSkillDB::SKILLS) EXPECT_NE(CompanionDB::soul(set.soul_id), nullptr) << set.soul_id;
+    for (const auto& set : SoulSkillDB::SKILLS)
+        EXPECT_NE(CompanionDB::soul(set.soul_id), nullptr) << set.soul_id;
     for (const auto& b : CompanionDB::GUILD_BUFFS)
         if (b.id == "atk" || b.id == "hp") {
             EXPECT_TRUE(is_bonus_key(b.key)) << b.id;
@@ -131,8 +147,9 @@ TEST(ContentCrossRef, RewardsItemsAndCompanions) {
 }
 
 TEST(ContentCrossRef, ModifiersAreOnesTheRunnerKnows) {
-    const std::set<std::string_view> runner = {"fast",  "fury",  "armored", "volatile", "regen", "elite", "order",
-                                               "seal",  "split", "revive",  "hazard",   "curse", "time"};
+    const std::set<std::string_view> runner = {"fast",   "fury",  "armored", "volatile", "regen",
+                                               "elite",  "order", "seal",    "split",    "revive",
+                                               "hazard", "curse", "time"};
     for (const auto& m : AbyssDB::MECHANICS) EXPECT_TRUE(runner.contains(m.id)) << m.id;
     for (const auto& m : RiftDB::MODS) EXPECT_TRUE(runner.contains(m.id)) << m.id;
     for (const auto& id : AbyssDB::build_peerless().mods) EXPECT_NE(AbyssDB::mechanic(id), nullptr) << id;

@@ -91,7 +91,7 @@ struct FakeLedger : HeroLedger {
     std::string_view mount_id() const override { return mount; }
     void choose_mount(std::string_view id) override { mount = id; }
 
-private:
+  private:
     static int64_t find_or_zero(const std::map<std::string, int64_t, std::less<>>& m, std::string_view key) {
         auto it = m.find(key);
         return it == m.end() ? 0 : it->second;

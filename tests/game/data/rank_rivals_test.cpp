@@ -13,7 +13,7 @@ namespace lomavia {
 namespace {
 
 class RankRivals : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RankDB::clear_cache(); }
     void TearDown() override { RankDB::clear_cache(); }
 };
@@ -56,7 +56,9 @@ TEST_F(RankRivals, PowerAndLadderNeeds) {
               engine::round_to_int(15 * 1.1 * (40 + 1200) * 1.45 * 2.25 * 1.7 * 1.48));
 }
 
-BotRecord bot_of_style(int style) { return {.name = "Thử", .class_id = "mage", .style = style, .talent = 1.0}; }
+BotRecord bot_of_style(int style) {
+    return {.name = "Thử", .class_id = "mage", .style = style, .talent = 1.0};
+}
 
 TEST_F(RankRivals, SkippedDayChangesNothingUnlessRacing) {
     const BotRecord lazy = bot_of_style(3);  // skips at 0.4
@@ -102,8 +104,8 @@ TEST_F(RankRivals, EnhancementAtTheRarityCap) {
     for (const auto& c : cases) {
         BotState s{.lv = 10, .rarity = 2, .enh = c.enh};
         engine::ScriptedRng rng;
-        rng.push_f(0.9);        // not skipped
-        rng.push_range(0.16);   // effort 1.25 × 0.16 = 0.2: one bout
+        rng.push_f(0.9);       // not skipped
+        rng.push_range(0.16);  // effort 1.25 × 0.16 = 0.2: one bout
         rng.push_i(c.k);
         std::vector<std::string> news;
         RankDB::play_day(s, bot, rng, false, news);

@@ -32,8 +32,10 @@ TEST(SeasonDB, TheThirtyRewards) {
         {30, {.enhance_stone = 50, .gem_tier = 4, .mount = "lion_red"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SeasonDB::reward(c.tier), c.reward) << c.tier;
-    EXPECT_EQ(SeasonDB::describe(SeasonDB::reward(10)), "2 điểm kỹ năng, 20 Hồn Thạch, 1 ngọc bậc Tinh Luyện");
-    EXPECT_EQ(SeasonDB::describe(SeasonDB::reward(30)), "Thú cưỡi Hỏa Sư, 50 Đá Cường Hóa, 1 ngọc bậc Hoàn Mỹ");
+    EXPECT_EQ(SeasonDB::describe(SeasonDB::reward(10)),
+              "2 điểm kỹ năng, 20 Hồn Thạch, 1 ngọc bậc Tinh Luyện");
+    EXPECT_EQ(SeasonDB::describe(SeasonDB::reward(30)),
+              "Thú cưỡi Hỏa Sư, 50 Đá Cường Hóa, 1 ngọc bậc Hoàn Mỹ");
     EXPECT_EQ(SeasonDB::describe(SeasonDB::reward(5)), "1 ngọc bậc Thường, 1 Trứng Thú");
     EXPECT_EQ(SeasonDB::describe(SeasonDB::reward(7)), "3500 vàng");
 }
@@ -84,7 +86,7 @@ TEST(SeasonDB, MountRewardOnlyWhenNew) {
 }
 
 class RankBoards : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kNoon = 20000.0 * 86400.0 + 12 * 3600.0;
     void SetUp() override {
         engine::set_global_clock(&clock_);
@@ -174,9 +176,11 @@ TEST_F(RankBoards, ClaimsOncePerBoardAndLocalDay) {
 
 TEST(RankDB, TierLabelsRewardTextsAndValues) {
     const std::array<std::string_view, 5> labels = {"Top 1", "Top 2-3", "Top 4-10", "Top 11-30", "Hạng 31+"};
-    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(RankDB::tier_label(RankDB::REWARD_TIERS[i]), labels[i]);
+    for (size_t i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(RankDB::tier_label(RankDB::REWARD_TIERS[i]), labels[i]);
     EXPECT_EQ(RankDB::describe(RankDB::reward_for(1)),
-              "300.000 điểm kỹ năng, 40 Đá Chuyên Tinh, 3 Ma Thạch Tinh Không, 2.000.000 vàng, 1 ngọc bậc Thần Thánh");
+              "300.000 điểm kỹ năng, 40 Đá Chuyên Tinh, 3 Ma Thạch Tinh Không, 2.000.000 vàng, 1 ngọc bậc "
+              "Thần Thánh");
     EXPECT_EQ(RankDB::describe(RankDB::reward_for(500)), "5.000 điểm kỹ năng, 50.000 vàng, 10 Đá Cường Hóa");
     EXPECT_EQ(RankDB::reward_for(3).star_crystal, 1);
     EXPECT_EQ(RankDB::reward_for(4000), RankDB::REWARD_TIERS[4].reward);

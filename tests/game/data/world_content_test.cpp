@@ -21,7 +21,7 @@ TEST(FishingDB, CatchDrawsWalkTheOdds) {
         int64_t draw;
         std::string_view fish;
     };
-    const Case cases[] = {{0, "carp"},   {54, "carp"},   {55, "gold"},  {79, "gold"}, {80, "squid"},
+    const Case cases[] = {{0, "carp"},   {54, "carp"},   {55, "gold"},   {79, "gold"}, {80, "squid"},
                           {89, "squid"}, {90, "dragon"}, {92, "dragon"}, {93, "junk"}, {99, "junk"}};
     for (const auto& c : cases) {
         engine::ScriptedRng rng;
@@ -41,7 +41,8 @@ TEST(FishingDB, RecipesAndWhatTheBagCovers) {
     test::FakeLedger hero;
     for (const auto& d : FishingDB::DISHES) EXPECT_FALSE(FishingDB::can_cook(hero, d.id)) << d.id;
     hero.fish = {{"carp", 2}};
-    for (const auto& d : FishingDB::DISHES) EXPECT_EQ(FishingDB::can_cook(hero, d.id), d.id == "grilled") << d.id;
+    for (const auto& d : FishingDB::DISHES)
+        EXPECT_EQ(FishingDB::can_cook(hero, d.id), d.id == "grilled") << d.id;
     hero.fish = {{"carp", 2}, {"gold", 1}, {"dragon", 1}};
     EXPECT_TRUE(FishingDB::can_cook(hero, "feast"));
     hero.fish["carp"] = 1;
@@ -77,8 +78,8 @@ TEST(NpcDB, LookupsFallBackToTheVillageChild) {
 }
 
 TEST(NpcDB, RowsHoldTheCountedLinesAndEveryRoleBarks) {
-    const std::map<std::string_view, size_t> line_counts = {{"smith", 3}, {"astrologer", 2}, {"villager_a", 3},
-                                                            {"villager_b", 3}};
+    const std::map<std::string_view, size_t> line_counts = {
+        {"smith", 3}, {"astrologer", 2}, {"villager_a", 3}, {"villager_b", 3}};
     std::set<std::string_view> ids;
     int wanderers = 0, givers_with_place = 0;
     for (const auto& n : NpcDB::DATA) {
@@ -96,8 +97,9 @@ TEST(NpcDB, RowsHoldTheCountedLinesAndEveryRoleBarks) {
     EXPECT_EQ(NpcDB::pool_for_role("juggler"), "talk");
 
     const std::map<std::string_view, size_t> bark_counts = {
-        {"quest", 3},  {"shop_potion", 3}, {"shop_gear", 3}, {"challenge", 3}, {"astrologer", 4}, {"guild", 2},
-        {"pet_shop", 3}, {"travel", 2},    {"tailor", 3},    {"talk", 5},      {"night", 3}};
+        {"quest", 3},      {"shop_potion", 3}, {"shop_gear", 3}, {"challenge", 3},
+        {"astrologer", 4}, {"guild", 2},       {"pet_shop", 3},  {"travel", 2},
+        {"tailor", 3},     {"talk", 5},        {"night", 3}};
     for (const auto& [pool, count] : bark_counts) EXPECT_EQ(NpcDB::barks(pool).size(), count) << pool;
 }
 
@@ -162,9 +164,9 @@ TEST(QuestDB, TwoTypeStepsCountEitherAndRewardsMatchTheTable) {
         int rarity;
     };
     const Case cases[] = {
-        {1, 60, 40, 3, 0, std::nullopt, 1},         {2, 160, 80, 0, 0, ItemSlot::weapon, 1},
-        {5, 1800, 800, 0, 0, ItemSlot::ring, 3},    {9, 3671, 1000, 0, 9, ItemSlot::weapon, 4},
-        {15, 8203, 1680, 0, 12, ItemSlot::head, 6}, {23, 8264, 990, 7, 0, std::nullopt, 1},
+        {1, 60, 40, 3, 0, std::nullopt, 1},          {2, 160, 80, 0, 0, ItemSlot::weapon, 1},
+        {5, 1800, 800, 0, 0, ItemSlot::ring, 3},     {9, 3671, 1000, 0, 9, ItemSlot::weapon, 4},
+        {15, 8203, 1680, 0, 12, ItemSlot::head, 6},  {23, 8264, 990, 7, 0, std::nullopt, 1},
         {25, 18915, 2880, 0, 17, ItemSlot::ring, 8},
     };
     for (const auto& c : cases) {
@@ -192,7 +194,8 @@ TEST(ClassAdvancement, TitlesClampAndFallBack) {
 TEST(ClassAdvancement, CapsRequirementsBonusAndCapes) {
     EXPECT_EQ(ClassAdvancement::level_cap(0), 30);
     EXPECT_EQ(ClassAdvancement::level_cap(10), 330);
-    EXPECT_EQ(ClassAdvancement::advance_requirements(1), (CostDict{.gold = 1000, .level = 30, .trial_floor = 5}));
+    EXPECT_EQ(ClassAdvancement::advance_requirements(1),
+              (CostDict{.gold = 1000, .level = 30, .trial_floor = 5}));
     EXPECT_EQ(ClassAdvancement::advance_requirements(10),
               (CostDict{.gold = 100000, .level = 300, .trial_floor = 50}));
     for (int n = 1; n <= 10; ++n)
