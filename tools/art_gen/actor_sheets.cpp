@@ -251,7 +251,7 @@ void write_side_views(AssetWriter& out) {
         BeastLook b;
         b.fur = rgb(130, 90, 60), b.belly = rgb(170, 130, 95), b.mark = rgb(80, 55, 40), b.marks = 4;
         b.len = 4.6f, b.tall = 2.8f, b.leg = 2.2f, b.head = 2.6f, b.snout = 1.6f, b.nose = rgb(230, 150, 150);
-        b.ears = 1, b.tail = 2, b.horns = true, b.hooves = true;
+        b.ears = 1, b.tail = 2, b.tusks = true, b.hooves = true;
         out.png(kDir + "a_wildboar.png", beast_pair(b), Review::actor);
     }
     {

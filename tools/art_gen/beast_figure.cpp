@@ -130,6 +130,7 @@ void side(Pen& p, const BeastLook& b, int step, int steps) {
     if (b.snout > 0.1f) {
         p.ball(hx + b.head * 0.75f, hy + 0.6f, b.snout, b.head * 0.55f, ramp(b.belly));
         p.dot(hx + b.head * 0.75f + b.snout - 0.8f, hy + 0.05f, b.nose);
+        if (b.tusks) p.limb(hx + b.head * 0.6f, hy + 1.2f, hx + b.head * 0.9f + 0.3f, hy - 0.4f, 0.8f, rgb(245, 240, 225));
     }
     if (b.marks == 3) p.oval(hx + 0.5f, hy - 0.3f, 1.6f, 0.8f, b.mark);
     p.dot(hx + 0.4f, hy - 0.9f, b.glowing_eyes ? rgb(255, 70, 50) : b.eye);
@@ -178,6 +179,10 @@ void front(Pen& p, const BeastLook& b, int step, bool facing_down) {
     if (b.snout > 0.1f) {
         p.oval(cx, hy + big.head * 0.45f, big.head * 0.5f, big.head * 0.38f, b.belly);
         p.dot(cx - 0.5f, hy + big.head * 0.25f, b.nose);
+        if (b.tusks) {
+            p.dot(cx - big.head * 0.55f, hy + big.head * 0.45f, rgb(245, 240, 225));
+            p.dot(cx + big.head * 0.55f - 1.0f, hy + big.head * 0.45f, rgb(245, 240, 225));
+        }
     }
     Color eye = b.glowing_eyes ? rgb(255, 70, 50) : (b.marks == 2 ? Color{1, 1, 1} : b.eye);
     p.dot(cx - big.head * 0.45f, hy - 0.7f, eye);

@@ -87,22 +87,27 @@ Paint ground_ring(Tones c, float r, float squash, uint64_t seed) {
 }
 
 Paint pillar(Tones c, float width, uint64_t seed) {
+    auto embers = make_particles(seed + 7, 10, 1.2f, -kPi / 2);
     return [=](Image& f, float t) {
         float cx = f.width() * 0.5f, base = f.height() - 8.0f;
-        float h = (f.height() - 10.0f) * ease_out(clamp01(t / 0.3f));
+        float h = (f.height() - 12.0f) * ease_out(clamp01(t / 0.3f));
         float alpha = fade_tail(t, 0.65f);
-        float w = width * (t < 0.7f ? 1.0f : fade_tail(t, 0.7f));
+        float thin = t < 0.7f ? 1.0f : 0.4f + 0.6f * fade_tail(t, 0.7f);
         TileNoise n(seed, 128, 16);
-        for (int y = static_cast<int>(base - h); y <= static_cast<int>(base); ++y)
-            for (int x = static_cast<int>(cx - w - 2); x <= static_cast<int>(cx + w + 2); ++x) {
-                float v = n.at(x * 1.0f, y * 1.0f + t * 60.0f);
-                float d = std::fabs(x + 0.5f - cx) / (w * (0.7f + 0.5f * v));
-                if (d > 1.0f) continue;
-                float top = (y - (base - h)) / std::max(1.0f, h);
-                if (top < 0.25f && v < 0.5f - top) continue;
-                Color col = d < 0.35f ? c.core : (d < 0.7f ? c.mid : c.outer);
+        for (int y = static_cast<int>(base - h); y <= static_cast<int>(base); ++y) {
+            float u = clamp01((base - y) / std::max(1.0f, h));
+            float sway = (n.at(3.0f, y * 0.5f + t * 40.0f) - 0.5f) * width * 0.9f * u;
+            float w = width * (1.05f - 0.55f * u) * thin;
+            for (int x = static_cast<int>(cx - width * 2); x <= static_cast<int>(cx + width * 2); ++x) {
+                float v = n.at(x * 1.3f, y * 0.7f + t * 90.0f);
+                float d = std::fabs(x + 0.5f - cx - sway) / std::max(0.5f, w);
+                if (d > 0.55f + 0.6f * v) continue;                 // ragged sides
+                if (u > 0.55f && v < (u - 0.55f) * 2.2f) continue;  // tongues at the top
+                Color col = (d < 0.3f && u < 0.8f) ? c.core : (d < 0.62f ? c.mid : c.outer);
                 f.blend_pixel(x, y, a(col, alpha));
             }
+        }
+        sparks(f, cx, base - h * 0.3f, embers, t, h * 0.9f, c.core, c.outer, 1.3f);
         ellipse_ring(f, cx, base, width * 1.8f, width * 0.7f, 2.5f, a(c.mid, alpha));
     };
 }

@@ -34,6 +34,7 @@ struct BeastLook {
     bool hooves = false;
     bool mark_limbs = false;  // legs and ears in the mark colour (panda)
     float neck = 0.0f;        // a raised neck (horses)
+    bool tusks = false;
 };
 void draw_beast(Pen& p, const BeastLook& look, Facing f, int step, int steps);
 
