@@ -1,0 +1,252 @@
+#include "game/world/world_map.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/scene_tree.hpp"
+#include "engine/render/sprite.hpp"
+#include "game/art/tile_art.hpp"
+
+namespace lomavia {
+namespace {
+
+class WorldMapTest : public ::testing::Test {
+protected:
+    void TearDown() override { MapDB::TEMP.clear(); }
+
+    WorldMap* build(std::string_view id, const WorldMapHooks& hooks = {}) {
+        auto* map = tree_.root()->emplace_child<WorldMap>();
+        map->build(id, hooks);
+        return map;
+    }
+    static int glows(const WorldMap& map) {
+        int n = 0;
+        for (engine::Node* child : map.decals->get_children()) n += child->is_in_group(WorldMap::LIGHTS_GROUP);
+        return n;
+    }
+    engine::SceneTree tree_;
+};
+
+// Cells the hero can stand on, spread from the spawn through unblocked cells.
+std::set<MapCell> walk_from(const WorldMap& map, MapCell start) {
+    std::set<MapCell> seen{start};
+    std::vector<MapCell> stack{start};
+    while (!stack.empty()) {
+        MapCell c = stack.back();
+        stack.pop_back();
+        for (MapCell d : {MapCell{1, 0}, MapCell{-1, 0}, MapCell{0, 1}, MapCell{0, -1}}) {
+            MapCell n = c + d;
+            if (n.x < 0 || n.y < 0 || n.x >= map.size.x || n.y >= map.size.y) continue;
+            if (map.is_blocked(n) || !seen.insert(n).second) continue;
+            stack.push_back(n);
+        }
+    }
+    return seen;
+}
+
+MapCell cell_of(engine::Vector2 p) { return {static_cast<int>(p.x) / 16, static_cast<int>(p.y) / 16}; }
+
+TEST_F(WorldMapTest, EveryMapBuildsWithEveryPortalReachableFromTheSpawn) {
+    std::vector<std::string> ids;
+    for (const MapDef& def : MapDB::MAPS) ids.push_back(def.id);
+    MapDB::register_instance(RunRecord{.name = "Hầm", .theme = "lair"});
+    ids.push_back("instance");
+    for (const std::string& id : ids) {
+        WorldMap* map = build(id);
+        ASSERT_EQ(map->map_id, id);
+        ASSERT_GT(map->size.x, 0);
+        EXPECT_EQ(map->portals.size(), map->def.portals.size()) << id;
+        EXPECT_FALSE(map->is_blocked(cell_of(map->player_spawn))) << id;
+        const auto reach = walk_from(*map, cell_of(map->player_spawn));
+        for (const auto& p : map->portals) {
+            EXPECT_TRUE(reach.count(p.cell)) << id << " portal " << p.id;
+            EXPECT_TRUE(reach.count(cell_of(map->arrival_point(p.id)))) << id << " arrival " << p.id;
+        }
+        for (const NpcPlace& npc : map->npc_spawns) EXPECT_FALSE(map->is_blocked(npc.cell)) << id << " " << npc.id;
+        EXPECT_EQ(map->collision->shapes().size(), static_cast<size_t>(map->collision_rect_count()));
+        map->queue_free();
+    }
+}
+
+TEST_F(WorldMapTest, TwoBuildsLayOutAndPaintAlike) {
+    for (std::string_view id : {"village", "meadow", "swamp_1"}) {
+        WorldMap* a = build(id);
+        WorldMap* b = build(id);
+        EXPECT_EQ(a->grid, b->grid) << id;
+        ASSERT_EQ(a->chest_spots.size(), b->chest_spots.size());
+        for (size_t i = 0; i < a->chest_spots.size(); ++i) EXPECT_EQ(a->chest_spots[i].id, b->chest_spots[i].id);
+        ASSERT_EQ(a->actors->get_child_count(), b->actors->get_child_count());
+        for (int i = 0; i < a->actors->get_child_count(); ++i) {
+            auto* sa = static_cast<engine::Sprite*>(a->actors->get_child(i));
+            auto* sb = static_cast<engine::Sprite*>(b->actors->get_child(i));
+            EXPECT_EQ(sa->position, sb->position);
+            EXPECT_EQ(sa->flip_h, sb->flip_h);
+        }
+        for (int y = 0; y < a->size.y; ++y) {
+            for (int x = 0; x < a->size.x; ++x) {
+                ASSERT_EQ(a->ground->get_cell_atlas_coords(0, {x, y}), b->ground->get_cell_atlas_coords(0, {x, y}));
+            }
+        }
+        EXPECT_EQ(a->minimap->image(), b->minimap->image());
+    }
+}
+
+TEST_F(WorldMapTest, Village) {
+    int portal_nodes = 0;
+    WorldMapHooks hooks;
+    engine::Color tint;
+    hooks.day_night = [&](WorldMap&, engine::Color base) {
+        tint = base;
+        return std::make_unique<engine::Node>("DayNight");
+    };
+    hooks.portal = [&](WorldMap&, const PortalEntry&, const std::string&) {
+        ++portal_nodes;
+        return std::make_unique<engine::CanvasItem>("Portal");
+    };
+    WorldMap* map = build("village", hooks);
+    EXPECT_EQ(map->size, (MapCell{52, 36}));
+    EXPECT_EQ(map->bounds.size, (engine::Vector2{832, 576}));
+    EXPECT_TRUE(map->outdoor());
+    EXPECT_EQ(map->light, MapLight::day_night);
+    EXPECT_EQ(tint, engine::Color::white());
+    EXPECT_EQ(map->critter_spots.size(), 11u);
+    for (const CritterSpot& c : map->critter_spots) EXPECT_TRUE(map->is_open(c.cell));
+    EXPECT_TRUE(map->chest_spots.empty());
+    ASSERT_EQ(map->portals.size(), 3u);
+    EXPECT_EQ(map->portal("east")->label, "Đồng Cỏ Gió (Lv 1-8)");
+    EXPECT_EQ(map->portal("tower")->label, "Tháp Chiêm Tinh");
+    EXPECT_EQ(map->portal("smithy")->label, "Nhà Thợ Rèn");
+    EXPECT_EQ(portal_nodes, 3);
+    EXPECT_EQ(map->portal("east")->node->position, WorldMap::cell_center({51, 16}));
+    EXPECT_EQ(map->fountains.size(), 1u);
+    EXPECT_EQ(glows(*map), 5);
+    EXPECT_EQ(map->arrival_point("east"), (engine::Vector2{776, 264}));
+    EXPECT_EQ(map->arrival_point("tower"), WorldMap::cell_center({33, 17}));
+    EXPECT_EQ(map->arrival_point("nowhere"), map->player_spawn);
+    EXPECT_EQ(map->player_spawn, WorldMap::cell_center({28, 20}));
+    // NPC and spawn cells stand on the square's path tiles but are not open.
+    EXPECT_FALSE(map->is_open({28, 20}));
+    EXPECT_FALSE(map->is_blocked({28, 20}));
+    EXPECT_EQ(map->ground_class({28, 20}), WorldMap::PATH);
+    // The house at (4, 8) blocks four by two cells and stands on its lower edge.
+    for (int y = 6; y <= 9; ++y) {
+        for (int x = 3; x <= 8; ++x) EXPECT_EQ(map->is_blocked({x, y}), x >= 4 && x <= 7 && y >= 7 && y <= 8) << x << "," << y;
+    }
+    bool house_found = false;
+    for (engine::Node* n : map->actors->get_children()) {
+        auto* s = static_cast<engine::Sprite*>(n);
+        if (s->name() == "house_red" && s->position == engine::Vector2{96, 142}) {
+            house_found = true;
+            EXPECT_FLOAT_EQ(s->position.y + s->get_rect().end().y, 144.0f);
+        }
+    }
+    EXPECT_TRUE(house_found);
+    // The village's fences stand in runs: all horizontal.
+    auto fence_h = TileArt::prop("fence_h", "meadow");
+    for (engine::Node* n : map->actors->get_children()) {
+        auto* s = static_cast<engine::Sprite*>(n);
+        if (s->name() == "fence") {
+            EXPECT_EQ(s->texture, fence_h);
+        }
+    }
+    // Water nearby: the pond's cell (5, 21) is 8 px from its own centre, none 30 px out.
+    EXPECT_EQ(map->water_near(WorldMap::cell_center({5, 21})), WorldMap::cell_center({5, 21}));
+    EXPECT_TRUE(std::isinf(map->water_near(WorldMap::cell_center({4, 20}) + engine::Vector2{0, -30}).x));
+    EXPECT_EQ(map->minimap->width(), 52);
+}
+
+TEST_F(WorldMapTest, IndoorsAndLairsAreLitByAFixedTintOrNotAtAll) {
+    struct Case {
+        std::string_view id;
+        bool outdoor;
+        MapLight light;
+    };
+    const Case cases[] = {{"astro_tower", false, MapLight::none}, {"smithy", false, MapLight::none},
+                          {"lair", false, MapLight::fixed_tint}, {"flam_lair", false, MapLight::fixed_tint},
+                          {"abyss_1", false, MapLight::fixed_tint}, {"dragon_nest", false, MapLight::fixed_tint},
+                          {"forest", true, MapLight::day_night}, {"swamp_2", true, MapLight::day_night}};
+    for (const Case& c : cases) {
+        WorldMap* map = build(c.id);
+        EXPECT_EQ(map->outdoor(), c.outdoor) << c.id;
+        EXPECT_EQ(map->light, c.light) << c.id;
+        if (c.light == MapLight::fixed_tint) {
+            EXPECT_NE(map->find_child("Tint", false), nullptr) << c.id;
+        }
+        if (map->def.interior) {
+            EXPECT_TRUE(map->chest_spots.empty());
+        }
+    }
+    EXPECT_EQ(build("lair")->light_tint, (engine::Color{0.74f, 0.68f, 0.88f}));
+}
+
+TEST_F(WorldMapTest, WildAreaChestsArePlacedOpenApartAndNamedByCell) {
+    WorldMap* map = build("desert_1");
+    ASSERT_EQ(map->chest_spots.size(), 4u);
+    EXPECT_TRUE(map->chest_spots.back().big);
+    for (size_t i = 0; i < 4; ++i) {
+        const ChestSpot& s = map->chest_spots[i];
+        EXPECT_EQ(s.level, 17);
+        EXPECT_TRUE(map->is_open(s.cell));
+        EXPECT_NE(map->grid[s.cell.y][s.cell.x], '=');
+        EXPECT_EQ(s.id, "desert_1:" + std::to_string(s.cell.x) + ":" + std::to_string(s.cell.y));
+        for (size_t j = 0; j < i; ++j) EXPECT_GE(std::hypot(s.cell.x - map->chest_spots[j].cell.x, s.cell.y - map->chest_spots[j].cell.y), 10.0);
+    }
+    EXPECT_EQ(build("dragon_nest")->chest_spots.front().level, 76);
+}
+
+// A small grid shows the tiles that autotiling and the corner fill give.
+TEST_F(WorldMapTest, GroundTilesFollowTheirNeighbours) {
+    MapDB::TEMP["fixture"] = MapDef{.id = "fixture",
+                                    .layout = {"........",
+                                               ".~......",
+                                               "....~~~.",
+                                               "..f.~~~.",
+                                               "....~~~T",
+                                               ".==.....",
+                                               "F.FF..L."}};
+    WorldMap* map = build("fixture");
+    EXPECT_EQ(map->ground->get_cell_atlas_coords(0, {1, 1}), (engine::Vector2i{3, 10}));  // lone water
+    // A tree beside water, not diagonal to an all-water cell, stays a tree.
+    EXPECT_EQ(map->grid[4][7], 'T');
+    EXPECT_EQ(map->ground->get_cell_atlas_coords(0, {5, 3}), (engine::Vector2i{1, 8}));  // water all round
+    EXPECT_EQ(map->ground->get_cell_atlas_coords(0, {1, 5}), (engine::Vector2i{0, 3}));  // path, right only
+    EXPECT_EQ(map->ground->get_cell_atlas_coords(0, {2, 5}), (engine::Vector2i{2, 3}));  // path, left only
+    EXPECT_TRUE(map->is_blocked({5, 3}));
+    EXPECT_TRUE(map->is_blocked({6, 6}));
+    EXPECT_FALSE(map->is_blocked({2, 3}));
+    EXPECT_EQ(map->fountains.size(), 0u);
+    EXPECT_EQ(glows(*map), 1);
+    EXPECT_TRUE(std::isinf(map->water_near({1000, 1000}).x));
+    // Lone fence: vertical picture; fences side by side: horizontal.
+    auto fence_h = TileArt::prop("fence_h", "meadow");
+    auto fence_v = TileArt::prop("fence_v", "meadow");
+    std::vector<engine::TexturePtr> fences;
+    for (engine::Node* n : map->actors->get_children()) {
+        if (n->name() == "fence") fences.push_back(static_cast<engine::Sprite*>(n)->texture);
+    }
+    ASSERT_EQ(fences.size(), 3u);
+    EXPECT_EQ(fences[0], fence_v);
+    EXPECT_EQ(fences[1], fence_h);
+    EXPECT_EQ(fences[2], fence_h);
+}
+
+TEST_F(WorldMapTest, InnerWaterCornersAreFilled) {
+    MapDB::TEMP["fixture"] = MapDef{.id = "fixture", .layout = {".....", ".~~~.", "s~~~T", ".~~~.", "....."}};
+    WorldMap* map = build("fixture");
+    // Around the one all-water cell (2, 2) the diagonals are water already; the
+    // cells diagonal to the edges stay land, so nothing changes here...
+    EXPECT_EQ(map->grid[0][0], '.');
+    MapDB::TEMP["fixture"] = MapDef{.id = "fixture", .layout = {".....", "..~..", ".~~~.", "s.~.T", "....."}};
+    map = build("fixture");
+    // ...while a plus of water fills its four diagonals, but never sand.
+    EXPECT_EQ(map->grid[1][1], '~');
+    EXPECT_EQ(map->grid[1][3], '~');
+    EXPECT_EQ(map->grid[3][1], '~');
+    EXPECT_EQ(map->grid[3][3], '~');
+    EXPECT_EQ(map->grid[3][0], 's');
+}
+
+}  // namespace
+}  // namespace lomavia
