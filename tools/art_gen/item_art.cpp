@@ -24,10 +24,21 @@ Image icon(const std::function<void(Pen&)>& draw) {
     return img;
 }
 
-void coin(Pen& p, float x, float y) {
-    p.ball(x, y, 2.6f, 1.9f, ramp(kGold));
-    p.oval(x, y, 1.3f, 0.8f, ramp(kGold).shade);
-    p.dot(x - 1.6f, y - 1.2f, kWhite);
+// A coin lying flat: its rim shows under the face.
+void flat_coin(Pen& p, float x, float y) {
+    Ramp g = ramp(kGold);
+    p.oval(x, y + 0.8f, 3.2f, 1.6f, g.dark);
+    p.oval(x, y, 3.2f, 1.6f, g.base);
+    p.oval(x - 0.4f, y - 0.2f, 1.8f, 0.7f, g.light);
+}
+
+// A coin standing up, face on.
+void coin_face(Pen& p, float x, float y) {
+    Ramp g = ramp(kGold);
+    p.ball(x, y, 2.8f, 2.8f, g);
+    p.oval(x, y, 1.6f, 1.6f, g.shade);
+    p.oval(x - 0.2f, y - 0.2f, 1.0f, 1.0f, g.base);
+    p.dot(x - 1.8f, y - 1.8f, kWhite);
 }
 
 void gem(Pen& p, float cx, float cy, float w, float h, Color c) {
@@ -211,10 +222,9 @@ Image chest(int size, bool big, bool open) {
 void write_item_art(AssetWriter& out) {
     const std::string dir = "ninja_adventure/items/";
     out.png(dir + "gold.png", icon([](Pen& p) {
-                coin(p, 5.0f, 11.0f);
-                coin(p, 10.5f, 11.5f);
-                coin(p, 8.0f, 8.5f);
-                coin(p, 8.0f, 5.5f);
+                for (int i = 0; i < 4; ++i) flat_coin(p, 5.5f, 12.5f - i * 2.0f);
+                flat_coin(p, 11.0f, 13.0f);
+                coin_face(p, 11.0f, 8.5f);
             }),
             Review::item);
     out.png(dir + "soul_stone.png", icon([](Pen& p) {
