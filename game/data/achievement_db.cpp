@@ -4,6 +4,7 @@
 
 #include "game/data/abyss_db.hpp"
 #include "game/data/hero_view.hpp"
+#include "game/data/map_db.hpp"
 
 namespace lomavia {
 
@@ -225,6 +226,15 @@ const std::array<AchievementEntry, 31> AchievementDB::LIST = {{
      .bonus = {{"atk_pct", 3.0}, {"max_hp_pct", 3.0}, {"def_pct", 3.0}}},
 }};
 
+bool AchievementDB::counts_as_region(const MapDef& map) {
+    return map.id != MapDB::FALLBACK_ID && !map.secret && !map.interior;
+}
+
+int64_t AchievementDB::explored_regions(const HeroView& hero) {
+    return std::count_if(MapDB::MAPS.begin(), MapDB::MAPS.end(),
+                         [&hero](const MapDef& m) { return counts_as_region(m) && hero.has_visited(m.id); });
+}
+
 const AchievementEntry* AchievementDB::get_entry(std::string_view id) {
     for (const auto& e : LIST)
         if (e.id == id) return &e;
@@ -248,7 +258,7 @@ int64_t AchievementDB::progress(const AchievementEntry& e, const HeroView& hero)
         case K::gold:
             return hero.stat("gold_earned");
         case K::visited:
-            return hero.explored_regions();
+            return explored_regions(hero);
         case K::map:
             return hero.has_visited(e.map) ? 1 : 0;
         case K::aura:

@@ -13,6 +13,7 @@
 namespace lomavia {
 
 class HeroView;
+struct MapDef;
 
 enum class AchievementKind : uint8_t {
     kills,
@@ -62,6 +63,10 @@ struct AchievementDB {
     // The number of types for bosses; 1 for map and arena; else `target`.
     static int64_t target(const AchievementEntry& entry);
     static bool reached(const AchievementEntry& entry, const HeroView& hero);
+    // The explorer's regions: maps of the map table other than the village,
+    // the interiors and the secret map.
+    static bool counts_as_region(const MapDef& map);
+    static int64_t explored_regions(const HeroView& hero);
     // The first entry of LIST not in `unlocked` that the hero has reached,
     // nullptr when none: one unlock per check, in list order.
     static const AchievementEntry* next_unlock(const HeroView& hero, std::span<const std::string> unlocked);

@@ -44,10 +44,8 @@ public:
     }
     // The arena rank; nothing when the progress record has none.
     virtual std::optional<int64_t> arena_rank() const { return std::nullopt; }
+    // Whether the progress list of visited maps holds the id.
     virtual bool has_visited(std::string_view /*map_id*/) const { return false; }
-    // Visited maps of the map table other than the village, the interiors and
-    // the secret map (the regions the explorer achievement counts).
-    virtual int64_t explored_regions() const { return 0; }
     // The highest rarity worn on at least four items (3 or more), -1 for none.
     virtual int aura_tier() const { return -1; }
     // The highest enhancement among worn items, 0 with none worn.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "game/data/map_db.hpp"
 #include "tests/game/data/fake_ledger.hpp"
 
 namespace lomavia {
@@ -54,6 +56,18 @@ TEST(AchievementDB, ProgressByKind) {
     }
     hero.view.by_type["boss_mushroom"] = 1;
     EXPECT_TRUE(AchievementDB::reached(*AchievementDB::get_entry("boss_ch1"), hero));
+}
+
+TEST(AchievementDB, ExplorerCountsOnlyTheRegions) {
+    const AchievementEntry& explorer = *AchievementDB::get_entry("explorer");
+    test::FakeLedger hero;
+    hero.visited = {"village", "astro_tower", "smithy", "dragon_nest", "instance", "nowhere"};
+    EXPECT_EQ(AchievementDB::progress(explorer, hero), 0);
+    for (const MapDef& m : MapDB::MAPS) hero.visited.push_back(m.id);
+    EXPECT_EQ(AchievementDB::progress(explorer, hero), 15);
+    EXPECT_TRUE(AchievementDB::reached(explorer, hero));
+    hero.visited.erase(std::find(hero.visited.begin(), hero.visited.end(), "snow_lair"));
+    EXPECT_FALSE(AchievementDB::reached(explorer, hero));
 }
 
 TEST(AchievementDB, ArenaReadsTheRankAndAMissingOneAs99) {

@@ -12,6 +12,7 @@
 #include "game/data/fishing_db.hpp"
 #include "game/data/gem_db.hpp"
 #include "game/data/hero_classes.hpp"
+#include "game/data/map_db.hpp"
 #include "game/data/mount_db.hpp"
 #include "game/data/npc_db.hpp"
 #include "game/data/quest_db.hpp"
@@ -23,34 +24,9 @@
 namespace lomavia {
 namespace {
 
-// The world's maps: id and shown name, in the order of the map table.
-const std::vector<std::pair<std::string_view, std::string_view>> kMaps = {
-    {"village", "Làng Khởi Đầu"},
-    {"astro_tower", "Tháp Chiêm Tinh"},
-    {"smithy", "Nhà Thợ Rèn"},
-    {"meadow", "Đồng Cỏ Gió"},
-    {"lair", "Hang Vua Nấm"},
-    {"forest", "Rừng Sói Đen"},
-    {"desert_1", "Sa Mạc Cát Vàng"},
-    {"desert_2", "Thung Lũng Nhện Cát"},
-    {"flam_lair", "Miệng Núi Lửa"},
-    {"snow_1", "Đèo Tuyết Trắng"},
-    {"snow_2", "Rừng Băng Giá"},
-    {"snow_lair", "Băng Cung"},
-    {"swamp_1", "Đầm Lầy Sương Mù"},
-    {"swamp_2", "Rừng Chết"},
-    {"swamp_lair", "Hang Cóc Chúa"},
-    {"abyss_1", "Cổng Ma Vực"},
-    {"abyss_2", "Hồ Dung Nham"},
-    {"abyss_throne", "Ngai Ma Vương"},
-    {"dragon_nest", "Long Huyệt — Tổ Rồng Thần"},
-};
-
-bool is_map(std::string_view id) {
-    return std::any_of(kMaps.begin(), kMaps.end(), [id](const auto& m) { return m.first == id; });
-}
 bool is_map_name(std::string_view name) {
-    return std::any_of(kMaps.begin(), kMaps.end(), [name](const auto& m) { return m.second == name; });
+    return std::any_of(MapDB::MAPS.begin(), MapDB::MAPS.end(),
+                       [name](const MapDef& m) { return m.name == name; });
 }
 
 bool is_bonus_key(std::string_view key) {
@@ -95,7 +71,7 @@ TEST(ContentCrossRef, NpcsMapsAndClasses) {
         }
     for (const auto& e : AchievementDB::LIST)
         if (!e.map.empty()) {
-            EXPECT_TRUE(is_map(e.map)) << e.id;
+            EXPECT_TRUE(MapDB::has(e.map)) << e.id;
         }
 
     std::set<std::string_view> titled;
@@ -106,6 +82,32 @@ TEST(ContentCrossRef, NpcsMapsAndClasses) {
     for (const auto& c : HeroClasses::DATA) EXPECT_TRUE(titled.contains(c.id)) << c.id;
     for (auto c : ArenaDB::CLASSES) EXPECT_TRUE(HeroClasses::has_class(c)) << c;
     for (auto c : RankDB::CLASSES) EXPECT_TRUE(HeroClasses::has_class(c)) << c;
+}
+
+TEST(ContentCrossRef, PlacementsAndGiversOnTheMaps) {
+    std::set<std::string> placed;
+    for (const MapDef& m : MapDB::MAPS) {
+        for (const auto& key : m.npcs) placed.insert(key.id);
+        if (m.camp) {
+            placed.insert(m.camp->npc);
+            placed.insert(m.camp->extra.begin(), m.camp->extra.end());
+            // A camp's giver stands on the map its record names.
+            EXPECT_EQ(NpcDB::get_data(m.camp->npc).where, m.name) << m.id;
+        }
+    }
+    for (const auto& id : placed) EXPECT_TRUE(NpcDB::has(id)) << id;
+    for (const auto& n : NpcDB::DATA)
+        EXPECT_TRUE(placed.contains(std::string(n.id))) << n.id << " is placed nowhere";
+    EXPECT_EQ(NpcDB::get_data("elder").where, MapDB::get_def("village").name);
+
+    // The quest guide leads to the first map that places a step's target.
+    for (const auto& s : QuestDB::CHAIN) {
+        const bool found = std::any_of(MapDB::MAPS.begin(), MapDB::MAPS.end(), [&s](const MapDef& m) {
+            return std::any_of(m.enemies.begin(), m.enemies.end(),
+                               [&s](const EnemyEntry& e) { return s.counts(e.type); });
+        });
+        EXPECT_TRUE(found) << s.name;
+    }
 }
 
 TEST(ContentCrossRef, RewardsItemsAndCompanions) {

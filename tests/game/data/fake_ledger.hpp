@@ -19,7 +19,6 @@ struct FakeLedger : HeroLedger {
     std::map<std::string, int64_t, std::less<>> progress;
     std::optional<int64_t> arena;
     std::vector<std::string> visited;
-    int64_t regions = 0;
     int aura = -1;
     int enhance = 0;
     int star = 0;
@@ -60,7 +59,6 @@ struct FakeLedger : HeroLedger {
             if (v == id) return true;
         return false;
     }
-    int64_t explored_regions() const override { return regions; }
     int aura_tier() const override { return aura; }
     int max_worn_enhance() const override { return enhance; }
     int soul_star() const override { return star; }
