@@ -92,10 +92,15 @@ void squid(Image& f, float t, float reach, float bob) {
 void giant_frog(Image& f, int step, float lift, float puff) {
     Pen p = boss_pen(f, 2.9f, 0.0f, -lift);
     draw_frog(p, rgb(95, 160, 75), rgb(235, 225, 150), step, 1.0f);
-    if (puff > 0.0f) p.ball(11.8f, 11.6f, 1.6f * puff, 1.4f * puff, ramp(rgb(250, 200, 160)));
-    // warts
-    p.dot(6.0f, 10.2f - lift / 2.5f, rgb(70, 120, 60), 0.5f);
-    p.dot(8.0f, 9.8f - lift / 2.5f, rgb(70, 120, 60), 0.5f);
+    float up = step == 1 ? 2.0f : 0.0f;
+    if (puff > 0.0f) p.ball(11.6f, 11.8f - up, 1.5f * puff, 1.3f * puff, ramp(rgb(250, 200, 160)));
+    // blotches and warts on the back
+    Color blotch = rgb(60, 115, 55);
+    p.oval(5.0f, 10.0f - up, 1.2f, 0.8f, blotch);
+    p.oval(7.6f, 9.4f - up, 1.0f, 0.7f, blotch);
+    p.oval(4.2f, 12.0f - up, 0.8f, 0.6f, blotch);
+    p.dot(6.3f, 11.0f - up, rgb(150, 200, 110), 0.4f);
+    p.dot(8.8f, 10.8f - up, rgb(150, 200, 110), 0.4f);
 }
 
 HumanLook samurai_boss() {
@@ -232,7 +237,7 @@ void write_bosses(AssetWriter& out) {
     save_strip(out, "boss_giantfrog/", "Idle.png", 4, 40, 40, [](Image& f, int i) { giant_frog(f, 0, 0, i % 2 == 0 ? 1.0f : 1.4f); });
     save_strip(out, "boss_giantfrog/", "Jump.png", 6, 40, 40, [](Image& f, int i) { giant_frog(f, i == 0 || i == 5 ? 0 : 1, kLift[i] * 0.6f, 0.0f); });
     save_strip(out, "boss_giantfrog/", "Charge.png", 5, 40, 40, [](Image& f, int i) {
-        giant_frog(f, 0, 0, 1.0f + i * 0.25f);
+        giant_frog(f, 0, 0, 1.0f + i * 0.18f);
         if (i >= 3) soft_stroke(f, {30, 22}, {39, 22 - (i - 3) * 2.0f}, 3.0f, Color{0.95f, 0.5f, 0.6f, 0.9f});
     });
 
