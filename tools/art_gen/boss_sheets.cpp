@@ -201,12 +201,17 @@ void write_bosses(AssetWriter& out) {
     });
 
     // giant flame: 50 px frames
-    save_strip(out, "boss_giantflam/", "Idle.png", 6, 50, 56, [](Image& f, int i) {
+    out.png(kDir + "boss_giantflam/Idle.png", strip(6, 50, 56, [](Image& f, int i) {
         Pen p = boss_pen(f, 3.1f);
         draw_flame(p, rgb(245, 110, 40), rgb(255, 245, 170), Facing::down, i, 1.0f);
-        // embers flying off
-        for (int k = 0; k < 3; ++k) p.dot(3.0f + k * 5.0f, 2.5f + ((i + k) % 3) * 1.5f, rgb(255, 200, 80), 0.4f);
-    });
+        texture(f, 61 + static_cast<uint64_t>(i), 0.05f);
+        outline(f);
+        // embers rise off it, glowing, without an outline
+        for (int k = 0; k < 4; ++k) {
+            float y = 30.0f - std::fmod(i * 5.0f + k * 9.0f, 28.0f);
+            glow_disc(f, 8.0f + k * 11.0f + std::sin(i + k) * 2.0f, y, 1.6f, rgb(255, 200, 90), 0.5f);
+        }
+    }, false), Review::actor);
 
     // blue samurai: 48 px frames
     HumanLook sam = samurai_boss();

@@ -336,6 +336,11 @@ void draw_flame(Pen& p, Color hot, Color core, Facing f, int step, float size) {
             {cx + flick * 0.8f, base - (12.5f + tall) * k}, {cx + 2.2f * k, base - 7.0f * k}, {cx + 4.2f * k, base - 9.0f * k},
             {cx + 5.0f * k, base - 2.5f * k}, {cx + 3.0f * k, base}, {cx - 3.0f * k, base}},
            r.base);
+    Color mid = hot.lerp(core, 0.45f);
+    p.poly({{cx - 4.0f * k, base - 2.4f * k}, {cx - 2.6f * k, base - 6.8f * k}, {cx - 1.0f * k, base - 5.6f * k}, {cx + flick * 0.6f, base - (10.2f + tall) * k},
+            {cx + 2.0f * k, base - 6.0f * k}, {cx + 3.2f * k, base - 7.2f * k}, {cx + 4.0f * k, base - 2.4f * k}, {cx + 2.4f * k, base - 0.4f * k},
+            {cx - 2.4f * k, base - 0.4f * k}},
+           mid);
     p.poly({{cx - 3.2f * k, base - 2.2f * k}, {cx - 1.2f * k, base - 6.2f * k}, {cx + flick * 0.4f, base - (8.5f + tall) * k},
             {cx + 1.6f * k, base - 5.5f * k}, {cx + 3.2f * k, base - 2.2f * k}, {cx + 2.0f * k, base - 0.6f * k}, {cx - 2.0f * k, base - 0.6f * k}},
            r.light);
