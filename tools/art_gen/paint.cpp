@@ -140,20 +140,6 @@ void shaded_ellipse(Image& img, float cx, float cy, float rx, float ry, const Ra
         }
 }
 
-void shaded_polygon(Image& img, std::initializer_list<Vec2> pts, const Ramp& r) {
-    std::span<const Vec2> s(pts.begin(), pts.size());
-    if (s.size() < 3) return;
-    Box b = bounds_of(s);
-    float cx = (b.x0 + b.x1 + 1) * 0.5f, cy = (b.y0 + b.y1 + 1) * 0.5f;
-    float hw = std::max(1.0f, (b.x1 - b.x0 - 1) * 0.5f), hh = std::max(1.0f, (b.y1 - b.y0 - 1) * 0.5f);
-    for (int y = b.y0; y <= b.y1; ++y)
-        for (int x = b.x0; x <= b.x1; ++x) {
-            if (!inside(s, x + 0.5f, y + 0.5f)) continue;
-            float nx = (x + 0.5f - cx) / hw, ny = (y + 0.5f - cy) / hh;
-            img.set_pixel(x, y, tone(r, nx * 0.55f + ny * 0.8f, std::min(1.0f, (nx * nx + ny * ny) * 0.7f)));
-        }
-}
-
 void outline(Image& img, Color c) {
     Image copy = img;
     auto solid = [&](int x, int y) { return copy.contains(x, y) && copy.rgba8(x, y)[3] > 127; };
@@ -162,16 +148,6 @@ void outline(Image& img, Color c) {
             if (copy.rgba8(x, y)[3] > 25) continue;
             if (solid(x + 1, y) || solid(x - 1, y) || solid(x, y + 1) || solid(x, y - 1))
                 img.set_pixel(x, y, c.with_alpha(1.0f));
-        }
-}
-
-void shade_lower_edge(Image& img, Color from, Color to) {
-    Image copy = img;
-    auto want = from.to_rgba8();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            if (copy.rgba8(x, y) != want) continue;
-            if (copy.rgba8(x, y + 1)[3] < 128 || copy.rgba8(x + 1, y)[3] < 128) img.set_pixel(x, y, to);
         }
 }
 
@@ -236,16 +212,6 @@ void soft_ellipse(Image& img, float cx, float cy, float rx, float ry, Color c) {
             float nx = (x + 0.5f - cx) / rx, ny = (y + 0.5f - cy) / ry;
             if (nx * nx + ny * ny <= 1.0f) img.blend_pixel(x, y, c);
         }
-}
-
-void fade(Image& img, float k) {
-    uint8_t* d = img.data();
-    for (size_t i = 3; i < img.byte_size(); i += 4)
-        d[i] = static_cast<uint8_t>(std::clamp(std::lround(d[i] * k), 0L, 255L));
-}
-
-void place_frame(Image& dst, const Image& src, int col, int row, int fw, int fh) {
-    dst.blit(src, {0, 0, fw, fh}, col * fw, row * fh);
 }
 
 }  // namespace lomavia::art_gen

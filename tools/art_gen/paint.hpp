@@ -46,14 +46,9 @@ void stroke(Image& img, Vec2 a, Vec2 b, float width, Color c);
 
 // An ellipse shaded as a lit ball: light top-left, core shadow bottom-right.
 void shaded_ellipse(Image& img, float cx, float cy, float rx, float ry, const Ramp& r);
-// Same over a polygon: tone by the pixel's place in the shape's bounding box.
-void shaded_polygon(Image& img, std::initializer_list<Vec2> pts, const Ramp& r);
 
 // One-pixel outline around every opaque area (4-neighbour, from a copy).
 void outline(Image& img, Color c = kOutline);
-// Recolours pixels of `from` that touch transparency on their lower/right
-// side with `to`: a cheap extra shadow edge.
-void shade_lower_edge(Image& img, Color from, Color to);
 
 // Soft shapes for effects: alpha-blended onto the picture.
 void glow_disc(Image& img, float cx, float cy, float r, Color c, float hardness = 0.5f);
@@ -62,10 +57,5 @@ void soft_stroke(Image& img, Vec2 a, Vec2 b, float width, Color c);
 void soft_ellipse(Image& img, float cx, float cy, float rx, float ry, Color c);
 // An arc band from angle a0 to a1 (radians, y down), width in pixels.
 void soft_arc(Image& img, float cx, float cy, float r, float width, float a0, float a1, Color c);
-
-// Multiplies alpha of every pixel by k (fade).
-void fade(Image& img, float k);
-// Copies `src` into `dst` frame cell (col,row) of size fw x fh.
-void place_frame(Image& dst, const Image& src, int col, int row, int fw, int fh);
 
 }  // namespace lomavia::art_gen

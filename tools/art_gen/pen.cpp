@@ -29,7 +29,7 @@ void Pen::poly(std::initializer_list<Vec2> pts, Color c) {
 
 void Pen::shaded_poly(std::initializer_list<Vec2> pts, const Ramp& r) {
     auto m = mapped(*this, pts);
-    // shaded_polygon takes an initializer list; shade through a local copy
+    // shade by the pixel's place in the shape's bounding box, lit top-left
     float minx = 1e9f, maxx = -1e9f, miny = 1e9f, maxy = -1e9f;
     for (Vec2 v : m) {
         minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
