@@ -50,12 +50,18 @@ void trunk(Pen& p, float cx, float top, float bottom, float w) {
 
 void round_tree(Pen& p, Image& img, float cx, float cy, float r, Color leaf, uint64_t seed, float trunk_h) {
     Ramp l = ramp(leaf);
+    Ramp back = ramp(leaf.darken(0.18f));
     trunk(p, cx, cy + r * 0.5f, cy + r + trunk_h, std::max(3.0f, r * 0.3f));
-    p.ball(cx, cy, r, r * 0.88f, l);
-    p.ball(cx - r * 0.45f, cy + r * 0.2f, r * 0.55f, r * 0.5f, l);
-    p.ball(cx + r * 0.5f, cy + r * 0.15f, r * 0.55f, r * 0.5f, l);
-    p.ball(cx - r * 0.1f, cy - r * 0.35f, r * 0.6f, r * 0.5f, l);
-    dapple(img, seed, l, 0.12f);
+    // a crown of leaf clumps: the back ones in shade, the front ones lit
+    p.ball(cx, cy + r * 0.1f, r * 0.95f, r * 0.8f, back);
+    struct Clump {
+        float dx, dy, k;
+    };
+    static const Clump back_row[] = {{-0.55f, 0.15f, 0.5f}, {0.55f, 0.1f, 0.5f}, {0.0f, 0.35f, 0.55f}};
+    static const Clump front_row[] = {{-0.35f, -0.3f, 0.5f}, {0.3f, -0.35f, 0.48f}, {-0.05f, -0.05f, 0.5f}, {0.0f, -0.6f, 0.4f}};
+    for (const Clump& c : back_row) p.ball(cx + c.dx * r, cy + c.dy * r, c.k * r, c.k * r * 0.9f, back);
+    for (const Clump& c : front_row) p.ball(cx + c.dx * r, cy + c.dy * r, c.k * r, c.k * r * 0.9f, l);
+    dapple(img, seed, l, 0.08f);
 }
 
 void pine(Pen& p, Image& img, float cx, float base, float h, Color leaf, bool snow, uint64_t seed) {
