@@ -235,6 +235,8 @@ int64_t AchievementDB::explored_regions(const HeroView& hero) {
                          [&hero](const MapDef& m) { return counts_as_region(m) && hero.has_visited(m.id); });
 }
 
+int64_t HeroView::explored_regions() const { return AchievementDB::explored_regions(*this); }
+
 const AchievementEntry* AchievementDB::get_entry(std::string_view id) {
     for (const auto& e : LIST)
         if (e.id == id) return &e;
@@ -258,7 +260,7 @@ int64_t AchievementDB::progress(const AchievementEntry& e, const HeroView& hero)
         case K::gold:
             return hero.stat("gold_earned");
         case K::visited:
-            return explored_regions(hero);
+            return hero.explored_regions();
         case K::map:
             return hero.has_visited(e.map) ? 1 : 0;
         case K::aura:

@@ -46,6 +46,10 @@ public:
     virtual std::optional<int64_t> arena_rank() const { return std::nullopt; }
     // Whether the progress list of visited maps holds the id.
     virtual bool has_visited(std::string_view /*map_id*/) const { return false; }
+    // Visited maps of the map table other than the village, the interiors and
+    // the secret map (the regions the explorer achievement counts). The
+    // default asks has_visited of every such map (AchievementDB).
+    virtual int64_t explored_regions() const;
     // The highest rarity worn on at least four items (3 or more), -1 for none.
     virtual int aura_tier() const { return -1; }
     // The highest enhancement among worn items, 0 with none worn.
