@@ -77,6 +77,9 @@ public:
     // The tooltip panel while one is shown, else null.
     Control* shown_tooltip() const;
 
+    // Canvas (layer or world) coordinates to window pixels for an item.
+    static Transform2D canvas_to_window(const CanvasItem* item);
+
     // ---- the interface input stage -------------------------------------------
     void dispatch(InputEvent& event);
     static void mark_accepted();
@@ -96,8 +99,6 @@ private:
     Control* find_at(Vector2 window_point) const;
     Control* find_in(Control* control, const Transform2D& to_window, Vector2 point) const;
     std::vector<Control*> ordered_roots() const;
-    // Canvas (layer or world) coordinates to window pixels for an item.
-    static Transform2D canvas_to_window(const CanvasItem* item);
     static Vector2 to_local(const Control* control, Vector2 window_point);
     bool deliver(Control* target, const InputEvent& event, bool wheel);
     void deliver_to(Control* control, const InputEvent& event);
