@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -206,6 +207,24 @@ TEST(ArtAssets, WaterRimsUseOnlyTheReferenceBlockColours) {
     EXPECT_GT(rim, 16 * 16) << "the lone-water tile alone has more rim than this";
     // water colours must not be reference colours, or the theme swap would repaint the water
     for (uint32_t c : open_water) EXPECT_FALSE(reference.count(c));
+}
+
+TEST(ArtAssets, ThemeBlocksRecolourTheReferenceBlockConsistently) {
+    // the atlas maps each reference colour to the themed colour at the same
+    // spot; one reference colour wanting two themed colours would paint the
+    // water banks wrong
+    Image floor = load(kAssets + "ninja_adventure/tiles/TilesetFloor.png");
+    for (auto [bx, by] : {std::pair{11, 7}, {0, 14}, {11, 0}, {0, 0}, {11, 14}}) {
+        std::map<uint32_t, uint32_t> swap;
+        for (int y = 0; y < 112; ++y)
+            for (int x = 0; x < 176; ++x) {
+                auto ref = floor.rgba8(x, 112 + y);
+                if (ref[3] <= 127) continue;
+                uint32_t themed = key(floor.rgba8(bx * 16 + x, by * 16 + y));
+                auto [it, fresh] = swap.emplace(key(ref), themed);
+                ASSERT_TRUE(fresh || it->second == themed) << "block " << bx << "," << by << " pixel " << x << "," << y;
+            }
+    }
 }
 
 TEST(ArtAssets, AmbienceWeatherAndNamedEffectSheets) {
