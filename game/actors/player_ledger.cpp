@@ -37,16 +37,6 @@ int64_t PlayerLedger::progress_value(std::string_view key) const {
 std::optional<int64_t> PlayerLedger::arena_rank() const { return hero_.progress.arena_rank; }
 bool PlayerLedger::has_visited(std::string_view map_id) const { return hero_.progress.has_visited(map_id); }
 
-int64_t PlayerLedger::explored_regions() const {
-    int64_t n = 0;
-    for (const std::string& id : hero_.progress.visited) {
-        if (!MapDB::has(id)) continue;
-        const MapDef& def = MapDB::get_def(id);
-        if (def.id != MapDB::FALLBACK_ID && !def.interior && !def.secret) ++n;
-    }
-    return n;
-}
-
 int PlayerLedger::aura_tier() const { return hero_.inventory->aura_tier(); }
 
 int PlayerLedger::max_worn_enhance() const {

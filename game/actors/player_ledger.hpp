@@ -29,7 +29,6 @@ public:
     int64_t progress_value(std::string_view key) const override;
     std::optional<int64_t> arena_rank() const override;
     bool has_visited(std::string_view map_id) const override;
-    int64_t explored_regions() const override;
     int aura_tier() const override;
     int max_worn_enhance() const override;
     int soul_star() const override;
