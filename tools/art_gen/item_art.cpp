@@ -202,16 +202,20 @@ Image chest(int size, bool big, bool open) {
         p.box(6.8f, 7.2f, 2.4f, 2.8f, band.light);
         p.dot(7.6f, 8.4f, rgb(40, 30, 30));
     } else {
-        // the lid swung back, the inside dark, treasure glinting
-        p.poly({{2.0f, 7.5f}, {14.0f, 7.5f}, {13.0f, 2.0f}, {3.0f, 2.0f}}, wood.shade);
-        p.box(3.0f, 2.0f, 10.0f, 1.0f, band.base);
-        p.box(2.6f, 7.0f, 10.8f, 2.0f, rgb(40, 25, 25));
-        if (big) {
-            p.ball(6.0f, 7.4f, 1.6f, 1.0f, ramp(kGold));
-            p.ball(9.6f, 7.2f, 1.6f, 1.0f, ramp(kGold));
-            p.dot(8.0f, 6.2f, kWhite);
-        }
-        p.box(6.8f, 8.6f, 2.4f, 2.0f, band.light);
+        // the lid swung back showing its inside, the box open and glinting
+        p.poly({{2.5f, 7.0f}, {13.5f, 7.0f}, {12.5f, 1.5f}, {3.5f, 1.5f}}, wood.shade);
+        p.poly({{3.5f, 6.5f}, {12.5f, 6.5f}, {11.8f, 2.5f}, {4.2f, 2.5f}}, wood.dark);
+        p.box(3.5f, 1.5f, 9.0f, 1.0f, band.base);
+        p.box(2.2f, 6.8f, 11.6f, 2.4f, rgb(40, 25, 25));
+        Ramp loot = ramp(big ? kGold : rgb(200, 200, 210));
+        p.ball(6.0f, 8.0f, 2.0f, 1.1f, loot);
+        p.ball(9.8f, 7.8f, 2.2f, 1.2f, loot);
+        p.dot(7.6f, 6.8f, kWhite);
+        p.shaded_poly({{2.0f, 8.6f}, {14.0f, 8.6f}, {14.0f, 14.5f}, {2.0f, 14.5f}}, wood);
+        p.box(2.0f, 13.5f, 12.0f, 1.0f, wood.dark);
+        p.box(3.5f, 8.6f, 1.2f, 5.9f, band.base);
+        p.box(11.3f, 8.6f, 1.2f, 5.9f, band.base);
+        p.box(6.8f, 8.6f, 2.4f, 1.8f, band.light);
     }
     outline(img);
     return img;
