@@ -211,6 +211,9 @@ void RankDB::play_day(BotState& s, const BotRecord& bot, engine::Rng& rng, bool 
 namespace {
 
 struct SimCache {
+    // The roster depends on the seed alone, so the cache keeps the one it
+    // was built with instead of making it again at every call.
+    std::vector<BotRecord> roster;
     int64_t day = -1;  // the last settled server day
     std::vector<BotState> states;
     std::vector<std::string> news;  // newest first, at most 30
@@ -263,11 +266,15 @@ void settle_day(SimCache& cache, int64_t seed, const std::vector<BotRecord>& ros
 }  // namespace
 
 SimResult RankDB::simulate(int64_t seed, int64_t day, int64_t hero_power) {
-    const std::vector<BotRecord> roster = bots(seed);
     std::lock_guard<std::mutex> lock(cache_mutex());
     auto [it, fresh] = caches().try_emplace(seed);
     SimCache& cache = it->second;
-    if (fresh || cache.day > day - 1 || cache.states.size() != roster.size()) cache = rebuild(seed, roster);
+    if (fresh || cache.day > day - 1) {
+        std::vector<BotRecord> roster = bots(seed);
+        cache = rebuild(seed, roster);
+        cache.roster = std::move(roster);
+    }
+    const std::vector<BotRecord>& roster = cache.roster;
     while (cache.day < day - 1) settle_day(cache, seed, roster, cache.day + 1);
 
     SimResult out;
