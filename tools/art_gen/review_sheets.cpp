@@ -84,6 +84,34 @@ Image ground_sample(const Image& floor, const Image& raw_water, int bx, int by) 
     return out;
 }
 
+// A little village corner: ground, props and a few figures together, to judge
+// how the pieces sit next to each other.
+Image scene(const AssetWriter& a, const Image& ground) {
+    Image out = ground;
+    auto sprite = [&](const std::string& rel, engine::PixelRect r, int x, int y) {
+        const Image* img = find(a, rel);
+        if (!img) return;
+        Image cut = img->crop(r).crop_to_opaque();
+        out.blend(cut, x - cut.width() / 2, y - cut.height());
+    };
+    const std::string t = "ninja_adventure/tiles/", act = "ninja_adventure/actors/";
+    sprite(t + "TilesetHouse.png", {192, 0, 64, 48}, 216, 96);
+    sprite(t + "TilesetNature.png", {256, 0, 32, 32}, 40, 40);
+    sprite(t + "TilesetNature.png", {48, 288, 48, 48}, 300, 64);
+    sprite(t + "TilesetNature.png", {0, 0, 32, 32}, 330, 150);
+    sprite(t + "TilesetNature.png", {256, 128, 32, 32}, 150, 140);
+    sprite(t + "TilesetNature.png", {0, 160, 16, 16}, 180, 120);
+    sprite(t + "TilesetElement.png", {96, 48, 16, 32}, 250, 110);
+    sprite(t + "TilesetElement.png", {0, 48, 32, 32}, 120, 100);
+    sprite(act + "c_oldman.png", {0, 0, 16, 16}, 200, 124);
+    sprite(act + "c_woman.png", {48, 16, 16, 16}, 96, 150);
+    sprite(act + "m_slime2.png", {0, 0, 16, 16}, 60, 110);
+    sprite(act + "m_beast2.png", {48, 16, 16, 16}, 280, 170);
+    sprite(act + "m_mushroom.png", {0, 16, 16, 16}, 20, 160);
+    sprite(act + "a_chicken.png", {0, 0, 16, 16}, 170, 165);
+    return out;
+}
+
 void save(const std::string& path, const Image& img, int scale) {
     std::string err;
     if (!img.resized_nearest(img.width() * scale, img.height() * scale).save_png(path, &err))
@@ -128,6 +156,7 @@ void write_review(const AssetWriter& assets, const std::string& review_dir) {
         for (auto& b : blocks)
             save(review_dir + "/ground_" + std::to_string(b[0]) + "_" + std::to_string(b[1]) + ".png",
                  ground_sample(*floor, *water, b[0], b[1]), 3);
+        save(review_dir + "/scene.png", scene(assets, ground_sample(*floor, *water, 0, 7)), 3);
         save(review_dir + "/tiles_floor.png", *floor, 2);
         save(review_dir + "/tiles_water.png", *water, 3);
     }
