@@ -265,8 +265,8 @@ void write_bosses(AssetWriter& out) {
 
 HumanLook monkey() {
     HumanLook l;
-    l.skin = rgb(245, 205, 150);
-    l.hair = rgb(200, 130, 50);
+    l.skin = rgb(230, 180, 125);
+    l.hair = rgb(190, 120, 45);
     l.hair_style = Hair::spiky;
     l.top = rgb(200, 50, 40);
     l.trim = rgb(250, 200, 70);

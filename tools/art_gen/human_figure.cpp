@@ -111,6 +111,16 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     bool side = f == Facing::left || f == Facing::right;
     hair_back(p, l, h, f);
     if (l.horn) p.poly({{h.cx - 1.1f, h.cy - h.ry + 1.0f}, {h.cx + (side ? -0.6f : 0.0f), h.cy - h.ry - 1.6f}, {h.cx + 1.1f, h.cy - h.ry + 1.0f}}, rgb(235, 225, 200));
+    if (l.tail && f != Facing::up) {
+        // a monkey's round ears stick out at the sides of the head
+        Ramp fur = ramp(l.hair);
+        for (int sgn = -1; sgn <= 1; sgn += 2) {
+            if (side && sgn > 0) continue;
+            float ex = side ? h.cx - h.rx * 0.2f : h.cx + sgn * h.rx * 0.95f;
+            p.ball(ex, h.cy + h.ry * 0.1f, h.rx * 0.32f, h.ry * 0.34f, fur);
+            p.oval(ex, h.cy + h.ry * 0.12f, h.rx * 0.16f, h.ry * 0.18f, l.skin);
+        }
+    }
     p.ball(h.cx, h.cy, h.rx, h.ry, skin);
     bool hooded = l.hat == Hat::hood || l.hat == Hat::fur_hood;
     if (l.hair_style != Hair::bald && !hooded && !l.bones) {
@@ -163,6 +173,11 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     } else {
         p.box(h.cx - h.rx * 0.45f, ey - 0.5f, 1.0f, 1.6f, l.eye);
         p.box(h.cx + h.rx * 0.45f - 1.0f + 0.2f, ey - 0.5f, 1.0f, 1.6f, l.eye);
+    }
+    if (l.tail) {
+        // the pale muzzle under the eyes
+        float mx = side ? h.cx + h.rx * 0.55f : h.cx;
+        p.oval(mx, ey + h.ry * 0.42f, h.rx * (side ? 0.35f : 0.5f), h.ry * 0.28f, l.skin.lighten(0.35f));
     }
     if (l.beak) {
         float bx = side ? h.cx + h.rx - 0.6f : h.cx;
