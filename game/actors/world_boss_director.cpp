@@ -1,0 +1,116 @@
+#include "game/actors/world_boss_director.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/text_format.hpp"
+#include "game/actors/player.hpp"
+#include "game/core/game.hpp"
+#include "game/data/enemy_types.hpp"
+#include "game/data/map_db.hpp"
+#include "game/scenes/main_scene.hpp"
+#include "game/world/world_map.hpp"
+
+namespace lomavia {
+
+namespace {
+
+constexpr engine::Color ALERT_RED{1.0f, 0.4f, 0.3f};
+constexpr int PLACE_RADIUS = 8;
+
+std::string boss_name(std::string_view type) { return EnemyTypes::get_data(type).name; }
+
+std::string map_name(std::string_view id) { return MapDB::get_def(id).name; }
+
+}  // namespace
+
+const std::array<std::string_view, 11> WorldBossDirector::POOL = {
+    "boss_slime", "boss_mushroom", "boss_wolf",  "boss_racoon", "boss_flam", "boss_samurai",
+    "boss_spirit", "boss_squid",   "boss_frog", "boss_tengu",  "boss_demon"};
+
+std::string WorldBossDirector::map_for(int hero_level) {
+    std::string best = "meadow";
+    int best_gap = std::numeric_limits<int>::max();
+    for (const MapDef& def : MapDB::MAPS) {
+        if (def.levels.empty() || def.secret || def.id.ends_with("lair") || def.id == "abyss_throne") continue;
+        const size_t dash = def.levels.find('-');
+        if (dash == std::string::npos) continue;
+        const int low = std::atoi(def.levels.substr(0, dash).c_str());
+        const int high = std::atoi(def.levels.substr(dash + 1).c_str());
+        const int gap =
+            hero_level >= low && hero_level <= high ? 0 : std::min(std::abs(hero_level - low), std::abs(hero_level - high));
+        if (gap < best_gap) {
+            best_gap = gap;
+            best = def.id;
+        }
+    }
+    return best;
+}
+
+void WorldBossDirector::start(engine::Rng& rng) {
+    MainScene* scene = main.get();
+    Player* hero = scene ? scene->player() : nullptr;
+    if (!hero) return;
+    if (engine::Node* old = boss_.get()) old->queue_free();
+    boss_ = nullptr;
+    const std::string type(rng.pick(std::span<const std::string_view>(POOL)));
+    const WorldBossRecord record{.type = type, .map = map_for(hero->level), .level = hero->level + 2, .time_left = DURATION};
+    game().world_boss = record;
+    countdown_ = INTERVAL;
+    const int minutes = static_cast<int>(DURATION / 60.0);
+    game().message(engine::format("BOSS THẾ GIỚI: %s (Lv%d) xuất hiện tại %s! Còn %d phút.",
+                                  {boss_name(type), record.level, map_name(record.map), minutes}));
+    game().popup(hero->get_global_position() + engine::Vector2(0.0f, -50.0f), "BOSS THẾ GIỚI XUẤT HIỆN!", ALERT_RED, true);
+    game().sfx("alert");
+    game().toast("☠ Boss Thế Giới xuất hiện!",
+                 engine::format("%s Lv%d tại %s — còn %d phút", {boss_name(type), record.level, map_name(record.map), minutes}),
+                 ALERT_RED);
+}
+
+std::string WorldBossDirector::status_text() const {
+    const auto& record = game().world_boss;
+    if (!record) return {};
+    const int left = std::max(0, static_cast<int>(record->time_left));
+    return engine::format("☠ Boss thế giới: %s Lv%d\n   tại %s — còn %d:%02d",
+                          {boss_name(record->type), record->level, map_name(record->map), left / 60, left % 60});
+}
+
+void WorldBossDirector::end() {
+    game().world_boss.reset();
+    if (engine::Node* boss = boss_.get()) boss->queue_free();
+    boss_ = nullptr;
+}
+
+void WorldBossDirector::place_boss() {
+    MainScene* scene = main.get();
+    WorldMap* map = scene ? scene->map() : nullptr;
+    const auto& record = game().world_boss;
+    if (!map || !map->actors || !record || !make_boss) return;
+    const MapCell centre{map->size.x / 2, map->size.y / 2};
+    const engine::Vector2 at = WorldMap::cell_center(map->random_open_cell(centre, PLACE_RADIUS));
+    auto boss = make_boss(record->type, at, record->level, POWER);
+    if (!boss) return;
+    boss_ = map->actors->add_child(std::move(boss));
+}
+
+void WorldBossDirector::_process(double delta) {
+    MainScene* scene = main.get();
+    if (!scene || !scene->player()) return;
+    auto& record = game().world_boss;
+    if (!record) {
+        countdown_ -= delta;
+        if (countdown_ <= 0.0) start();
+        return;
+    }
+    // The boss's defeat and its treasure come with the enemies that can fight it.
+    record->time_left -= delta;
+    if (record->time_left <= 0.0) {
+        game().message(engine::format("Boss thế giới %s đã rời đi...", {boss_name(record->type)}));
+        end();
+        return;
+    }
+    if (game().current_map == record->map && !boss_.is_valid() && !scene->loading()) place_boss();
+}
+
+}  // namespace lomavia

@@ -1,0 +1,301 @@
+#include "game/scenes/main_scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/text_format.hpp"
+#include "game/actors/player.hpp"
+#include "game/actors/world_boss_director.hpp"
+#include "game/data/map_db.hpp"
+#include "game/systems/daily_state.hpp"
+#include "game/ui/hud.hpp"
+#include "game/world/world_map.hpp"
+#include "tests/game/core/game_fixture.hpp"
+
+namespace lomavia {
+namespace {
+
+using test::Log;
+
+// A HUD that writes its map, fade and window calls into the shared log.
+class LoggingHud : public Hud {
+public:
+    explicit LoggingHud(Log* log) : log_(log) {}
+    void set_map(WorldMap* map) override {
+        log_->push_back("hud.set_map:" + (map ? map->map_id : std::string("-")));
+        Hud::set_map(map);
+    }
+    void fade_to(double alpha, double duration, std::function<void()> done) override {
+        log_->push_back(engine::format("hud.fade_to:%.0f/%.2f", {alpha, duration}));
+        Hud::fade_to(alpha, duration, std::move(done));
+    }
+    void close_windows() override {
+        log_->push_back("hud.close_windows");
+        Hud::close_windows();
+    }
+
+private:
+    Log* log_;
+};
+
+class MortalHero : public Player {
+public:
+    void set_dead(bool dead) { dead_ = dead; }
+};
+
+class MainSceneTest : public test::GameFixture {
+protected:
+    Log calls;
+    std::vector<std::string> enemies;
+    std::vector<std::string> npcs;
+    int runners = 0;
+    MainScene* scene = nullptr;
+
+    void TearDown() override {
+        MapDB::TEMP.clear();
+        test::GameFixture::TearDown();
+    }
+
+    void write_save(const SaveRecord& record) { game->slots().write(game->slot_path(1), record); }
+
+    MainSceneParts parts() {
+        MainSceneParts p;
+        p.player = [] { return std::make_unique<MortalHero>(); };
+        p.hud = [this] { return std::make_unique<LoggingHud>(&calls); };
+        p.npc = [this](const std::string& id, engine::Vector2) {
+            npcs.push_back(id);
+            return std::make_unique<engine::Node>("Npc");
+        };
+        p.enemy = [this](const std::string& type, engine::Vector2, int, double, bool) {
+            enemies.push_back(type);
+            return std::make_unique<engine::Node>("Enemy");
+        };
+        p.instance_runner = [this](const RunRecord&, WorldMap&) {
+            ++runners;
+            return std::make_unique<engine::Node>("InstanceRunner");
+        };
+        return p;
+    }
+
+    MainScene& open_scene() {
+        auto s = std::make_unique<MainScene>(parts());
+        s->trace = [this](std::string_view step) { calls.emplace_back(step); };
+        scene = s.get();
+        tree->root()->add_child(std::move(s));
+        return *scene;
+    }
+
+    MortalHero& hero() { return *static_cast<MortalHero*>(scene->player()); }
+    SaveRecord saved() { return game->read_slot(1); }
+};
+
+bool has(const Log& log, const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+TEST_F(MainSceneTest, StartBuildsTheSavedMapThenAppliesTheSaveAndFadesIn) {
+    start(true);
+    SaveRecord record = SaveRecord::object();
+    record["level"] = 10;
+    record["class_id"] = "warrior";
+    record["hero_name"] = "Lan";
+    record["map"] = "forest";
+    record["saved_at"] = clock.unix_time() - 7200.0;
+    write_save(record);
+    open_scene();
+
+    const Log expected = {"load_game",          "player",    "build:forest", "apply_save", "hud.set_map:forest",
+                          "hud",                "director",  "away_offer",   "daily",      "hud.fade_to:0/0.60",
+                          "fade_in"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(game->player.get(), scene->player());
+    EXPECT_EQ(game->current_map, "forest");
+    EXPECT_EQ(scene->map()->get_index(), 0);
+    EXPECT_EQ(scene->map()->name(), "Map");
+    EXPECT_EQ(hero().class_id, "warrior");
+    EXPECT_EQ(hero().get_parent(), scene->map()->actors);
+    EXPECT_EQ(game->world_boss_director.get(), scene->director());
+    EXPECT_FALSE(game->world_boss.has_value());
+    // One enemy per spawn, then at most the treasure runner.
+    const size_t spawns = scene->map()->enemy_spawns.size();
+    ASSERT_GE(enemies.size(), spawns);
+    ASSERT_LE(enemies.size(), spawns + 1);
+    if (enemies.size() > spawns) {
+        EXPECT_EQ(enemies.back(), "treasure_racoon");
+    }
+    // Built before the save was applied: no discovery message for the first map.
+    EXPECT_TRUE(hero().progress.has_visited("forest"));
+
+    // The away reward shows after 1.2 s; taking it pays 2 hours at level 10.
+    frames(60);
+    EXPECT_FALSE(scene->hud()->dialog().has_value());
+    frames(20);
+    ASSERT_TRUE(scene->hud()->dialog().has_value());
+    EXPECT_EQ(scene->hud()->dialog()->speaker, "Quà Vắng Mặt");
+    const int64_t gold = hero().gold;
+    const int64_t stones = hero().materials.enhance_stone;
+    EXPECT_TRUE(scene->hud()->choose(0));
+    EXPECT_EQ(hero().gold - gold, 1000);
+    EXPECT_EQ(hero().materials.enhance_stone - stones, 4);
+    EXPECT_NEAR(scene->hud()->fade_alpha(), 0.0, 1e-6);
+}
+
+TEST_F(MainSceneTest, NewHeroTakesTheTitleScreensNameAndClass) {
+    start(true);
+    game->new_game_class = "mage";
+    game->new_game_name = "Minh";
+    open_scene();
+    EXPECT_TRUE(has(calls, "new_hero"));
+    EXPECT_EQ(hero().hero_name, "Minh");
+    EXPECT_EQ(hero().class_id, "mage");
+    EXPECT_DOUBLE_EQ(hero().hp, hero().max_hp());
+    EXPECT_EQ(game->current_map, "village");
+    EXPECT_FALSE(has(calls, "away_offer"));
+    // A first start of the day grants the login reward (day 1: 500 gold, 3 stones).
+    EXPECT_EQ(hero().daily->login_streak, 1);
+    EXPECT_EQ(hero().gold, 500);
+    EXPECT_EQ(hero().daily->tasks.size(), 4u);
+}
+
+TEST_F(MainSceneTest, UnknownOrInstanceMapStartsInTheVillage) {
+    for (const char* map : {"instance", "atlantis"}) {
+        start(true);
+        SaveRecord record = SaveRecord::object();
+        record["level"] = 3;
+        record["map"] = map;
+        write_save(record);
+        open_scene();
+        EXPECT_EQ(game->current_map, "village") << map;
+        scene->queue_free();
+        frames(1);
+    }
+}
+
+TEST_F(MainSceneTest, MapChangeRunsBehindTheFadeAndIgnoresASecondRequest) {
+    start(true);
+    open_scene();
+    frames(40);
+    calls.clear();
+    game->change_map("meadow", "");
+    game->change_map("forest", "");  // dropped, not queued
+    EXPECT_TRUE(scene->loading());
+    frames(60);
+    const Log expected = {"change:meadow",       "hud.fade_to:1/0.25", "build:meadow",       "hud.set_map:meadow",
+                          "hud.close_windows",   "saved",              "hud.fade_to:0/0.35", "change_done"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_FALSE(scene->loading());
+    EXPECT_EQ(game->current_map, "meadow");
+    EXPECT_EQ(saved()["map"], "meadow");
+    EXPECT_EQ(saved()["_sig_state"], "ok");
+    EXPECT_EQ(tree->root()->find_child("OldMap"), nullptr);
+    EXPECT_EQ(hero().progress.visited.back(), "meadow");
+}
+
+TEST_F(MainSceneTest, ChallengeRegistersTheInstanceAndASaveThereRecordsTheVillage) {
+    start(true);
+    open_scene();
+    frames(40);
+    const RunRecord run{.kind = "trial", .name = "Thí Luyện 3", .theme = "lair"};
+    game->challenge_requested.emit(run);
+    frames(60);
+    EXPECT_EQ(game->current_map, "instance");
+    EXPECT_EQ(runners, 1);
+    EXPECT_EQ(saved()["map"], "village");
+    EXPECT_FALSE(hero().progress.has_visited("instance"));
+    // A challenge asked for during a change is ignored, but its run replaces the instance definition.
+    game->change_map("village", "");
+    const RunRecord other{.kind = "trial", .name = "Thí Luyện 4", .theme = "lair"};
+    game->challenge_requested.emit(other);
+    frames(60);
+    EXPECT_EQ(game->current_map, "village");
+    EXPECT_EQ(MapDB::get_def("instance").instance->name, "Thí Luyện 4");
+}
+
+TEST_F(MainSceneTest, FountainsHealOnlyALivingHeroInRange) {
+    start(true);
+    open_scene();
+    frames(40);
+    WorldMap* map = scene->map();
+    ASSERT_FALSE(map->fountains.empty());
+    const engine::Vector2 fountain = map->fountains.front();
+    struct Case {
+        const char* what;
+        engine::Vector2 offset;
+        bool dead;
+        bool heals;
+    } cases[] = {
+        {"in range", {20.0f, 0.0f}, false, true},
+        {"out of range", {40.0f, 0.0f}, false, false},
+        {"dead in range", {10.0f, 0.0f}, true, false},
+    };
+    for (const Case& c : cases) {
+        hero().set_dead(c.dead);
+        hero().position = fountain + c.offset;
+        hero().hp = 1.0;
+        frames(60);  // one second: a quarter of the maximum
+        if (c.heals) {
+            EXPECT_NEAR(hero().hp, 1.0 + hero().max_hp() * 0.25, hero().max_hp() * 0.02) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(hero().hp, 1.0) << c.what;
+        }
+    }
+}
+
+TEST_F(MainSceneTest, ThroughEveryVillagePortalAndBackThenSave) {
+    start(true);
+    SaveRecord record = SaveRecord::object();
+    record["level"] = 20;
+    record["class_id"] = "tank";
+    record["map"] = "village";
+    write_save(record);
+    open_scene();
+    frames(40);
+    std::vector<PortalEntry> exits;
+    for (const auto& portal : scene->map()->portals) exits.push_back(portal.def);
+    ASSERT_FALSE(exits.empty());
+    for (const PortalEntry& exit : exits) {
+        game->change_map(exit.to, exit.to_portal);
+        frames(45);
+        ASSERT_EQ(game->current_map, exit.to);
+        ASSERT_EQ(scene->map()->map_id, exit.to);
+        std::string back;
+        for (const auto& portal : scene->map()->portals)
+            if (portal.def.to == "village") back = portal.def.to_portal;
+        game->change_map("village", back);
+        frames(45);
+        ASSERT_EQ(game->current_map, "village") << exit.to;
+        EXPECT_EQ(hero().get_parent(), scene->map()->actors);
+        EXPECT_FALSE(scene->loading());
+    }
+    EXPECT_EQ(scene->get_child_count(), 3);  // the map, the HUD and the director
+    game->save_game();
+    const SaveRecord out = saved();
+    EXPECT_EQ(out["_sig_state"], "ok");
+    EXPECT_EQ(out["map"], "village");
+    EXPECT_EQ(out["class_id"], "tank");
+    EXPECT_EQ(out["level"], 20);
+}
+
+TEST(AwayReward, HoursExperienceGoldAndStones) {
+    struct Case {
+        int level;
+        double seconds;
+        double hours;
+        int64_t gold;
+        int64_t stones;
+    } cases[] = {
+        {10, 300, 300.0 / 3600, 42, 0},
+        {10, 7200, 2.0, 1000, 4},
+        {10, 3600 + 29 * 60, 89.0 / 60, 742, 2},
+        {10, 30 * 3600, 12.0, 6000, 24},
+        {1, -50, 0.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const AwayReward r = MainScene::away_reward(c.level, c.seconds);
+        EXPECT_NEAR(r.hours, c.hours, 1e-9) << c.seconds;
+        EXPECT_EQ(r.gold, c.gold) << c.seconds;
+        EXPECT_EQ(r.stones, c.stones) << c.seconds;
+    }
+    EXPECT_EQ(MainScene::away_reward(10, 7200).exp, 426);
+    EXPECT_EQ(MainScene::away_reward(10, 30 * 3600).exp, MainScene::away_reward(10, 12 * 3600).exp);
+}
+
+}  // namespace
+}  // namespace lomavia
