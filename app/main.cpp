@@ -15,6 +15,7 @@
 #include "engine/core/window_host.hpp"
 #include "engine/render/window_platform.hpp"
 #include "game/core/game.hpp"
+#include "game/scenes/main_scene.hpp"
 
 namespace {
 
@@ -105,9 +106,8 @@ int main(int argc, char** argv) {
         });
     }
 
-    // The main scene proper is assembled by the game's scenes; until then an
-    // empty root stands in for it.
-    tree.register_scene("main", [] { return std::make_unique<engine::Node>("Main"); });
+    // Until the title scene exists the game opens the main scene on the last used slot.
+    tree.register_scene("main", [] { return std::make_unique<lomavia::MainScene>(); });
     tree.change_scene("main");
 
     const int exit_code = loop.run();
