@@ -29,7 +29,7 @@ namespace {
 using namespace engine;
 
 class DiscardSink : public DrawSink {
-public:
+  public:
     Vertex* allocate(size_t count, const TexturePtr&, BlendMode, Shader*) override {
         if (buffer_.size() < count) buffer_.resize(count);
         vertices += static_cast<int64_t>(count);
@@ -37,7 +37,7 @@ public:
     }
     int64_t vertices = 0;
 
-private:
+  private:
     std::vector<Vertex> buffer_;
 };
 
@@ -121,8 +121,8 @@ void frame(Window& w, CanvasRenderer& canvas, DiscardSink& sink) {
 
 void report(benchmark::State& state, const Window& w) {
     state.counters["controls"] = w.controls;
-    state.counters["us_per_frame"] = benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] =
+        benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_UiSteadyFrame(benchmark::State& state) {
@@ -141,7 +141,8 @@ void BM_UiValuesChangeEveryFrame(benchmark::State& state) {
     int tick = 0;
     for (auto _ : state) {
         ++tick;
-        for (size_t i = 0; i < w->values.size(); ++i) w->values[i]->set_text(thousands(static_cast<int64_t>(i) * 1234 + tick));
+        for (size_t i = 0; i < w->values.size(); ++i)
+            w->values[i]->set_text(thousands(static_cast<int64_t>(i) * 1234 + tick));
         frame(*w, canvas, sink);
     }
     report(state, *w);

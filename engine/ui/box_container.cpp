@@ -7,11 +7,16 @@
 namespace engine {
 
 namespace {
-float along(Vector2 v, bool vertical) { return vertical ? v.y : v.x; }
-float across(Vector2 v, bool vertical) { return vertical ? v.x : v.y; }
+float along(Vector2 v, bool vertical) {
+    return vertical ? v.y : v.x;
+}
+float across(Vector2 v, bool vertical) {
+    return vertical ? v.x : v.y;
+}
 }  // namespace
 
-BoxContainer::BoxContainer(bool vertical, std::string name) : Container(std::move(name)), vertical_(vertical) {}
+BoxContainer::BoxContainer(bool vertical, std::string name)
+    : Container(std::move(name)), vertical_(vertical) {}
 
 void BoxContainer::set_separation(int pixels) {
     if (pixels == separation_) return;

@@ -12,7 +12,7 @@ namespace engine {
 enum class BoxAlignment : uint8_t { begin, center, end };
 
 class BoxContainer : public Container {
-public:
+  public:
     explicit BoxContainer(bool vertical, std::string name = "BoxContainer");
 
     bool is_vertical() const { return vertical_; }
@@ -23,10 +23,10 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _sort_children() override;
 
-private:
+  private:
     bool vertical_;
     int separation_ = 4;
     BoxAlignment alignment_ = BoxAlignment::begin;

@@ -20,7 +20,8 @@ StyleBoxPtr flat(Color bg, Color border) {
 
 Button::Button(std::string text, std::string name) : Control(std::move(name)), text_(std::move(text)) {
     font_ = Font::default_font();
-    colors_ = {Color(0.9f, 0.9f, 0.92f), Color(1, 1, 1), Color(0.85f, 0.85f, 0.88f), Color(0.5f, 0.5f, 0.55f)};
+    colors_ = {Color(0.9f, 0.9f, 0.92f), Color(1, 1, 1), Color(0.85f, 0.85f, 0.88f),
+               Color(0.5f, 0.5f, 0.55f)};
     set_style(State::normal, flat(Color(0.18f, 0.19f, 0.24f), Color(0.35f, 0.36f, 0.42f)));
     set_style(State::hover, flat(Color(0.24f, 0.25f, 0.31f), Color(0.5f, 0.5f, 0.58f)));
     set_style(State::pressed, flat(Color(0.11f, 0.11f, 0.15f), Color(0.5f, 0.5f, 0.58f)));
@@ -83,7 +84,9 @@ void Button::set_disabled(bool disabled) {
     queue_redraw();
 }
 
-void Button::set_toggle_mode(bool toggle) { toggle_mode_ = toggle; }
+void Button::set_toggle_mode(bool toggle) {
+    toggle_mode_ = toggle;
+}
 
 void Button::set_pressed(bool pressed_now) {
     if (pressed_now == toggled_) return;
@@ -104,7 +107,9 @@ Button::State Button::draw_state() const {
     return State::normal;
 }
 
-const StyleBoxPtr& Button::current_style() const { return styles_[static_cast<size_t>(draw_state())]; }
+const StyleBoxPtr& Button::current_style() const {
+    return styles_[static_cast<size_t>(draw_state())];
+}
 
 Vector2 Button::get_minimum_size() const {
     Vector2 content;
@@ -200,7 +205,8 @@ void Button::_draw_control(Canvas& canvas) {
             Vector2 d = isz * k;
             dest = Rect2(content.position + (content.size - d) * 0.5f, d);
         } else {
-            dest = Rect2(content.position.x, content.position.y + std::floor((content.size.y - isz.y) * 0.5f), isz.x, isz.y);
+            dest = Rect2(content.position.x, content.position.y + std::floor((content.size.y - isz.y) * 0.5f),
+                         isz.x, isz.y);
             content.position.x += isz.x + 4.0f;
             content.size.x = std::max(0.0f, content.size.x - isz.x - 4.0f);
         }

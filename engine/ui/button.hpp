@@ -16,7 +16,7 @@
 namespace engine {
 
 class Button : public Control {
-public:
+  public:
     enum class State : uint8_t { normal, hover, pressed, disabled };
     static constexpr size_t kStates = 4;
 
@@ -60,7 +60,7 @@ public:
     Vector2 get_minimum_size() const override;
     void _pointer_cancelled() override;
 
-protected:
+  protected:
     void _gui_input(InputEvent& event) override;
     void _hover_changed() override { queue_redraw(); }
     void _draw_control(Canvas& canvas) override;
@@ -74,7 +74,7 @@ protected:
     Rect2 content_rect() const;
     FontPtr font_;
 
-private:
+  private:
     void restyled();
 
     std::string text_;

@@ -5,11 +5,11 @@
 namespace engine {
 
 class CenterContainer : public Container {
-public:
+  public:
     explicit CenterContainer(std::string name = "CenterContainer");
     Vector2 get_minimum_size() const override { return largest_child_minimum(); }
 
-protected:
+  protected:
     void _sort_children() override;
 };
 

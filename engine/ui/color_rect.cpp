@@ -9,6 +9,8 @@ void ColorRect::set_color(Color color) {
     queue_redraw();
 }
 
-void ColorRect::_draw_control(Canvas& canvas) { canvas.draw_rect(Rect2({}, size_now()), color_); }
+void ColorRect::_draw_control(Canvas& canvas) {
+    canvas.draw_rect(Rect2({}, size_now()), color_);
+}
 
 }  // namespace engine

@@ -5,15 +5,15 @@
 namespace engine {
 
 class ColorRect : public Control {
-public:
+  public:
     explicit ColorRect(Color color = Color::white(), std::string name = "ColorRect");
     void set_color(Color color);
     Color color() const { return color_; }
 
-protected:
+  protected:
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     Color color_;
 };
 

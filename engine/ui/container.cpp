@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Container::Container(std::string name) : Control(std::move(name)) { mouse_filter = MouseFilter::pass; }
+Container::Container(std::string name) : Control(std::move(name)) {
+    mouse_filter = MouseFilter::pass;
+}
 
 void Container::fit_child_in_rect(Control* child, Rect2 rect) {
     Vector2 m = child->get_combined_minimum_size();

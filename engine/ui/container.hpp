@@ -9,14 +9,14 @@
 namespace engine {
 
 class Container : public Control {
-public:
+  public:
     explicit Container(std::string name = "Container");
 
     // Places `child` in `rect` following its size flags: filled, or at its
     // minimum size at the start, centre or end of the rect.
     static void fit_child_in_rect(Control* child, Rect2 rect);
 
-protected:
+  protected:
     bool sorts_children() const override { return true; }
     bool min_size_from_children() const override { return true; }
     // The children that take room: visible controls not being freed.

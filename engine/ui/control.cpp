@@ -27,22 +27,38 @@ struct PresetAnchors {
 
 PresetAnchors anchors_of(LayoutPreset p) {
     switch (p) {
-        case LayoutPreset::top_left: return {0, 0, 0, 0};
-        case LayoutPreset::top_right: return {1, 0, 1, 0};
-        case LayoutPreset::bottom_left: return {0, 1, 0, 1};
-        case LayoutPreset::bottom_right: return {1, 1, 1, 1};
-        case LayoutPreset::center_left: return {0, 0.5f, 0, 0.5f};
-        case LayoutPreset::center_top: return {0.5f, 0, 0.5f, 0};
-        case LayoutPreset::center_right: return {1, 0.5f, 1, 0.5f};
-        case LayoutPreset::center_bottom: return {0.5f, 1, 0.5f, 1};
-        case LayoutPreset::center: return {0.5f, 0.5f, 0.5f, 0.5f};
-        case LayoutPreset::left_wide: return {0, 0, 0, 1};
-        case LayoutPreset::top_wide: return {0, 0, 1, 0};
-        case LayoutPreset::right_wide: return {1, 0, 1, 1};
-        case LayoutPreset::bottom_wide: return {0, 1, 1, 1};
-        case LayoutPreset::vcenter_wide: return {0, 0.5f, 1, 0.5f};
-        case LayoutPreset::hcenter_wide: return {0.5f, 0, 0.5f, 1};
-        case LayoutPreset::full_rect: return {0, 0, 1, 1};
+        case LayoutPreset::top_left:
+            return {0, 0, 0, 0};
+        case LayoutPreset::top_right:
+            return {1, 0, 1, 0};
+        case LayoutPreset::bottom_left:
+            return {0, 1, 0, 1};
+        case LayoutPreset::bottom_right:
+            return {1, 1, 1, 1};
+        case LayoutPreset::center_left:
+            return {0, 0.5f, 0, 0.5f};
+        case LayoutPreset::center_top:
+            return {0.5f, 0, 0.5f, 0};
+        case LayoutPreset::center_right:
+            return {1, 0.5f, 1, 0.5f};
+        case LayoutPreset::center_bottom:
+            return {0.5f, 1, 0.5f, 1};
+        case LayoutPreset::center:
+            return {0.5f, 0.5f, 0.5f, 0.5f};
+        case LayoutPreset::left_wide:
+            return {0, 0, 0, 1};
+        case LayoutPreset::top_wide:
+            return {0, 0, 1, 0};
+        case LayoutPreset::right_wide:
+            return {1, 0, 1, 1};
+        case LayoutPreset::bottom_wide:
+            return {0, 1, 1, 1};
+        case LayoutPreset::vcenter_wide:
+            return {0, 0.5f, 1, 0.5f};
+        case LayoutPreset::hcenter_wide:
+            return {0.5f, 0, 0.5f, 1};
+        case LayoutPreset::full_rect:
+            return {0, 0, 1, 1};
     }
     return {0, 0, 0, 0};
 }
@@ -62,7 +78,9 @@ GrowDirection grow_for(float a0, float a1) {
     return GrowDirection::end;
 }
 
-float axis(Vector2 v, int i) { return i == 0 ? v.x : v.y; }
+float axis(Vector2 v, int i) {
+    return i == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -108,6 +126,10 @@ void Control::mark_up() {
     }
     if (!top->pending_) {
         top->pending_ = true;
+        // Controls made and dropped without ever being laid out leave
+        // expired entries; keep the list from growing on them.
+        if (g_pending.size() >= 4096)
+            std::erase_if(g_pending, [](const NodeRef<Control>& r) { return !r.is_valid(); });
         g_pending.push_back(top->ref<Control>());
     }
     if (Gui* g = top->gui()) g->schedule_layout();
@@ -137,7 +159,9 @@ void Control::update_minimum_size() {
     if (p && p->min_size_from_children()) p->update_minimum_size();
 }
 
-bool Control::layout_pending() { return !g_pending.empty(); }
+bool Control::layout_pending() {
+    return !g_pending.empty();
+}
 
 void Control::flush_layouts() {
     if (g_in_layout) return;
@@ -200,7 +224,8 @@ void Control::layout_subtree() {
     for (int i = 0; i < get_child_count(); ++i) {
         auto* child = dynamic_cast<Control*>(get_child(i));
         if (!child || !child->visible) continue;
-        if (child->layout_dirty_ || child->subtree_dirty_ || child->notify_min_ || child->size_ != child->laid_size_) {
+        if (child->layout_dirty_ || child->subtree_dirty_ || child->notify_min_ ||
+            child->size_ != child->laid_size_) {
             child->layout_subtree();
             if (!self.is_valid()) return;
         }
@@ -275,7 +300,9 @@ Vector2 Control::get_parent_area_size() const {
     return {CanvasRenderer::kBaseWidth, CanvasRenderer::kBaseHeight};
 }
 
-float Control::parent_extent(int i) const { return axis(get_parent_area_size(), i); }
+float Control::parent_extent(int i) const {
+    return axis(get_parent_area_size(), i);
+}
 
 void Control::offsets_from_rect(Vector2 p, Vector2 s) {
     Vector2 area = get_parent_area_size();
@@ -307,7 +334,8 @@ Vector2 Control::get_global_position() const {
 void Control::set_global_position(Vector2 position) {
     flush_if_pending();
     Transform2D parent;
-    if (auto* p = dynamic_cast<CanvasItem*>(get_parent()); p && !top_level) parent = p->get_global_transform();
+    if (auto* p = dynamic_cast<CanvasItem*>(get_parent()); p && !top_level)
+        parent = p->get_global_transform();
     set_position(parent.inverse().apply(position));
 }
 
@@ -449,11 +477,17 @@ void Control::set_visible(bool v) {
     visibility_changed.emit();
 }
 
-void Control::set_modulate(Color c) { modulate = c; }
+void Control::set_modulate(Color c) {
+    modulate = c;
+}
 
-void Control::set_self_modulate(Color c) { self_modulate = c; }
+void Control::set_self_modulate(Color c) {
+    self_modulate = c;
+}
 
-void Control::set_clip_contents(bool clip) { clip_ = clip; }
+void Control::set_clip_contents(bool clip) {
+    clip_ = clip;
+}
 
 bool Control::get_child_clip(Rect2& local_rect) const {
     if (!clip_) return false;
@@ -494,7 +528,9 @@ bool Control::has_point(Vector2 local) const {
     return local.x >= 0 && local.y >= 0 && local.x < size_.x && local.y < size_.y;
 }
 
-void Control::accept_event() { Gui::mark_accepted(); }
+void Control::accept_event() {
+    Gui::mark_accepted();
+}
 
 void Control::deliver_gui_input(InputEvent& event) {
     NodeRef<Control> self = ref<Control>();
@@ -514,7 +550,9 @@ void Control::set_hovered(bool hovered) {
     }
 }
 
-bool Control::has_focus() const { return gui_ && gui_->focus_owner() == this; }
+bool Control::has_focus() const {
+    return gui_ && gui_->focus_owner() == this;
+}
 
 void Control::grab_focus() {
     if (takes_focus() && gui_) gui_->set_focus(this);
@@ -533,7 +571,9 @@ void Control::focus_changed(bool focused) {
     }
 }
 
-Gui* Control::gui() const { return gui_; }
+Gui* Control::gui() const {
+    return gui_;
+}
 
 // ---- tree ----------------------------------------------------------------------------------
 

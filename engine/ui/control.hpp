@@ -68,7 +68,7 @@ struct SizeFlags {
 };
 
 class Control : public CanvasItem {
-public:
+  public:
     explicit Control(std::string name = "Control");
     ~Control() override;
 
@@ -206,7 +206,7 @@ public:
 
     void draw_content(DrawSink& sink, const DrawContext& context) override;
 
-protected:
+  protected:
     virtual void _gui_input(InputEvent& /*event*/) {}
     virtual void _hover_changed() {}
     virtual void _focus_changed() {}
@@ -231,7 +231,7 @@ protected:
     // inside layout and drawing).
     Vector2 size_now() const { return size_; }
 
-private:
+  private:
     friend class Gui;
 
     void children_changed();
@@ -277,7 +277,7 @@ private:
     bool notify_min_ = false;     // minimum size may have changed
     bool pending_ = false;        // listed as a root waiting for layout
     bool has_behind_child_ = false;
-    Gui* gui_ = nullptr;          // the dispatcher of the tree the control is in
+    Gui* gui_ = nullptr;  // the dispatcher of the tree the control is in
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class FlowContainer : public Container {
-public:
+  public:
     explicit FlowContainer(std::string name = "FlowContainer");
 
     void set_h_separation(int pixels);
@@ -18,10 +18,10 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _sort_children() override;
 
-private:
+  private:
     int h_sep_ = 4;
     int v_sep_ = 4;
     BoxAlignment alignment_ = BoxAlignment::begin;

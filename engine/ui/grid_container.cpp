@@ -30,7 +30,9 @@ void GridContainer::set_v_separation(int pixels) {
 GridContainer::Tracks GridContainer::measure(const std::vector<Control*>& children) const {
     Tracks t;
     size_t cols = std::min(children.size(), static_cast<size_t>(columns_));
-    size_t rows = children.empty() ? 0 : (children.size() + static_cast<size_t>(columns_) - 1) / static_cast<size_t>(columns_);
+    size_t rows = children.empty()
+                      ? 0
+                      : (children.size() + static_cast<size_t>(columns_) - 1) / static_cast<size_t>(columns_);
     t.widths.assign(cols, 0.0f);
     t.heights.assign(rows, 0.0f);
     t.expand_cols.assign(cols, false);
@@ -49,8 +51,10 @@ GridContainer::Tracks GridContainer::measure(const std::vector<Control*>& childr
 Vector2 GridContainer::get_minimum_size() const {
     Tracks t = measure(sortable_children());
     if (t.widths.empty()) return {};
-    float w = std::accumulate(t.widths.begin(), t.widths.end(), 0.0f) + static_cast<float>(h_sep_) * static_cast<float>(t.widths.size() - 1);
-    float h = std::accumulate(t.heights.begin(), t.heights.end(), 0.0f) + static_cast<float>(v_sep_) * static_cast<float>(t.heights.size() - 1);
+    float w = std::accumulate(t.widths.begin(), t.widths.end(), 0.0f) +
+              static_cast<float>(h_sep_) * static_cast<float>(t.widths.size() - 1);
+    float h = std::accumulate(t.heights.begin(), t.heights.end(), 0.0f) +
+              static_cast<float>(v_sep_) * static_cast<float>(t.heights.size() - 1);
     return {w, h};
 }
 
@@ -58,7 +62,8 @@ namespace {
 // Grows the expanding tracks equally by the room left over.
 void spread(std::vector<float>& tracks, const std::vector<bool>& expands, float total, float sep) {
     if (tracks.empty()) return;
-    float used = std::accumulate(tracks.begin(), tracks.end(), 0.0f) + sep * static_cast<float>(tracks.size() - 1);
+    float used =
+        std::accumulate(tracks.begin(), tracks.end(), 0.0f) + sep * static_cast<float>(tracks.size() - 1);
     auto count = static_cast<float>(std::count(expands.begin(), expands.end(), true));
     if (count <= 0.0f || total <= used) return;
     float extra = (total - used) / count;

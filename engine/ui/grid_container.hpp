@@ -8,7 +8,7 @@
 namespace engine {
 
 class GridContainer : public Container {
-public:
+  public:
     explicit GridContainer(int columns = 1, std::string name = "GridContainer");
 
     void set_columns(int columns);
@@ -20,10 +20,10 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _sort_children() override;
 
-private:
+  private:
     struct Tracks {
         std::vector<float> widths, heights;
         std::vector<bool> expand_cols, expand_rows;

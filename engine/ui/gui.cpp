@@ -63,7 +63,9 @@ Gui* Gui::of(SceneTree* tree) {
     return static_cast<Gui*>(tree->add_autoload(std::make_unique<Gui>()));
 }
 
-Gui::Gui() : Node("Gui") { set_process_mode(ProcessMode::always); }
+Gui::Gui() : Node("Gui") {
+    set_process_mode(ProcessMode::always);
+}
 
 Gui::~Gui() {
     auto& list = registry();
@@ -81,8 +83,12 @@ void Gui::_exit_tree() {
     std::erase_if(list, [this](const auto& entry) { return entry.second == this; });
 }
 
-void Gui::mark_accepted() { g_accepted = true; }
-bool Gui::accepted() { return g_accepted; }
+void Gui::mark_accepted() {
+    g_accepted = true;
+}
+bool Gui::accepted() {
+    return g_accepted;
+}
 
 void Gui::set_screen_size(Vector2 size) {
     if (size == screen_) return;
@@ -98,7 +104,8 @@ void Gui::add_root(Control* control) {
 }
 
 void Gui::remove_root(Control* control) {
-    std::erase_if(roots_, [control](const NodeRef<Control>& r) { return !r.is_valid() || r.get() == control; });
+    std::erase_if(roots_,
+                  [control](const NodeRef<Control>& r) { return !r.is_valid() || r.get() == control; });
 }
 
 void Gui::schedule_layout() {
@@ -212,7 +219,8 @@ Control* Gui::find_in(Control* c, const Transform2D& to_window, Vector2 point) c
 
 Control* Gui::find_at(Vector2 point) const {
     for (Control* root : ordered_roots()) {
-        if (auto* parent = dynamic_cast<CanvasItem*>(root->get_parent()); parent && !parent->is_visible_in_tree())
+        if (auto* parent = dynamic_cast<CanvasItem*>(root->get_parent());
+            parent && !parent->is_visible_in_tree())
             continue;
         Transform2D t = canvas_to_window(root) * root->get_global_transform();
         if (Control* hit = find_in(root, t, point)) return hit;
@@ -444,10 +452,11 @@ void Gui::show_tooltip(Control* owner) {
     tooltip_owner_ = NodeRef<Control>(owner);
     panel->set_size({0, 0});
     panel->show();
-    Vector2 at = (CanvasRenderer::interface_transform(CanvasRenderer::viewport_size()) * overlay()->get_transform())
-                     .inverse()
-                     .apply(mouse_) +
-                 Vector2(12, 18);
+    Vector2 at =
+        (CanvasRenderer::interface_transform(CanvasRenderer::viewport_size()) * overlay()->get_transform())
+            .inverse()
+            .apply(mouse_) +
+        Vector2(12, 18);
     Vector2 size = panel->get_size();
     at.x = std::max(0.0f, std::min(at.x, screen_.x - size.x - 4));
     at.y = std::max(0.0f, std::min(at.y, screen_.y - size.y - 4));

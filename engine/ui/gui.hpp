@@ -36,7 +36,7 @@ class PanelContainer;
 class Label;
 
 class Gui : public Node {
-public:
+  public:
     static constexpr int kOverlayLayer = 128;
 
     // The dispatcher of `tree`, made on first use; null without a tree.
@@ -95,7 +95,7 @@ public:
     void schedule_layout();
     void control_hidden(Control* control);
 
-private:
+  private:
     Control* find_at(Vector2 window_point) const;
     Control* find_in(Control* control, const Transform2D& to_window, Vector2 point) const;
     std::vector<Control*> ordered_roots() const;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class HSlider : public Control {
-public:
+  public:
     explicit HSlider(std::string name = "HSlider");
 
     void set_range(double min, double max);
@@ -33,11 +33,11 @@ public:
     Vector2 get_minimum_size() const override { return {40.0f, 18.0f}; }
     void _pointer_cancelled() override;
 
-protected:
+  protected:
     void _gui_input(InputEvent& event) override;
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     double snapped(double value) const;
     static constexpr float kGrabber = 7.0f;
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 class HBoxContainer : public BoxContainer {
-public:
+  public:
     explicit HBoxContainer(std::string name = "HBoxContainer");
 };
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Label : public Control {
-public:
+  public:
     explicit Label(std::string text = {}, std::string name = "Label");
 
     void set_text(std::string text);
@@ -39,11 +39,11 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _draw_control(Canvas& canvas) override;
     void _size_changed() override;
 
-private:
+  private:
     TextStyle layout_style(float width) const;
     float size_for_wrap() const;
     void text_changed();

@@ -39,13 +39,16 @@ LineEdit::LineEdit(std::string text, std::string name) : Control(std::move(name)
 
 void LineEdit::set_text(std::string_view text) {
     text_ = TextUtil::decode(TextUtil::sanitize(text));
-    if (max_length_ > 0 && static_cast<int>(text_.size()) > max_length_) text_.resize(static_cast<size_t>(max_length_));
+    if (max_length_ > 0 && static_cast<int>(text_.size()) > max_length_)
+        text_.resize(static_cast<size_t>(max_length_));
     caret_ = anchor_ = static_cast<int>(text_.size());
     scroll_x_ = 0.0f;
     queue_redraw();
 }
 
-std::string LineEdit::text() const { return TextUtil::encode(text_); }
+std::string LineEdit::text() const {
+    return TextUtil::encode(text_);
+}
 
 void LineEdit::set_placeholder(std::string text) {
     placeholder_ = std::move(text);
@@ -103,11 +106,14 @@ void LineEdit::select(int from, int to) {
     queue_redraw();
 }
 
-void LineEdit::select_all() { select(0, static_cast<int>(text_.size())); }
+void LineEdit::select_all() {
+    select(0, static_cast<int>(text_.size()));
+}
 
 std::string LineEdit::selected_text() const {
     int a = std::min(anchor_, caret_), b = std::max(anchor_, caret_);
-    return TextUtil::encode(std::u32string_view(text_).substr(static_cast<size_t>(a), static_cast<size_t>(b - a)));
+    return TextUtil::encode(
+        std::u32string_view(text_).substr(static_cast<size_t>(a), static_cast<size_t>(b - a)));
 }
 
 void LineEdit::erase_selection() {
@@ -124,8 +130,10 @@ void LineEdit::insert_text(std::string_view text) {
     erase_selection();
     if (max_length_ > 0) {
         int room = max_length_ - static_cast<int>(text_.size());
-        if (room <= 0) add.clear();
-        else if (static_cast<int>(add.size()) > room) add.resize(static_cast<size_t>(room));
+        if (room <= 0)
+            add.clear();
+        else if (static_cast<int>(add.size()) > room)
+            add.resize(static_cast<size_t>(room));
     }
     text_.insert(static_cast<size_t>(caret_), add);
     caret_ += static_cast<int>(add.size());
@@ -196,7 +204,8 @@ void LineEdit::_focus_changed() {
 }
 
 void LineEdit::_gui_input(InputEvent& e) {
-    bool mouse_left = e.kind == InputKind::mouse_button && e.button == MouseButton::left && e.pressed && !e.emulated;
+    bool mouse_left =
+        e.kind == InputKind::mouse_button && e.button == MouseButton::left && e.pressed && !e.emulated;
     bool tap = e.kind == InputKind::touch && e.pressed;
     if (mouse_left || tap) {
         if (editable_) grab_focus();
@@ -213,7 +222,8 @@ void LineEdit::_gui_input(InputEvent& e) {
         accept_event();
         return;
     }
-    if (e.kind == InputKind::mouse_motion && !e.emulated && has_focus() && SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) {
+    if (e.kind == InputKind::mouse_motion && !e.emulated && has_focus() &&
+        SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) {
         accept_event();
         return;
     }
@@ -251,12 +261,16 @@ void LineEdit::handle_key(InputEvent& e) {
     };
     switch (e.code) {
         case SDL_SCANCODE_LEFT:
-            if (has_selection() && !shift) move_to(std::min(anchor_, caret_));
-            else move_to(caret_ - 1);
+            if (has_selection() && !shift)
+                move_to(std::min(anchor_, caret_));
+            else
+                move_to(caret_ - 1);
             break;
         case SDL_SCANCODE_RIGHT:
-            if (has_selection() && !shift) move_to(std::max(anchor_, caret_));
-            else move_to(caret_ + 1);
+            if (has_selection() && !shift)
+                move_to(std::max(anchor_, caret_));
+            else
+                move_to(caret_ + 1);
             break;
         case SDL_SCANCODE_HOME:
             move_to(0);
@@ -364,11 +378,12 @@ void LineEdit::_draw_control(Canvas& canvas) {
             int n = static_cast<int>(s.size()), first = 0, last = n;
             while (first < n && text_x(first + 1) <= scroll_x_) ++first;
             while (last > first && text_x(last) > scroll_x_ + content.size.x) --last;
-            std::string part = TextUtil::encode(std::u32string_view(s).substr(static_cast<size_t>(first),
-                                                                               static_cast<size_t>(last - first)));
+            std::string part = TextUtil::encode(
+                std::u32string_view(s).substr(static_cast<size_t>(first), static_cast<size_t>(last - first)));
             canvas.draw_text(*font_, {x0 + text_x(first), y}, part, ts);
         } else {
-            std::string before = TextUtil::encode(std::u32string_view(s).substr(0, static_cast<size_t>(caret_)));
+            std::string before =
+                TextUtil::encode(std::u32string_view(s).substr(0, static_cast<size_t>(caret_)));
             std::string after = TextUtil::encode(std::u32string_view(s).substr(static_cast<size_t>(caret_)));
             float comp_w = font_->measure(composition_, font_size_).x;
             canvas.draw_text(*font_, {x0, y}, before, ts);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class LineEdit : public Control {
-public:
+  public:
     explicit LineEdit(std::string text = {}, std::string name = "LineEdit");
 
     void set_text(std::string_view text);
@@ -47,13 +47,13 @@ public:
     bool takes_focus() const override { return true; }
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _gui_input(InputEvent& event) override;
     void _focus_changed() override;
     void _draw_control(Canvas& canvas) override;
     void _process(double delta) override;
 
-private:
+  private:
     void handle_key(InputEvent& event);
     void erase_selection();
     void changed();

@@ -5,7 +5,7 @@
 namespace engine {
 
 class MarginContainer : public Container {
-public:
+  public:
     explicit MarginContainer(std::string name = "MarginContainer");
 
     void set_margin(Side side, int pixels);
@@ -14,10 +14,10 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _sort_children() override;
 
-private:
+  private:
     int margins_[4] = {0, 0, 0, 0};
 };
 

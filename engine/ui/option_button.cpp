@@ -11,7 +11,9 @@ namespace {
 constexpr float kArrowRoom = 18.0f;
 }
 
-OptionButton::OptionButton(std::string name) : Button({}, std::move(name)) { set_text_align(HAlign::left); }
+OptionButton::OptionButton(std::string name) : Button({}, std::move(name)) {
+    set_text_align(HAlign::left);
+}
 
 OptionButton::~OptionButton() {
     if (PopupList* p = popup_.get()) p->queue_free();
@@ -79,7 +81,8 @@ void OptionButton::show_popup() {
     popup->set_size({0, 0});
     Vector2 psize = popup->get_size();
     Vector2 at = below;
-    if (below.y + psize.y > g->screen_size().y && above.y - psize.y >= 0.0f) at = {above.x, above.y - psize.y};
+    if (below.y + psize.y > g->screen_size().y && above.y - psize.y >= 0.0f)
+        at = {above.x, above.y - psize.y};
     at.x = std::clamp(at.x, 0.0f, std::max(0.0f, g->screen_size().x - psize.x));
     popup->set_position(at);
     g->open_popup(popup);
@@ -98,7 +101,8 @@ void OptionButton::_draw_control(Canvas& canvas) {
     Button::_draw_control(canvas);
     Vector2 s = size_now();
     Vector2 c(s.x - 11.0f, s.y * 0.5f);
-    canvas.draw_triangle(c + Vector2(-4, -2), c + Vector2(4, -2), c + Vector2(0, 3), font_color(draw_state()));
+    canvas.draw_triangle(c + Vector2(-4, -2), c + Vector2(4, -2), c + Vector2(0, 3),
+                         font_color(draw_state()));
 }
 
 }  // namespace engine

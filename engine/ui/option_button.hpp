@@ -12,7 +12,7 @@ namespace engine {
 class PopupList;
 
 class OptionButton : public Button {
-public:
+  public:
     explicit OptionButton(std::string name = "OptionButton");
     ~OptionButton() override;
 
@@ -32,11 +32,11 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _activated() override { show_popup(); }
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     void choose(int index);
 
     std::vector<std::string> items_;

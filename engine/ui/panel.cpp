@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Panel::Panel(std::string name) : Control(std::move(name)) { set_style(PanelContainer::default_style()); }
+Panel::Panel(std::string name) : Control(std::move(name)) {
+    set_style(PanelContainer::default_style());
+}
 
 void Panel::set_style(StyleBoxPtr style) {
     if (style_) style_->changed.disconnect(link_);

@@ -7,15 +7,15 @@
 namespace engine {
 
 class Panel : public Control {
-public:
+  public:
     explicit Panel(std::string name = "Panel");
     void set_style(StyleBoxPtr style);
     const StyleBoxPtr& style() const { return style_; }
 
-protected:
+  protected:
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     StyleBoxPtr style_;
     Connection link_;
 };

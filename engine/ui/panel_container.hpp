@@ -7,7 +7,7 @@
 namespace engine {
 
 class PanelContainer : public Container {
-public:
+  public:
     explicit PanelContainer(std::string name = "PanelContainer");
 
     void set_style(StyleBoxPtr style);
@@ -17,11 +17,11 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _sort_children() override;
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     StyleBoxPtr style_;
     Connection style_changed_;
 };

@@ -28,7 +28,9 @@ PopupList::PopupList(std::string name) : PanelContainer(std::move(name)) {
     rows_->set_separation(0);
 }
 
-int PopupList::item_count() const { return rows_->get_child_count(); }
+int PopupList::item_count() const {
+    return rows_->get_child_count();
+}
 
 void PopupList::set_items(const std::vector<std::string>& items, int selected, int font_size) {
     while (rows_->get_child_count() > 0) rows_->remove_child(rows_->get_child(0));

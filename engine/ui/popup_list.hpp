@@ -12,14 +12,14 @@ namespace engine {
 class VBoxContainer;
 
 class PopupList : public PanelContainer {
-public:
+  public:
     explicit PopupList(std::string name = "PopupList");
 
     void set_items(const std::vector<std::string>& items, int selected, int font_size);
     int item_count() const;
     std::function<void(int)> chosen;
 
-private:
+  private:
     VBoxContainer* rows_ = nullptr;
 };
 

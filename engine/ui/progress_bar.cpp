@@ -21,16 +21,21 @@ ProgressBar::ProgressBar(std::string name) : Control(std::move(name)) {
 void ProgressBar::link(StyleBoxPtr& slot, Connection& conn, StyleBoxPtr style) {
     if (slot) slot->changed.disconnect(conn);
     slot = std::move(style);
-    if (slot) conn = slot->changed.connect(this, [this] {
-        update_minimum_size();
-        queue_redraw();
-    });
+    if (slot)
+        conn = slot->changed.connect(this, [this] {
+            update_minimum_size();
+            queue_redraw();
+        });
     update_minimum_size();
     queue_redraw();
 }
 
-void ProgressBar::set_background_style(StyleBoxPtr style) { link(bg_, bg_link_, std::move(style)); }
-void ProgressBar::set_fill_style(StyleBoxPtr style) { link(fill_, fill_link_, std::move(style)); }
+void ProgressBar::set_background_style(StyleBoxPtr style) {
+    link(bg_, bg_link_, std::move(style));
+}
+void ProgressBar::set_fill_style(StyleBoxPtr style) {
+    link(fill_, fill_link_, std::move(style));
+}
 
 void ProgressBar::set_range(double min, double max) {
     min_ = min;
@@ -47,7 +52,9 @@ void ProgressBar::set_value(double value) {
     value_changed.emit(value_);
 }
 
-double ProgressBar::ratio() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
+double ProgressBar::ratio() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0;
+}
 
 void ProgressBar::set_show_percentage(bool show) {
     show_percentage_ = show;

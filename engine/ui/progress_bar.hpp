@@ -8,7 +8,7 @@
 namespace engine {
 
 class ProgressBar : public Control {
-public:
+  public:
     explicit ProgressBar(std::string name = "ProgressBar");
 
     void set_range(double min, double max);
@@ -31,10 +31,10 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     void link(StyleBoxPtr& slot, Connection& link, StyleBoxPtr style);
 
     double min_ = 0.0, max_ = 100.0, value_ = 0.0;

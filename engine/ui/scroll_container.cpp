@@ -91,8 +91,12 @@ bool ScrollContainer::set_offset(int axis, int value) {
     return true;
 }
 
-bool ScrollContainer::set_scroll_vertical(int offset) { return set_offset(1, offset); }
-bool ScrollContainer::set_scroll_horizontal(int offset) { return set_offset(0, offset); }
+bool ScrollContainer::set_scroll_vertical(int offset) {
+    return set_offset(1, offset);
+}
+bool ScrollContainer::set_scroll_horizontal(int offset) {
+    return set_offset(0, offset);
+}
 
 void ScrollContainer::_sort_children() {
     Vector2 size = size_now();
@@ -140,11 +144,22 @@ void ScrollContainer::_gui_input(InputEvent& e) {
     if (e.kind == InputKind::mouse_button) {
         int dir = 0, axis = 1;
         switch (e.button) {
-            case MouseButton::wheel_up: dir = -1; break;
-            case MouseButton::wheel_down: dir = 1; break;
-            case MouseButton::wheel_left: dir = -1; axis = 0; break;
-            case MouseButton::wheel_right: dir = 1; axis = 0; break;
-            default: break;
+            case MouseButton::wheel_up:
+                dir = -1;
+                break;
+            case MouseButton::wheel_down:
+                dir = 1;
+                break;
+            case MouseButton::wheel_left:
+                dir = -1;
+                axis = 0;
+                break;
+            case MouseButton::wheel_right:
+                dir = 1;
+                axis = 0;
+                break;
+            default:
+                break;
         }
         if (dir != 0) {
             // A shift-turned wheel scrolls sideways when only that way scrolls.
@@ -168,14 +183,16 @@ void ScrollContainer::_gui_input(InputEvent& e) {
             Vector2 at(e.x, e.y);
             if (v_bar_shown() && at.x >= size_now().x - kBarWidth) {
                 Rect2 g = v_grabber();
-                if (!g.has_point(at)) set_offset(1, scroll_.y + (at.y < g.position.y ? -1 : 1) * static_cast<int>(page().y));
+                if (!g.has_point(at))
+                    set_offset(1, scroll_.y + (at.y < g.position.y ? -1 : 1) * static_cast<int>(page().y));
                 dragging_axis_ = 1;
                 drag_from_ = at.y;
                 drag_offset_ = scroll_.y;
                 accept_event();
             } else if (h_bar_shown() && at.y >= size_now().y - kBarWidth) {
                 Rect2 g = h_grabber();
-                if (!g.has_point(at)) set_offset(0, scroll_.x + (at.x < g.position.x ? -1 : 1) * static_cast<int>(page().x));
+                if (!g.has_point(at))
+                    set_offset(0, scroll_.x + (at.x < g.position.x ? -1 : 1) * static_cast<int>(page().x));
                 dragging_axis_ = 0;
                 drag_from_ = at.x;
                 drag_offset_ = scroll_.x;
@@ -192,7 +209,9 @@ void ScrollContainer::_gui_input(InputEvent& e) {
         float len = vertical ? g.size.y : g.size.x;
         int max = vertical ? max_scroll_vertical() : max_scroll_horizontal();
         float moved = (vertical ? e.y : e.x) - drag_from_;
-        if (track > len) set_offset(dragging_axis_, drag_offset_ + static_cast<int>(std::lround(moved * static_cast<float>(max) / (track - len))));
+        if (track > len)
+            set_offset(dragging_axis_, drag_offset_ + static_cast<int>(std::lround(
+                                                          moved * static_cast<float>(max) / (track - len))));
         accept_event();
     }
 }

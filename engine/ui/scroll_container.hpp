@@ -13,7 +13,7 @@ namespace engine {
 enum class ScrollMode : uint8_t { disabled, automatic, always_show, never_show };
 
 class ScrollContainer : public Container {
-public:
+  public:
     static constexpr float kBarWidth = 8.0f;
 
     explicit ScrollContainer(std::string name = "ScrollContainer");
@@ -45,12 +45,12 @@ public:
     Vector2 get_minimum_size() const override;
     bool get_child_clip(Rect2& local_rect) const override;
 
-protected:
+  protected:
     void _sort_children() override;
     void _gui_input(InputEvent& event) override;
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     bool v_bar_shown() const;
     bool h_bar_shown() const;
     Vector2 page() const;

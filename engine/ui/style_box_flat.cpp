@@ -35,7 +35,9 @@ void fill_outline(Canvas& canvas, const std::vector<Vector2>& pts, Color color) 
     for (size_t i = 1; i + 1 < pts.size(); ++i) canvas.draw_triangle(pts[0], pts[i], pts[i + 1], color);
 }
 
-int steps_for(float radius) { return radius <= 0.0f ? 0 : std::clamp(static_cast<int>(radius / 2.0f) + 2, 2, 8); }
+int steps_for(float radius) {
+    return radius <= 0.0f ? 0 : std::clamp(static_cast<int>(radius / 2.0f) + 2, 2, 8);
+}
 
 }  // namespace
 
@@ -98,7 +100,9 @@ void StyleBoxFlat::set_shadow(Color color, int size, Vector2 offset) {
     emit_changed();
 }
 
-Vector2 StyleBoxFlat::minimum_size() const { return {margin_[0] + margin_[2], margin_[1] + margin_[3]}; }
+Vector2 StyleBoxFlat::minimum_size() const {
+    return {margin_[0] + margin_[2], margin_[1] + margin_[3]};
+}
 
 Rect2 StyleBoxFlat::content_rect(const Rect2& r) const {
     Vector2 pos = r.position + Vector2(margin_[0], margin_[1]);
@@ -113,14 +117,17 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& r) const {
         int layers = std::min(shadow_size_, 4);
         Color layer_color = shadow_color_.with_alpha(shadow_color_.a / static_cast<float>(layers + 1));
         for (int k = layers; k >= 1; --k) {
-            float grow = static_cast<float>(shadow_size_) * static_cast<float>(k) / static_cast<float>(layers);
+            float grow =
+                static_cast<float>(shadow_size_) * static_cast<float>(k) / static_cast<float>(layers);
             Rect2 s(r.position + shadow_offset_ - Vector2(grow, grow), r.size + Vector2(grow * 2, grow * 2));
-            fill_outline(canvas, rounded_outline(s, radius + grow, std::max(2, steps_for(radius + grow))), layer_color);
+            fill_outline(canvas, rounded_outline(s, radius + grow, std::max(2, steps_for(radius + grow))),
+                         layer_color);
         }
     }
     bool has_border = border_color_.a > 0.0f && (border_[0] | border_[1] | border_[2] | border_[3]) != 0;
     Rect2 inner(r.position + Vector2(static_cast<float>(border_[0]), static_cast<float>(border_[1])),
-                r.size - Vector2(static_cast<float>(border_[0] + border_[2]), static_cast<float>(border_[1] + border_[3])));
+                r.size - Vector2(static_cast<float>(border_[0] + border_[2]),
+                                 static_cast<float>(border_[1] + border_[3])));
     inner.size = {std::max(0.0f, inner.size.x), std::max(0.0f, inner.size.y)};
     if (!has_border) inner = r;
 
@@ -131,14 +138,18 @@ void StyleBoxFlat::draw(Canvas& canvas, const Rect2& r) const {
             float rt = static_cast<float>(border_[2]), b = static_cast<float>(border_[3]);
             if (t > 0) canvas.draw_rect(Rect2(r.position, {r.size.x, t}), border_color_);
             if (b > 0) canvas.draw_rect(Rect2({r.position.x, r.end().y - b}, {r.size.x, b}), border_color_);
-            if (l > 0) canvas.draw_rect(Rect2({r.position.x, r.position.y + t}, {l, r.size.y - t - b}), border_color_);
+            if (l > 0)
+                canvas.draw_rect(Rect2({r.position.x, r.position.y + t}, {l, r.size.y - t - b}),
+                                 border_color_);
             if (rt > 0)
-                canvas.draw_rect(Rect2({r.end().x - rt, r.position.y + t}, {rt, r.size.y - t - b}), border_color_);
+                canvas.draw_rect(Rect2({r.end().x - rt, r.position.y + t}, {rt, r.size.y - t - b}),
+                                 border_color_);
         }
         return;
     }
     int steps = steps_for(radius);
-    float inner_radius = std::max(0.0f, radius - static_cast<float>(std::max({border_[0], border_[1], border_[2], border_[3]})));
+    float inner_radius = std::max(
+        0.0f, radius - static_cast<float>(std::max({border_[0], border_[1], border_[2], border_[3]})));
     std::vector<Vector2> inner_pts = rounded_outline(inner, inner_radius, steps);
     if (bg_.a > 0.0f) fill_outline(canvas, inner_pts, bg_);
     if (!has_border) return;

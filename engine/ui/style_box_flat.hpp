@@ -19,7 +19,7 @@
 namespace engine {
 
 class StyleBoxFlat {
-public:
+  public:
     StyleBoxFlat() = default;
     StyleBoxFlat(const StyleBoxFlat& other);
     StyleBoxFlat& operator=(const StyleBoxFlat&) = delete;
@@ -53,7 +53,7 @@ public:
     const Lifetime& lifetime() const { return lifetime_; }
     Signal<> changed;
 
-private:
+  private:
     void emit_changed() { changed.emit(); }
 
     Lifetime lifetime_;

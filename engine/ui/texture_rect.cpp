@@ -5,7 +5,8 @@
 
 namespace engine {
 
-TextureRect::TextureRect(TexturePtr texture, std::string name) : Control(std::move(name)), texture_(std::move(texture)) {
+TextureRect::TextureRect(TexturePtr texture, std::string name)
+    : Control(std::move(name)), texture_(std::move(texture)) {
     mouse_filter = MouseFilter::pass;
 }
 
@@ -25,7 +26,9 @@ void TextureRect::set_expand(bool expand) {
     update_minimum_size();
 }
 
-void TextureRect::set_tint(Color tint) { set_self_modulate(tint); }
+void TextureRect::set_tint(Color tint) {
+    set_self_modulate(tint);
+}
 
 void TextureRect::set_flip(bool h, bool v) {
     flip_h_ = h;
@@ -48,12 +51,13 @@ Rect2 TextureRect::picture_rect() const {
         case StretchMode::keep:
             return Rect2({}, tex);
         case StretchMode::keep_centered:
-            return Rect2(Vector2(std::floor((size.x - tex.x) * 0.5f), std::floor((size.y - tex.y) * 0.5f)), tex);
+            return Rect2(Vector2(std::floor((size.x - tex.x) * 0.5f), std::floor((size.y - tex.y) * 0.5f)),
+                         tex);
         case StretchMode::keep_aspect:
         case StretchMode::keep_aspect_centered:
         case StretchMode::keep_aspect_covered: {
             float k = mode_ == StretchMode::keep_aspect_covered ? std::max(size.x / tex.x, size.y / tex.y)
-                                                                 : std::min(size.x / tex.x, size.y / tex.y);
+                                                                : std::min(size.x / tex.x, size.y / tex.y);
             Vector2 d = tex * k;
             Vector2 at = mode_ == StretchMode::keep_aspect ? Vector2() : (size - d) * 0.5f;
             return Rect2(at, d);

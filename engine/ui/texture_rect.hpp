@@ -7,10 +7,17 @@
 
 namespace engine {
 
-enum class StretchMode : uint8_t { scale, keep, keep_centered, keep_aspect, keep_aspect_centered, keep_aspect_covered };
+enum class StretchMode : uint8_t {
+    scale,
+    keep,
+    keep_centered,
+    keep_aspect,
+    keep_aspect_centered,
+    keep_aspect_covered
+};
 
 class TextureRect : public Control {
-public:
+  public:
     explicit TextureRect(TexturePtr texture = nullptr, std::string name = "TextureRect");
 
     void set_texture(TexturePtr texture);
@@ -26,10 +33,10 @@ public:
 
     Vector2 get_minimum_size() const override;
 
-protected:
+  protected:
     void _draw_control(Canvas& canvas) override;
 
-private:
+  private:
     TexturePtr texture_;
     StretchMode mode_ = StretchMode::scale;
     bool expand_ = false;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class VBoxContainer : public BoxContainer {
-public:
+  public:
     explicit VBoxContainer(std::string name = "VBoxContainer");
 };
 

@@ -21,7 +21,7 @@ namespace engine::test {
 namespace {
 
 class KeyCounter : public Node {
-public:
+  public:
     int keys = 0;
     void _unhandled_input(InputEvent& e) override {
         if (e.kind == InputKind::key && e.pressed) ++keys;
@@ -29,7 +29,7 @@ public:
 };
 
 class ControlsTest : public UiFixture {
-protected:
+  protected:
     void key(int scancode, KeyModifiers mods = {}) {
         tree.push_input(InputEvent::key(scancode, true, false, 0, mods));
         tree.push_input(InputEvent::key(scancode, false, false, 0, mods));

@@ -17,26 +17,26 @@ namespace {
 
 // Records the pointer events a control receives, optionally accepting them.
 class Probe : public ColorRect {
-public:
+  public:
     explicit Probe(std::string name, MouseFilter filter = MouseFilter::stop, bool accept = false)
         : ColorRect(Color::white(), std::move(name)), accept_(accept) {
         mouse_filter = filter;
     }
     std::vector<InputEvent> got;
 
-protected:
+  protected:
     void _gui_input(InputEvent& e) override {
         got.push_back(e);
         if (accept_) accept_event();
     }
 
-private:
+  private:
     bool accept_;
 };
 
 // Counts what reaches the unhandled stage.
 class Unhandled : public Node {
-public:
+  public:
     int count = 0;
     void _unhandled_input(InputEvent& e) override {
         if (e.kind == InputKind::mouse_button || e.kind == InputKind::touch) ++count;
@@ -44,7 +44,7 @@ public:
 };
 
 class DispatchTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         unhandled = tree.root()->add_child(std::make_unique<Unhandled>());
@@ -100,6 +100,16 @@ TEST_F(DispatchTest, IgnoreFallsThroughAndPassBubbles) {
     click({365, 65});
     EXPECT_EQ(blocker->got.size(), 2u);
     EXPECT_EQ(parent->got.size(), 2u);
+}
+
+TEST_F(DispatchTest, CustomHitTestShapesTheControl) {
+    auto* below = add(std::make_unique<Probe>("below"), {0, 0, 100, 100});
+    auto* round = add(std::make_unique<Probe>("round"), {0, 0, 100, 100});
+    round->hit_test = [](Vector2 p) { return (p - Vector2(50, 50)).length() <= 50.0f; };
+    click({50, 50});
+    click({3, 3});  // inside the square, outside the circle
+    EXPECT_EQ(round->got.size(), 2u);
+    EXPECT_EQ(below->got.size(), 2u);
 }
 
 TEST_F(DispatchTest, ClippingParentHidesChildrenOutsideIt) {

@@ -40,7 +40,9 @@ struct LayoutCase {
     Vector2 min_size{-1, -1};  // checked when set
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutTable : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -50,9 +52,9 @@ TEST_P(LayoutTable, PlacesChildren) {
     for (const Expect& e : c.rects) {
         auto* child = dynamic_cast<Control*>(box->get_child(e.child));
         ASSERT_NE(child, nullptr);
-        EXPECT_EQ(child->get_rect(), e.rect) << "child " << e.child << " at (" << child->get_position().x << ", "
-                                             << child->get_position().y << ") size (" << child->get_size().x << ", "
-                                             << child->get_size().y << ")";
+        EXPECT_EQ(child->get_rect(), e.rect)
+            << "child " << e.child << " at (" << child->get_position().x << ", " << child->get_position().y
+            << ") size (" << child->get_size().x << ", " << child->get_size().y << ")";
     }
     if (c.min_size.x >= 0) {
         EXPECT_EQ(box->get_combined_minimum_size(), c.min_size);
@@ -78,16 +80,19 @@ std::vector<std::unique_ptr<Control>> list(std::unique_ptr<Control> a, std::uniq
 INSTANTIATE_TEST_SUITE_P(
     Containers, LayoutTable,
     ::testing::Values(
-        LayoutCase{"HBoxStretchRatios", {300, 40},
+        LayoutCase{"HBoxStretchRatios",
+                   {300, 40},
                    [] {
                        auto b = std::make_unique<HBoxContainer>();
                        b->set_separation(10);
-                       return with(std::move(b), list(block({50, 10}), block({0, 10}, SizeFlags::expand_fill, 1),
-                                                      block({0, 10}, SizeFlags::expand_fill, 2)));
+                       return with(std::move(b),
+                                   list(block({50, 10}), block({0, 10}, SizeFlags::expand_fill, 1),
+                                        block({0, 10}, SizeFlags::expand_fill, 2)));
                    },
                    {{0, {0, 0, 50, 40}}, {1, {60, 0, 76, 40}}, {2, {146, 0, 154, 40}}},
                    {70, 10}},
-        LayoutCase{"ExpandKeepsMinimumOverShare", {300, 20},
+        LayoutCase{"ExpandKeepsMinimumOverShare",
+                   {300, 20},
                    [] {
                        auto b = std::make_unique<HBoxContainer>();
                        b->set_separation(0);
@@ -95,15 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                       block({0, 10}, SizeFlags::expand_fill)));
                    },
                    {{0, {0, 0, 200, 20}}, {1, {200, 0, 100, 20}}}},
-        LayoutCase{"ShrinkCenterInsideExpandedSlot", {200, 20},
+        LayoutCase{"ShrinkCenterInsideExpandedSlot",
+                   {200, 20},
                    [] {
                        auto b = std::make_unique<HBoxContainer>();
                        b->set_separation(0);
-                       return with(std::move(b), list(block({40, 10}, SizeFlags::expand | SizeFlags::shrink_center),
-                                                      block({100, 10})));
+                       return with(std::move(b),
+                                   list(block({40, 10}, SizeFlags::expand | SizeFlags::shrink_center),
+                                        block({100, 10})));
                    },
                    {{0, {30, 0, 40, 20}}, {1, {100, 0, 100, 20}}}},
-        LayoutCase{"HiddenChildTakesNoRoom", {50, 200},
+        LayoutCase{"HiddenChildTakesNoRoom",
+                   {50, 200},
                    [] {
                        auto b = std::make_unique<VBoxContainer>();
                        b->set_separation(5);
@@ -113,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{0, {0, 0, 50, 20}}, {2, {0, 25, 50, 20}}},
                    {10, 45}},
-        LayoutCase{"VBoxCentredGroup", {50, 100},
+        LayoutCase{"VBoxCentredGroup",
+                   {50, 100},
                    [] {
                        auto b = std::make_unique<VBoxContainer>();
                        b->set_separation(0);
@@ -121,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                        return with(std::move(b), list(block({10, 20}), block({10, 20})));
                    },
                    {{0, {0, 30, 50, 20}}, {1, {0, 50, 50, 20}}}},
-        LayoutCase{"GridColumnsAndSeparations", {100, 100},
+        LayoutCase{"GridColumnsAndSeparations",
+                   {100, 100},
                    [] {
                        auto g = std::make_unique<GridContainer>(3);
                        g->set_h_separation(2);
@@ -131,22 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{1, {12, 0, 30, 10}}, {3, {0, 13, 10, 20}}, {4, {12, 13, 30, 20}}},
                    {54, 33}},
-        LayoutCase{"FlowWrapsRows", {100, 100},
+        LayoutCase{"FlowWrapsRows",
+                   {100, 100},
                    [] {
                        auto f = std::make_unique<FlowContainer>();
-                       return with(std::move(f), list(block({40, 10}), block({40, 10}), block({40, 10}),
-                                                      block({40, 12})));
+                       return with(std::move(f),
+                                   list(block({40, 10}), block({40, 10}), block({40, 10}), block({40, 12})));
                    },
                    {{1, {44, 0, 40, 10}}, {2, {0, 14, 40, 12}}, {3, {44, 14, 40, 12}}},
                    {40, 26}},
-        LayoutCase{"FlowCentredRows", {100, 100},
+        LayoutCase{"FlowCentredRows",
+                   {100, 100},
                    [] {
                        auto f = std::make_unique<FlowContainer>();
                        f->set_alignment(BoxAlignment::center);
                        return with(std::move(f), list(block({40, 10}), block({40, 10}), block({40, 10})));
                    },
                    {{0, {8, 0, 40, 10}}, {2, {30, 14, 40, 10}}}},
-        LayoutCase{"MarginContainer", {100, 50},
+        LayoutCase{"MarginContainer",
+                   {100, 50},
                    [] {
                        auto m = std::make_unique<MarginContainer>();
                        m->set_margin(Side::left, 5);
@@ -157,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{0, {5, 6, 88, 36}}},
                    {42, 24}},
-        LayoutCase{"PanelContentMargins", {100, 60},
+        LayoutCase{"PanelContentMargins",
+                   {100, 60},
                    [] {
                        auto p = std::make_unique<PanelContainer>();
                        auto s = std::make_shared<StyleBoxFlat>();
@@ -167,8 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{0, {10, 10, 80, 40}}},
                    {50, 40}},
-        LayoutCase{"CenterContainer", {100, 60},
-                   [] { return with(std::make_unique<CenterContainer>(), list(block({30, 20}))); },
+        LayoutCase{"CenterContainer",
+                   {100, 60},
+                   [] {
+                       return with(std::make_unique<CenterContainer>(), list(block({30, 20})));
+                   },
                    {{0, {35, 20, 30, 20}}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -176,8 +193,8 @@ class LayoutTest : public UiFixture {};
 
 TEST_F(LayoutTest, WrappedLabelHeightFollowsItsWidth) {
     auto* box = add_at<VBoxContainer>({0, 0, 120, 10});
-    auto* label = box->add_child(std::make_unique<Label>(
-        "Một dòng chữ khá dài cần được ngắt thành nhiều dòng trong khung hẹp này"));
+    auto* label = box->add_child(
+        std::make_unique<Label>("Một dòng chữ khá dài cần được ngắt thành nhiều dòng trong khung hẹp này"));
     label->set_autowrap(true);
     auto* below = box->add_child(block({10, 10}));
     if (!label->font()) GTEST_SKIP() << "no font installed";
@@ -227,9 +244,21 @@ TEST_F(LayoutTest, PivotScalesAroundItsPoint) {
     EXPECT_EQ(c->get_rect(), Rect2(100, 100, 40, 20));  // the layout rect is unchanged
 }
 
+TEST_F(LayoutTest, RestylingAPanelAtRunTimeMovesItsContent) {
+    auto* panel = add_at<PanelContainer>({0, 0, 100, 100});
+    auto style = std::make_shared<StyleBoxFlat>();
+    style->set_content_margin_all(4);
+    panel->set_style(style);
+    auto* child = panel->add_child(block({10, 10}));
+    EXPECT_EQ(child->get_rect(), Rect2(4, 4, 92, 92));
+    style->set_content_margin_all(20);
+    EXPECT_EQ(child->get_rect(), Rect2(20, 20, 60, 60));
+    EXPECT_EQ(panel->get_combined_minimum_size(), Vector2(50, 50));
+}
+
 // A node that fills a column during its frame update.
 class Filler : public Node {
-public:
+  public:
     VBoxContainer* box = nullptr;
     void _process(double) override {
         if (box->get_child_count() > 0) return;

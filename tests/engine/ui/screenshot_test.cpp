@@ -10,6 +10,7 @@
 #include "engine/ui/color_rect.hpp"
 #include "engine/ui/hbox_container.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/panel_container.hpp"
 #include "engine/ui/progress_bar.hpp"
 #include "engine/ui/scroll_container.hpp"
@@ -19,7 +20,8 @@
 namespace engine::test {
 namespace {
 
-StyleBoxPtr flat(Color bg, int border = 0, Color border_color = Color::black(), int radius = 0, float margin = 0) {
+StyleBoxPtr flat(Color bg, int border = 0, Color border_color = Color::black(), int radius = 0,
+                 float margin = 0) {
     auto s = std::make_shared<StyleBoxFlat>();
     s->set_bg_color(bg);
     s->set_border(border, border_color);
@@ -34,17 +36,19 @@ StyleBoxPtr flat(Color bg, int border = 0, Color border_color = Color::black(), 
     auto exp = want.to_rgba8();
     for (int i = 0; i < 3; ++i)
         if (std::abs(int(got[i]) - int(exp[i])) > tolerance)
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(got[0]) << ", "
-                                                 << int(got[1]) << ", " << int(got[2]) << "), expected ("
-                                                 << int(exp[0]) << ", " << int(exp[1]) << ", " << int(exp[2]) << ")";
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") is (" << int(got[0]) << ", " << int(got[1]) << ", "
+                   << int(got[2]) << "), expected (" << int(exp[0]) << ", " << int(exp[1]) << ", "
+                   << int(exp[2]) << ")";
     return ::testing::AssertionSuccess();
 }
 
 class ScreenshotTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
-        if (!GlContext::shared_offscreen(&error)) GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
+        if (!GlContext::shared_offscreen(&error))
+            GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
         renderer_ = Renderer::create(&error);
         ASSERT_NE(renderer_, nullptr) << error;
         target_ = RenderTarget::create(1280, 720, &error);
@@ -60,7 +64,8 @@ protected:
         CanvasRenderer(*renderer_).draw_tree(tree.root());
         renderer_->end_frame();
         Image out = renderer_->read_pixels();
-        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT")) out.save_png(std::string(dir) + "/ui_panel.png");
+        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT"))
+            out.save_png(std::string(dir) + "/ui_panel.png");
         return out;
     }
 
@@ -111,9 +116,17 @@ TEST_F(ScreenshotTest, PanelLabelButtonsBarAndScrollBox) {
     list->add_child(std::make_unique<ColorRect>(second))->set_custom_minimum_size({10, 100});
     scroll->set_scroll_vertical(20);
 
+    // A glow drawn behind its slot: seen around it, hidden under it.
+    auto* slot = add_at<Panel>({700, 100, 40, 40});
+    slot->set_style(flat(normal));
+    auto* glow = slot->add_child(std::make_unique<ColorRect>(second));
+    glow->set_position({-6, -6});
+    glow->set_size({52, 52});
+    glow->set_draw_behind_parent(true);
+
     Rect2 b1 = buttons[1]->get_global_rect(), b2 = buttons[2]->get_global_rect();
-    move(b1.position + Vector2(60, 20));              // hover the second
-    touch(0, b2.position + Vector2(60, 20), true);    // hold the third down
+    move(b1.position + Vector2(60, 20));            // hover the second
+    touch(0, b2.position + Vector2(60, 20), true);  // hold the third down
     Image img = draw();
 
     Rect2 p = panel->get_global_rect();
@@ -135,6 +148,9 @@ TEST_F(ScreenshotTest, PanelLabelButtonsBarAndScrollBox) {
     EXPECT_TRUE(near(img, sr.position + Vector2(5, 5), first)) << "rows 20..40 of the first block";
     EXPECT_TRUE(near(img, sr.position + Vector2(5, 30), second));
     EXPECT_TRUE(near(img, {sr.position.x + 5, sr.end().y + 3}, bg)) << "the second block is cut at the box";
+
+    EXPECT_TRUE(near(img, {720, 120}, normal)) << "the slot over its glow";
+    EXPECT_TRUE(near(img, {697, 120}, second)) << "the glow around the slot";
 
     if (!title->font()) GTEST_SKIP() << "no font for the label";
     Rect2 tr = title->get_global_rect();

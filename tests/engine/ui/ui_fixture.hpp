@@ -14,7 +14,7 @@
 namespace engine::test {
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CanvasRenderer::set_viewport_size({CanvasRenderer::kBaseWidth, CanvasRenderer::kBaseHeight});
         layer = tree.root()->add_child(std::make_unique<CanvasLayer>("Ui", 10));
@@ -44,13 +44,16 @@ protected:
     }
     void move(Vector2 p) { tree.push_input(InputEvent::mouse_motion(p.x, p.y, 0, 0)); }
     void wheel(Vector2 p, bool down, float amount = 1.0f) {
-        InputEvent e = InputEvent::mouse_button(down ? MouseButton::wheel_down : MouseButton::wheel_up, true, p.x, p.y);
+        InputEvent e =
+            InputEvent::mouse_button(down ? MouseButton::wheel_down : MouseButton::wheel_up, true, p.x, p.y);
         e.value = amount;
         tree.push_input(e);
         e.pressed = false;
         tree.push_input(e);
     }
-    void touch(int finger, Vector2 p, bool down) { tree.push_input(InputEvent::touch(finger, down, p.x, p.y)); }
+    void touch(int finger, Vector2 p, bool down) {
+        tree.push_input(InputEvent::touch(finger, down, p.x, p.y));
+    }
 
     SceneTree tree;
     CanvasLayer* layer = nullptr;
