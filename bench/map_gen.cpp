@@ -4,35 +4,40 @@
 // after a theme's first.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/scene_tree.hpp"
+#include <string>
+
 #include "game/data/map_db.hpp"
 #include "game/world/map_gen.hpp"
 #include "game/world/world_map.hpp"
 
 namespace {
 
-void generate(benchmark::State& state, const lomavia::MapDef* def) {
-    for (auto _ : state) benchmark::DoNotOptimize(lomavia::MapGen::generate(*def));
+// By name: the map table is not yet made while benchmarks register.
+constexpr const char* WILD_AREAS[] = {"meadow",   "lair",      "forest",     "desert_1", "desert_2",  "flam_lair",
+                                      "snow_1",   "snow_2",    "snow_lair",  "swamp_1",  "swamp_2",   "swamp_lair",
+                                      "abyss_1",  "abyss_2",   "abyss_throne", "dragon_nest"};
+
+void generate(benchmark::State& state, const char* id) {
+    const lomavia::MapDef& def = lomavia::MapDB::get_def(id);
+    for (auto _ : state) benchmark::DoNotOptimize(lomavia::MapGen::generate(def));
 }
 
-void build(benchmark::State& state, const lomavia::MapDef* def) {
-    engine::SceneTree tree;
+void build(benchmark::State& state, const char* id) {
     {
         auto warm = std::make_unique<lomavia::WorldMap>();
-        warm->build(def->id);
+        warm->build(id);
     }
     for (auto _ : state) {
         auto map = std::make_unique<lomavia::WorldMap>();
-        map->build(def->id);
+        map->build(id);
         benchmark::DoNotOptimize(map.get());
     }
 }
 
 const bool registered = [] {
-    for (const lomavia::MapDef& def : lomavia::MapDB::MAPS) {
-        if (def.laid_out()) continue;
-        benchmark::RegisterBenchmark(("generate/" + def.id).c_str(), generate, &def)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("build/" + def.id).c_str(), build, &def)->Unit(benchmark::kMillisecond);
+    for (const char* id : WILD_AREAS) {
+        benchmark::RegisterBenchmark((std::string("generate/") + id).c_str(), generate, id)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("build/") + id).c_str(), build, id)->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
