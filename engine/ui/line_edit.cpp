@@ -218,12 +218,23 @@ void LineEdit::_gui_input(InputEvent& e) {
             caret_ = anchor_ = at;
         }
         if (e.double_click) select_all();
+        selecting_ = mouse_left;
         queue_redraw();
         accept_event();
         return;
     }
-    if (e.kind == InputKind::mouse_motion && !e.emulated && has_focus() &&
-        SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) {
+    if (e.kind == InputKind::mouse_button && e.button == MouseButton::left && !e.pressed) {
+        selecting_ = false;
+        accept_event();
+        return;
+    }
+    if (e.kind == InputKind::mouse_motion && !e.emulated && selecting_ && has_focus()) {
+        // Dragging with the button held selects.
+        const StyleBoxPtr& s = focused_ ? focused_ : normal_;
+        float left = s ? s->content_margin(Side::left) : 0.0f;
+        caret_ = caret_at_x(e.x - left + scroll_x_);
+        keep_caret_visible();
+        queue_redraw();
         accept_event();
         return;
     }

@@ -45,6 +45,7 @@ class LineEdit : public Control {
     Signal<const std::string&> text_submitted;
 
     bool takes_focus() const override { return true; }
+    void _pointer_cancelled() override { selecting_ = false; }
     Vector2 get_minimum_size() const override;
 
   protected:
@@ -74,6 +75,7 @@ class LineEdit : public Control {
     float scroll_x_ = 0.0f;
     double blink_ = 0.0;
     bool caret_shown_ = true;
+    bool selecting_ = false;  // the mouse button that placed the caret is held
     int font_size_ = 16;
     Color font_color_{0.93f, 0.93f, 0.96f};
     FontPtr font_;

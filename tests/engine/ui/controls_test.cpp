@@ -66,6 +66,14 @@ TEST_F(ControlsTest, LineEditTakesFocusTypesAndSubmits) {
     key(SDL_SCANCODE_RETURN);
     EXPECT_EQ(submitted, (std::vector<std::string>{"Bạni Rồn"}));
 
+    // Dragging with the button held selects.
+    press({4, 10}, true);
+    move({190, 10});
+    press({190, 10}, false);
+    EXPECT_EQ(entry->selected_text(), "Bạni Rồn");
+    move({10, 10});
+    EXPECT_EQ(entry->selected_text(), "Bạni Rồn") << "no selecting after the release";
+
     // Composition shows but is not text until committed.
     tree.push_input(InputEvent::text_edit("ư", 1));
     EXPECT_EQ(entry->composition(), "ư");
