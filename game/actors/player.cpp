@@ -5,6 +5,7 @@
 #include "engine/core/text_format.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
+#include "game/combat/fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/achievement_db.hpp"
 #include "game/data/class_advancement.hpp"
@@ -22,6 +23,8 @@ namespace lomavia {
 
 namespace {
 constexpr engine::Color LEVEL_UP_COLOR{1.0f, 0.9f, 0.35f};
+constexpr float CLASS_RING_RADIUS = 28.0f;
+constexpr double CLASS_RING_TIME = 0.5;
 }
 
 Player::Player()
@@ -46,7 +49,8 @@ Player::Player()
 Player::~Player() = default;
 
 void Player::_enter_tree() {
-    if (is_ready()) return;  // moved into another map: the hero is already set up
+    CharacterBody::_enter_tree();  // registers the body with the map's physics space
+    if (is_ready()) return;        // moved into another map: the hero is already set up
     add_to_group("player");
     add_to_group("nameplate");
     set_class(class_id);
@@ -116,7 +120,10 @@ void Player::set_class(std::string_view id, bool announce) {
     cooldowns.fill({});
     take_off_unusable_gear();
     recalc_stats(true);
-    if (announce) game().message(engine::format("Đổi class: %s", {class_data->name}));
+    if (!announce) return;
+    game().message(engine::format("Đổi class: %s", {class_data->name}));
+    const Rgba& c = class_data->color;
+    FX::spawn(get_global_position(), "ring", CLASS_RING_RADIUS, engine::Color(c.r, c.g, c.b, c.a), CLASS_RING_TIME);
 }
 
 int Player::bestiary_mastered() const {
