@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_format.hpp"
+#include "game/actors/hero_motor.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
 #include "game/combat/fx.hpp"
@@ -44,9 +45,12 @@ Player::Player()
     hp = max_hp();
     mp = max_mp();
     stamina = max_stamina();
+    motor_ = engine::NodeRef<engine::Node>(add_child(std::make_unique<HeroMotor>()));
 }
 
 Player::~Player() = default;
+
+HeroMotor* Player::motor() const { return static_cast<HeroMotor*>(motor_.get()); }
 
 void Player::_enter_tree() {
     CharacterBody::_enter_tree();  // registers the body with the map's physics space
@@ -104,6 +108,7 @@ void Player::recalc_stats(bool full_heal) {
     // The item-effect runtime and the figure's look read the new stats once
     // they exist; until then there is nothing more to refresh.
     item_fx_ready_ = true;
+    if (HeroMotor* m = motor()) m->apply_look();
 }
 
 void Player::take_off_unusable_gear() {
@@ -120,6 +125,7 @@ void Player::set_class(std::string_view id, bool announce) {
     cooldowns.fill({});
     take_off_unusable_gear();
     recalc_stats(true);
+    if (HeroMotor* m = motor()) m->apply_look_colors();
     if (!announce) return;
     game().message(engine::format("Đổi class: %s", {class_data->name}));
     const Rgba& c = class_data->color;
@@ -198,10 +204,12 @@ void Player::regenerate(double seconds, double fraction) {
 
 void Player::set_camera_limits(float left, float top, float right, float bottom) {
     camera_limits = std::array<float, 4>{left, top, right, bottom};
+    if (HeroMotor* m = motor()) m->set_camera_limits(left, top, right, bottom);
 }
 
 void Player::set_ambient(std::optional<engine::Color> color) {
     ambient = color;
+    if (HeroMotor* m = motor()) m->set_ambient(color);
 }
 
 }  // namespace lomavia

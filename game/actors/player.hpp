@@ -30,6 +30,7 @@
 namespace lomavia {
 
 class CompanionState;
+class HeroMotor;
 class DailyState;
 class Inventory;
 class PlayerLedger;
@@ -144,6 +145,8 @@ class Player : public engine::CharacterBody {
     void regenerate(double seconds, double fraction);
     void set_camera_limits(float left, float top, float right, float bottom);
     void set_ambient(std::optional<engine::Color> color);
+    // The hero's frame: movement, dash, targeting, camera and the figure.
+    HeroMotor* motor() const;
 
     // ---- save record ----------------------------------------------------
     // The hero's keys of the save record; the game service adds the map, the time and the format.
@@ -169,6 +172,7 @@ class Player : public engine::CharacterBody {
     void take_off_unusable_gear();
 
     std::unique_ptr<PlayerLedger> ledger_;
+    engine::NodeRef<engine::Node> motor_;
     bool item_fx_ready_ = false;
 };
 

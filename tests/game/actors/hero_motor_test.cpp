@@ -44,7 +44,7 @@ protected:
         p->recalc_stats(true);
         p->position = {400, 400};
         hero = space->add_child(std::move(p));
-        motor = hero->add_child(std::make_unique<HeroMotor>());
+        motor = hero->motor();
         motor->hooks.talk = [this](engine::Node* npc) { talked.push_back(npc); };
         motor->hooks.drink = [this](bool) { ++drinks; };
         motor->hooks.basic_attack = [this] { ++attacks; };
