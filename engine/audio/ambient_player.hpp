@@ -6,7 +6,7 @@
 namespace engine {
 
 class AmbientPlayer : public AudioStreamPlayer {
-public:
+  public:
     static constexpr float kStartDb = -40.0f;
 
     explicit AmbientPlayer(std::string name = "AmbientPlayer");
@@ -18,7 +18,7 @@ public:
 
     void _process(double delta) override;
 
-private:
+  private:
     float target_db_ = 0.0f;
     double fade_seconds_ = 0.0;
     double fade_elapsed_ = 0.0;

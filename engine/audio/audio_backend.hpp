@@ -24,7 +24,7 @@ struct VoiceStart {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     // False when nothing reaches a speaker or a buffer (headless, recording).
@@ -44,6 +44,10 @@ public:
     virtual void stream_end(VoiceId voice) = 0;
 
     virtual void stop(VoiceId voice) = 0;
+    // Holds a voice where it is (its game is paused) or lets it go on from
+    // there. A voice keeps being held across play() and stop(): a sound
+    // started while held waits, still counted as playing, until released.
+    virtual void set_paused(VoiceId voice, bool paused) = 0;
     virtual void set_gain(VoiceId voice, float gain, float volume_db) = 0;
     virtual void set_pitch(VoiceId voice, float pitch) = 0;
     virtual bool is_playing(VoiceId voice) const = 0;

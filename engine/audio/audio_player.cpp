@@ -60,7 +60,9 @@ bool AudioPlayer::streams() const {
     return mode_ == Mode::Streamed || (mode_ == Mode::Auto && ends_with_ogg(path_));
 }
 
-float AudioPlayer::gain() const { return server_ ? server_->bus_gain(bus_) * db_to_linear(volume_db_) : 0.0f; }
+float AudioPlayer::gain() const {
+    return server_ ? server_->bus_gain(bus_) * db_to_linear(volume_db_) : 0.0f;
+}
 
 bool AudioPlayer::play() {
     if (!server_) return false;
@@ -92,7 +94,15 @@ void AudioPlayer::stop() {
     stream_done_ = false;
 }
 
-bool AudioPlayer::is_playing() const { return server_ && server_->backend().is_playing(voice_); }
+void AudioPlayer::set_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (server_) server_->backend().set_paused(voice_, paused_);
+}
+
+bool AudioPlayer::is_playing() const {
+    return server_ && server_->backend().is_playing(voice_);
+}
 
 void AudioPlayer::refill() {
     if (!decoder_ || stream_done_) return;
@@ -100,7 +110,9 @@ void AudioPlayer::refill() {
     std::vector<int16_t> chunk(static_cast<size_t>(OpenAlBackend::kStreamChunkFrames) * decoder_->channels());
     for (int slots = backend.stream_free_slots(voice_); slots > 0; --slots) {
         size_t frames = decoder_->read(chunk, loop_);
-        if (frames > 0) backend.stream_push(voice_, std::span<const int16_t>(chunk.data(), frames * decoder_->channels()));
+        if (frames > 0)
+            backend.stream_push(voice_,
+                                std::span<const int16_t>(chunk.data(), frames * decoder_->channels()));
         if (frames < static_cast<size_t>(OpenAlBackend::kStreamChunkFrames)) {
             stream_done_ = true;
             backend.stream_end(voice_);

@@ -13,7 +13,7 @@ class AudioServer;
 class StreamDecoder;
 
 class AudioPlayer {
-public:
+  public:
     enum class Mode { Auto, Whole, Streamed };
 
     explicit AudioPlayer(AudioServer& server);
@@ -39,14 +39,19 @@ public:
     // Returns false (and stays silent) when the file is missing or does not decode.
     bool play();
     void stop();
+    // Playing, or held while paused.
     bool is_playing() const;
+    // Holds the sound where it is, or lets it go on from there. A sound
+    // started while paused waits until the player is released.
+    void set_paused(bool paused);
+    bool is_paused() const { return paused_; }
     // The backend voice (the channel a recording backend logs).
     VoiceId voice() const { return voice_; }
 
     // Called by the server every frame.
     void update();
 
-private:
+  private:
     friend class AudioServer;
     bool streams() const;
     float gain() const;
@@ -60,6 +65,7 @@ private:
     float volume_db_ = 0.0f;
     float pitch_ = 1.0f;
     bool loop_ = false;
+    bool paused_ = false;
     float applied_gain_ = -1.0f;
     std::unique_ptr<StreamDecoder> decoder_;
     bool stream_done_ = false;

@@ -20,9 +20,13 @@ std::vector<AudioServer*> g_servers;
 
 }  // namespace
 
-float db_to_linear(float db) { return std::pow(10.0f, db / 20.0f); }
+float db_to_linear(float db) {
+    return std::pow(10.0f, db / 20.0f);
+}
 
-float linear_to_db(float linear) { return linear > 0.0f ? 20.0f * std::log10(linear) : -200.0f; }
+float linear_to_db(float linear) {
+    return linear > 0.0f ? 20.0f * std::log10(linear) : -200.0f;
+}
 
 AudioServer::AudioServer(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
@@ -45,7 +49,9 @@ std::unique_ptr<AudioServer> AudioServer::create(bool headless) {
     return std::make_unique<AudioServer>(std::move(backend));
 }
 
-AudioServer* AudioServer::current() { return g_current; }
+AudioServer* AudioServer::current() {
+    return g_current;
+}
 
 int AudioServer::bus_index(std::string_view name) const {
     for (size_t i = 0; i < buses_.size(); ++i) {
@@ -114,8 +120,12 @@ void AudioServer::update(double real_delta) {
     backend_->update(real_delta);
 }
 
-void AudioServer::attach(AudioPlayer* player) { players_.push_back(player); }
+void AudioServer::attach(AudioPlayer* player) {
+    players_.push_back(player);
+}
 
-void AudioServer::detach(AudioPlayer* player) { std::erase(players_, player); }
+void AudioServer::detach(AudioPlayer* player) {
+    std::erase(players_, player);
+}
 
 }  // namespace engine

@@ -35,7 +35,7 @@ struct AudioBus {
 };
 
 class AudioServer {
-public:
+  public:
     static constexpr const char* kMaster = "Master";
 
     explicit AudioServer(std::unique_ptr<AudioBackend> backend);
@@ -79,7 +79,7 @@ public:
     // backend. Call once per frame from the main loop.
     void update(double real_delta);
 
-private:
+  private:
     friend class AudioPlayer;
     void attach(AudioPlayer* player);
     void detach(AudioPlayer* player);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_stream_player.hpp"
 
 #include "engine/audio/audio_server.hpp"
+#include "engine/core/scene_tree.hpp"
 
 namespace engine {
 
@@ -47,8 +48,13 @@ void AudioStreamPlayer::set_loop(bool loop) {
     if (player_) player_->set_loop(loop);
 }
 
+void AudioStreamPlayer::follow_pause() {
+    if (player_) player_->set_paused(is_inside_tree() && !can_process());
+}
+
 bool AudioStreamPlayer::play() {
     if (!ensure_player()) return false;
+    follow_pause();
     was_playing_ = player_->play();
     return was_playing_;
 }
@@ -58,15 +64,26 @@ void AudioStreamPlayer::stop() {
     was_playing_ = false;
 }
 
-bool AudioStreamPlayer::is_playing() const { return player_ && player_->is_playing(); }
+bool AudioStreamPlayer::is_playing() const {
+    return player_ && player_->is_playing();
+}
 
 void AudioStreamPlayer::_enter_tree() {
+    pause_link_ = get_tree()->pause_changed.connect(this, [this](bool) { follow_pause(); });
+    follow_pause();
     if (autoplay) play();
 }
 
-void AudioStreamPlayer::_exit_tree() { stop(); }
+void AudioStreamPlayer::_exit_tree() {
+    get_tree()->pause_changed.disconnect(pause_link_);
+    pause_link_ = {};
+    stop();
+    if (player_) player_->set_paused(false);
+}
 
 void AudioStreamPlayer::_process(double) {
+    // Processing means the node runs again (say its mode became `always`).
+    if (player_ && player_->is_paused()) player_->set_paused(false);
     if (!was_playing_ || is_playing()) return;
     was_playing_ = false;
     finished.emit();

@@ -2,6 +2,8 @@
 // A scene-tree node that plays one sound on a bus through the current
 // AudioServer (silent when there is none). Stops when it leaves the tree;
 // emits `finished` when a sound that does not loop has played to its end.
+// The sound follows the node's process mode: it holds while the node cannot
+// process (a pausable node in a paused tree) and goes on when it can again.
 // The server's update() runs from the main loop, not from this node.
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@
 namespace engine {
 
 class AudioStreamPlayer : public Node {
-public:
+  public:
     explicit AudioStreamPlayer(std::string name = "AudioStreamPlayer");
     ~AudioStreamPlayer() override;
 
@@ -32,6 +34,7 @@ public:
 
     bool play();
     void stop();
+    // Playing, or held while the node is paused.
     bool is_playing() const;
     // The player underneath; null until the first play() with a server.
     AudioPlayer* player() const { return player_.get(); }
@@ -42,8 +45,10 @@ public:
     void _exit_tree() override;
     void _process(double delta) override;
 
-private:
+  private:
     bool ensure_player();
+    // Holds or releases the sound to match whether the node can process.
+    void follow_pause();
     std::unique_ptr<AudioPlayer> player_;
     std::string path_;
     AudioPlayer::Mode mode_ = AudioPlayer::Mode::Auto;
@@ -52,6 +57,7 @@ private:
     float pitch_ = 1.0f;
     bool loop_ = false;
     bool was_playing_ = false;
+    Connection pause_link_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 class HeadlessBackend : public AudioBackend {
-public:
+  public:
     bool renders_audio() const override { return false; }
     VoiceId create_voice() override { return ++last_voice_; }
     void destroy_voice(VoiceId) override {}
@@ -15,11 +15,12 @@ public:
     void stream_push(VoiceId, std::span<const int16_t>) override {}
     void stream_end(VoiceId) override {}
     void stop(VoiceId) override {}
+    void set_paused(VoiceId, bool) override {}
     void set_gain(VoiceId, float, float) override {}
     void set_pitch(VoiceId, float) override {}
     bool is_playing(VoiceId) const override { return false; }
 
-private:
+  private:
     VoiceId last_voice_ = 0;
 };
 

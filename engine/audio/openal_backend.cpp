@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-ALenum pcm_format(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+ALenum pcm_format(int channels) {
+    return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
 
 }  // namespace
 
@@ -35,6 +37,8 @@ struct OpenAlBackend::Voice {
     bool streaming = false;
     bool stream_started = false;  // play() was issued after the first chunk
     bool stream_ended = false;
+    bool paused = false;         // held by its owner; survives play() and stop()
+    bool start_pending = false;  // asked to start while held
     int channels = 1;
     int sample_rate = 44100;
     std::vector<ALuint> stream_buffers;
@@ -55,14 +59,22 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::open_device() {
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open_loopback(int sample_rate) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto d = std::make_unique<Device>();
     d->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !d->render) return nullptr;
     d->device = open(nullptr);
     if (!d->device) return nullptr;
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                            ALC_FREQUENCY, sample_rate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_FREQUENCY,
+                            sample_rate,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
+                            0};
     d->context = alcCreateContext(d->device, attrs);
     if (!d->context || !alcMakeContextCurrent(d->context)) return nullptr;
     d->loopback = true;
@@ -78,13 +90,18 @@ OpenAlBackend::~OpenAlBackend() {
         alSourceStop(v->source);
         alSourcei(v->source, AL_BUFFER, 0);
         alDeleteSources(1, &v->source);
-        if (!v->stream_buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(v->stream_buffers.size()), v->stream_buffers.data());
+        if (!v->stream_buffers.empty())
+            alDeleteBuffers(static_cast<ALsizei>(v->stream_buffers.size()), v->stream_buffers.data());
     }
     for (auto& [key, entry] : buffers_) alDeleteBuffers(1, &entry.second);
 }
 
-bool OpenAlBackend::is_loopback() const { return device_->loopback; }
-int OpenAlBackend::sample_rate() const { return device_->sample_rate; }
+bool OpenAlBackend::is_loopback() const {
+    return device_->loopback;
+}
+int OpenAlBackend::sample_rate() const {
+    return device_->sample_rate;
+}
 
 OpenAlBackend::Voice* OpenAlBackend::voice(VoiceId id) {
     auto it = voices_.find(id);
@@ -113,7 +130,8 @@ void OpenAlBackend::destroy_voice(VoiceId id) {
     if (!v) return;
     reset_source(*v);
     alDeleteSources(1, &v->source);
-    if (!v->stream_buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(v->stream_buffers.size()), v->stream_buffers.data());
+    if (!v->stream_buffers.empty())
+        alDeleteBuffers(static_cast<ALsizei>(v->stream_buffers.size()), v->stream_buffers.data());
     voices_.erase(id);
 }
 
@@ -124,6 +142,15 @@ void OpenAlBackend::reset_source(Voice& v) {
     v.streaming = false;
     v.stream_started = false;
     v.stream_ended = false;
+    v.start_pending = false;
+}
+
+void OpenAlBackend::start_source(Voice& v) {
+    if (v.paused) {
+        v.start_pending = true;
+    } else {
+        alSourcePlay(v.source);
+    }
 }
 
 unsigned OpenAlBackend::buffer_for(const std::shared_ptr<const SoundData>& sound) {
@@ -145,7 +172,7 @@ void OpenAlBackend::play(VoiceId id, std::shared_ptr<const SoundData> sound, con
     alSourcei(v->source, AL_LOOPING, start.loop ? AL_TRUE : AL_FALSE);
     alSourcef(v->source, AL_GAIN, start.gain);
     alSourcef(v->source, AL_PITCH, start.pitch);
-    alSourcePlay(v->source);
+    start_source(*v);
 }
 
 void OpenAlBackend::begin_stream(VoiceId id, int channels, int sample_rate, const VoiceStart& start) {
@@ -188,8 +215,9 @@ void OpenAlBackend::stream_push(VoiceId id, std::span<const int16_t> samples) {
     alSourceQueueBuffers(v->source, 1, &b);
     ALint state = AL_STOPPED;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-    if (state != AL_PLAYING) {
-        alSourcePlay(v->source);
+    // A held source stays held: more data waits in the queue.
+    if (state != AL_PLAYING && state != AL_PAUSED) {
+        start_source(*v);
         v->stream_started = true;
     }
 }
@@ -200,6 +228,20 @@ void OpenAlBackend::stream_end(VoiceId id) {
 
 void OpenAlBackend::stop(VoiceId id) {
     if (Voice* v = voice(id)) reset_source(*v);
+}
+
+void OpenAlBackend::set_paused(VoiceId id, bool paused) {
+    Voice* v = voice(id);
+    if (!v || v->paused == paused) return;
+    v->paused = paused;
+    ALint state = AL_STOPPED;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+    if (paused) {
+        if (state == AL_PLAYING) alSourcePause(v->source);
+    } else if (state == AL_PAUSED || v->start_pending) {
+        v->start_pending = false;
+        alSourcePlay(v->source);
+    }
 }
 
 void OpenAlBackend::set_gain(VoiceId id, float gain, float) {
@@ -215,14 +257,14 @@ bool OpenAlBackend::is_playing(VoiceId id) const {
     if (!v) return false;
     ALint state = AL_STOPPED;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) return true;
+    if (state == AL_PLAYING || state == AL_PAUSED || v->start_pending) return true;
     // A stream that ran dry for a moment is still playing until it ends.
     return v->streaming && v->stream_started && !v->stream_ended;
 }
 
 void OpenAlBackend::update(double) {
     for (auto& [id, v] : voices_) {
-        if (!v->streaming || !v->stream_started) continue;
+        if (!v->streaming || !v->stream_started || v->paused) continue;
         ALint state = AL_STOPPED;
         alGetSourcei(v->source, AL_SOURCE_STATE, &state);
         if (state == AL_PLAYING || v->stream_ended) continue;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class OpenAlBackend : public AudioBackend {
-public:
+  public:
     static constexpr int kStreamBuffers = 4;
     static constexpr int kStreamChunkFrames = 4096;
 
@@ -31,6 +31,7 @@ public:
     void stream_push(VoiceId voice, std::span<const int16_t> samples) override;
     void stream_end(VoiceId voice) override;
     void stop(VoiceId voice) override;
+    void set_paused(VoiceId voice, bool paused) override;
     void set_gain(VoiceId voice, float gain, float volume_db) override;
     void set_pitch(VoiceId voice, float pitch) override;
     bool is_playing(VoiceId voice) const override;
@@ -41,13 +42,15 @@ public:
     // Loopback only: renders `frames` stereo frames, interleaved L R.
     std::vector<float> render(int frames);
 
-private:
+  private:
     struct Device;
     struct Voice;
     explicit OpenAlBackend(std::unique_ptr<Device> device);
     Voice* voice(VoiceId id);
     const Voice* voice(VoiceId id) const;
     void reset_source(Voice& v);
+    // Starts the source, or marks it to start once the voice is released.
+    void start_source(Voice& v);
     unsigned buffer_for(const std::shared_ptr<const SoundData>& sound);
 
     std::unique_ptr<Device> device_;

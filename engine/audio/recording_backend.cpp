@@ -9,7 +9,9 @@ VoiceId RecordingBackend::create_voice() {
     return last_voice_;
 }
 
-void RecordingBackend::destroy_voice(VoiceId voice) { voices_.erase(voice); }
+void RecordingBackend::destroy_voice(VoiceId voice) {
+    voices_.erase(voice);
+}
 
 void RecordingBackend::play(VoiceId voice, std::shared_ptr<const SoundData> sound, const VoiceStart& start) {
     Voice& v = voices_[voice];
@@ -35,6 +37,14 @@ void RecordingBackend::stop(VoiceId voice) {
     log_.push_back({VoiceRecord::Kind::Stop, voice, {}});
 }
 
+void RecordingBackend::set_paused(VoiceId voice, bool paused) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || it->second.paused == paused) return;
+    it->second.paused = paused;
+    if (it->second.playing)
+        log_.push_back({paused ? VoiceRecord::Kind::Pause : VoiceRecord::Kind::Resume, voice, {}});
+}
+
 void RecordingBackend::set_gain(VoiceId voice, float gain, float volume_db) {
     VoiceRecord r{VoiceRecord::Kind::Gain, voice, {}};
     r.start.gain = gain;
@@ -57,7 +67,7 @@ bool RecordingBackend::is_playing(VoiceId voice) const {
 
 void RecordingBackend::update(double real_delta) {
     for (auto& [id, v] : voices_) {
-        if (!v.playing || v.endless) continue;
+        if (!v.playing || v.endless || v.paused) continue;
         v.remaining -= real_delta * v.pitch;
         if (v.remaining <= 1e-9) v.playing = false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A backend for tests: logs what would play and keeps each voice "sounding"
 // for the sound's length divided by its pitch (looping and streamed voices
-// until stopped), measured by the real time passed to update().
+// until stopped), measured by the real time passed to update() while the
+// voice is not held.
 #include <map>
 #include <vector>
 
@@ -10,14 +11,15 @@
 namespace engine {
 
 struct VoiceRecord {
-    enum class Kind { Play, Stop, Gain, Pitch };
+    enum class Kind { Play, Stop, Gain, Pitch, Pause, Resume };
     Kind kind = Kind::Play;
     VoiceId voice = 0;
     VoiceStart start;  // Play: all of it; Gain: gain and volume_db; Pitch: pitch
+                       // (Pause and Resume: logged only for a sounding voice)
 };
 
 class RecordingBackend : public AudioBackend {
-public:
+  public:
     bool renders_audio() const override { return false; }
     VoiceId create_voice() override;
     void destroy_voice(VoiceId voice) override;
@@ -27,6 +29,7 @@ public:
     void stream_push(VoiceId, std::span<const int16_t>) override {}
     void stream_end(VoiceId) override {}
     void stop(VoiceId voice) override;
+    void set_paused(VoiceId voice, bool paused) override;
     void set_gain(VoiceId voice, float gain, float volume_db) override;
     void set_pitch(VoiceId voice, float pitch) override;
     bool is_playing(VoiceId voice) const override;
@@ -37,11 +40,12 @@ public:
     std::vector<VoiceRecord> plays() const;
     void clear_log() { log_.clear(); }
 
-private:
+  private:
     struct Voice {
         bool playing = false;
         double remaining = 0.0;  // seconds; ignored while endless
         bool endless = false;
+        bool paused = false;
         float pitch = 1.0f;
     };
     std::map<VoiceId, Voice> voices_;

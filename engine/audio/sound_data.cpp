@@ -5,7 +5,8 @@
 namespace engine {
 
 std::shared_ptr<const SoundData> SoundData::decode(std::span<const uint8_t> bytes) {
-    std::unique_ptr<StreamDecoder> decoder = StreamDecoder::open(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    std::unique_ptr<StreamDecoder> decoder =
+        StreamDecoder::open(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     if (!decoder) return nullptr;
     auto sound = std::make_shared<SoundData>();
     sound->channels = decoder->channels();

@@ -14,9 +14,13 @@ struct VirtualFile {
     sf_count_t position = 0;
 };
 
-VirtualFile& as_file(void* user) { return *static_cast<VirtualFile*>(user); }
+VirtualFile& as_file(void* user) {
+    return *static_cast<VirtualFile*>(user);
+}
 
-sf_count_t vf_length(void* user) { return static_cast<sf_count_t>(as_file(user).bytes.size()); }
+sf_count_t vf_length(void* user) {
+    return static_cast<sf_count_t>(as_file(user).bytes.size());
+}
 
 sf_count_t vf_seek(sf_count_t offset, int whence, void* user) {
     VirtualFile& f = as_file(user);
@@ -34,9 +38,13 @@ sf_count_t vf_read(void* dst, sf_count_t count, void* user) {
     return n;
 }
 
-sf_count_t vf_write(const void*, sf_count_t, void*) { return 0; }
+sf_count_t vf_write(const void*, sf_count_t, void*) {
+    return 0;
+}
 
-sf_count_t vf_tell(void* user) { return as_file(user).position; }
+sf_count_t vf_tell(void* user) {
+    return as_file(user).position;
+}
 
 }  // namespace
 
@@ -68,7 +76,8 @@ size_t StreamDecoder::read(std::span<int16_t> out, bool loop) {
     size_t got = 0;
     bool rewound_empty = false;
     while (got < want) {
-        sf_count_t n = sf_readf_short(file_, out.data() + got * channels_, static_cast<sf_count_t>(want - got));
+        sf_count_t n =
+            sf_readf_short(file_, out.data() + got * channels_, static_cast<sf_count_t>(want - got));
         if (n > 0) {
             got += static_cast<size_t>(n);
             rewound_empty = false;
@@ -82,6 +91,8 @@ size_t StreamDecoder::read(std::span<int16_t> out, bool loop) {
     return got;
 }
 
-void StreamDecoder::rewind() { sf_seek(file_, 0, SEEK_SET); }
+void StreamDecoder::rewind() {
+    sf_seek(file_, 0, SEEK_SET);
+}
 
 }  // namespace engine

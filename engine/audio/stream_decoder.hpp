@@ -11,7 +11,7 @@
 namespace engine {
 
 class StreamDecoder {
-public:
+  public:
     // Null when the bytes do not decode (or hold more than two channels).
     static std::unique_ptr<StreamDecoder> open(std::vector<uint8_t> bytes);
     ~StreamDecoder();
@@ -28,7 +28,7 @@ public:
     size_t read(std::span<int16_t> out, bool loop);
     void rewind();
 
-private:
+  private:
     StreamDecoder() = default;
 
     struct Source;

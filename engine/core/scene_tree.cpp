@@ -115,7 +115,9 @@ void SceneTree::run_frame(double real_delta) {
 }
 
 void SceneTree::set_paused(bool paused) {
+    if (paused == paused_) return;
     paused_ = paused;
+    pause_changed.emit(paused);
 }
 
 bool SceneTree::mode_runs(ProcessMode mode) const {

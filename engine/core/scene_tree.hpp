@@ -77,6 +77,9 @@ class SceneTree {
     double time_scale() const { return time_scale_; }
     void set_paused(bool paused);
     bool is_paused() const { return paused_; }
+    // Sent with the new state when the pause changes (for things outside the
+    // node walk that must follow it, such as sounding voices).
+    Signal<bool> pause_changed;
     void set_max_physics_steps(int steps) { max_physics_steps_ = steps < 1 ? 1 : steps; }
     int max_physics_steps() const { return max_physics_steps_; }
 

@@ -62,6 +62,44 @@ TEST_F(AudioScene, NodeEmitsFinishedOnceAndStopsWhenLeavingTheTree) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(AudioScene, PlayersHoldWhileTheirNodeIsPausedAndGoOnAfter) {
+    Node* menu = scene->emplace_child<Node>("Menu");
+    menu->set_process_mode(ProcessMode::always);
+    auto* world_sound = scene->emplace_child<AudioStreamPlayer>();
+    auto* menu_sound = menu->emplace_child<AudioStreamPlayer>();
+    for (AudioStreamPlayer* p : {world_sound, menu_sound}) {
+        p->set_stream("amb_rain.wav");
+        ASSERT_TRUE(p->play());
+    }
+    frames(12);  // 0.2 s of the 0.5 s sound
+    tree.set_paused(true);
+    frames(60);
+    EXPECT_TRUE(world_sound->is_playing());
+    EXPECT_FALSE(menu_sound->is_playing());
+    ASSERT_FALSE(log->log().empty());
+    EXPECT_EQ(log->log().front().kind, VoiceRecord::Kind::Play);
+
+    // A sound asked for while paused waits too.
+    auto* late = scene->emplace_child<AudioStreamPlayer>();
+    late->set_stream("amb_rain.wav");
+    ASSERT_TRUE(late->play());
+    frames(60);
+    EXPECT_TRUE(late->is_playing());
+
+    tree.set_paused(false);
+    EXPECT_EQ(log->log().back().kind, VoiceRecord::Kind::Resume);
+    frames(16);  // 0.27 s: the world sound had 0.3 s left
+    EXPECT_TRUE(world_sound->is_playing());
+    frames(3);
+    EXPECT_FALSE(world_sound->is_playing());
+    EXPECT_TRUE(late->is_playing());
+    frames(12);
+    EXPECT_FALSE(late->is_playing());
+    int pauses = 0;
+    for (const VoiceRecord& r : log->log()) pauses += r.kind == VoiceRecord::Kind::Pause;
+    EXPECT_EQ(pauses, 1) << "only the sounding world voice is held";
+}
+
 TEST_F(AudioScene, AmbientLoopRisesFromMinus40ToItsVolume) {
     auto* rain = scene->emplace_child<AmbientPlayer>();
     ASSERT_TRUE(rain->start("amb_rain.wav", "SFX", -14.0f, 1.5));

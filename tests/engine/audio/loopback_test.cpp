@@ -2,9 +2,9 @@
 // no sound card needed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <unistd.h>
 
 #include "engine/audio/audio_player.hpp"
 #include "engine/audio/audio_server.hpp"
@@ -77,7 +77,8 @@ TEST_F(LoopbackAudio, GeneratedWavAndOggDecodeAndPlay) {
                                      {"stereo.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2},
                                      {"tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(files.write(c.name, {.seconds = 0.5, .frequency = 441.0, .channels = c.channels, .format = c.format}));
+        ASSERT_TRUE(files.write(
+            c.name, {.seconds = 0.5, .frequency = 441.0, .channels = c.channels, .format = c.format}));
         AudioPlayer p(*server);
         p.set_stream(c.name);
         ASSERT_TRUE(p.play()) << c.name;
@@ -122,7 +123,8 @@ TEST_F(LoopbackAudio, BusAtMinus40IsQuieterThanBusAtMinus10ByTheExpectedRatio) {
 
 TEST_F(LoopbackAudio, LoopingOggStreamLoopsWithoutAGap) {
     // 110 whole periods of 400.9 Hz: the file's end meets its start.
-    ASSERT_TRUE(files.write("theme_loop.ogg", {.seconds = 11000.0 / kRate, .frequency = 110.0 * kRate / 11000.0,
+    ASSERT_TRUE(files.write("theme_loop.ogg", {.seconds = 11000.0 / kRate,
+                                               .frequency = 110.0 * kRate / 11000.0,
                                                .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS}));
     AudioPlayer music(*server);
     music.set_stream("theme_loop.ogg");
@@ -139,6 +141,37 @@ TEST_F(LoopbackAudio, LoopingOggStreamLoopsWithoutAGap) {
     }
     music.stop();
     EXPECT_FALSE(music.is_playing());
+}
+
+TEST_F(LoopbackAudio, PausedVoiceHoldsSilentAndGoesOnWhereItStopped) {
+    struct Case {
+        const char* name;
+        int format;
+        bool held_from_the_start;
+    };
+    const Case cases[] = {{"held.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, false},
+                          {"held.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, false},
+                          {"held_first.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, true},
+                          {"held_first.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(files.write(c.name, {.seconds = 0.5, .format = c.format}));
+        AudioPlayer p(*server);
+        p.set_stream(c.name);
+        if (c.held_from_the_start) p.set_paused(true);
+        ASSERT_TRUE(p.play()) << c.name;
+        double before = 0.0;
+        if (!c.held_from_the_start) {
+            before = audible_seconds(run(0.2));
+            p.set_paused(true);
+        }
+        std::vector<float> held = run(0.4);
+        EXPECT_LT(rms(held, 0, held.size()), 1e-4) << c.name;
+        EXPECT_TRUE(p.is_playing()) << c.name;
+        p.set_paused(false);
+        double after = audible_seconds(run(0.6));
+        EXPECT_NEAR(before + after, 0.5, 0.03) << c.name;
+        EXPECT_FALSE(p.is_playing()) << c.name;
+    }
 }
 
 TEST_F(LoopbackAudio, StreamWithoutLoopEndsAtItsLength) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <unistd.h>
+#include <cmath>
 
 #include "engine/audio/audio_player.hpp"
 #include "engine/audio/audio_server.hpp"
@@ -61,7 +61,8 @@ TEST_F(RecordingAudio, LogsWhatWouldPlayWithMasterTimesBusTimesPlayerGain) {
         EXPECT_EQ(r.start.bus, c.bus);
         EXPECT_FLOAT_EQ(r.start.volume_db, -7.0f);
         EXPECT_FLOAT_EQ(r.start.pitch, 1.08f);
-        EXPECT_NEAR(r.start.gain, c.expected_gain, 1e-6f) << c.bus << " " << c.master_db << " " << c.bus_muted;
+        EXPECT_NEAR(r.start.gain, c.expected_gain, 1e-6f)
+            << c.bus << " " << c.master_db << " " << c.bus_muted;
         EXPECT_FALSE(r.start.streamed);
     }
 }

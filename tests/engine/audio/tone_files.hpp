@@ -21,7 +21,7 @@ struct Tone {
 };
 
 class ToneFolder {
-public:
+  public:
     ToneFolder() {
         static int counter = 0;
         dir_ = std::filesystem::temp_directory_path() /
@@ -45,7 +45,8 @@ public:
         auto frames = static_cast<size_t>(t.seconds * t.sample_rate);
         std::vector<float> data(frames * t.channels);
         for (size_t i = 0; i < frames; ++i) {
-            float v = static_cast<float>(t.amplitude * std::sin(2.0 * M_PI * t.frequency * i / t.sample_rate));
+            float v =
+                static_cast<float>(t.amplitude * std::sin(2.0 * M_PI * t.frequency * i / t.sample_rate));
             for (int c = 0; c < t.channels; ++c) data[i * t.channels + c] = v;
         }
         sf_writef_float(f, data.data(), static_cast<sf_count_t>(frames));
@@ -56,7 +57,7 @@ public:
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 
