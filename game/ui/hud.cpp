@@ -1,5 +1,7 @@
 #include "game/ui/hud.hpp"
 
+#include <utility>
+
 #include "engine/render/canvas.hpp"
 #include "game/core/game.hpp"
 #include "game/world/world_map.hpp"
@@ -45,8 +47,12 @@ void Hud::set_map(engine::Node* map, bool outdoor) {
 double Hud::fade_alpha() const { return cover_->modulate.a; }
 
 void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
-    if (fade_) fade_->kill();
-    fade_.reset();
+    // The running fade ends here; its caller's continuation may start a fade of its own.
+    while (fade_ || fade_done_) {
+        if (fade_) fade_->kill();
+        fade_.reset();
+        if (auto finished = std::exchange(fade_done_, {})) finished();
+    }
     const float target = static_cast<float>(alpha);
     if (duration <= 0.0 || !is_inside_tree()) {
         cover_->modulate.a = target;
@@ -54,10 +60,14 @@ void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
         return;
     }
     engine::CanvasItem* cover = cover_;
+    fade_done_ = std::move(done);
     fade_ = create_tween();
     fade_->tween_property<float>([cover] { return cover->modulate.a; }, [cover](float a) { cover->modulate.a = a; },
                                  target, duration);
-    if (done) fade_->tween_callback(std::move(done));
+    fade_->tween_callback([this] {
+        fade_.reset();
+        if (auto finished = std::exchange(fade_done_, {})) finished();
+    });
 }
 
 void Hud::show_dialog(const std::string& speaker, const std::string& text, std::vector<DialogOption> options) {

@@ -57,7 +57,9 @@ public:
     const std::string& map_name_text() const { return map_name_text_; }
 
     // Moves the black cover's opacity to `alpha` over `duration` seconds and
-    // calls `done` at the end (at once for a duration of 0 or less).
+    // calls `done` at the end (at once for a duration of 0 or less). A fade
+    // started while another runs ends that one first, running its `done`, so
+    // no waiting caller is left hanging.
     virtual void fade_to(double alpha, double duration = 0.25, std::function<void()> done = {});
     double fade_alpha() const;
 
@@ -78,6 +80,7 @@ private:
     std::string map_name_text_;
     engine::CanvasItem* cover_ = nullptr;
     std::shared_ptr<engine::Tween> fade_;
+    std::function<void()> fade_done_;
     std::optional<DialogRequest> dialog_;
 };
 

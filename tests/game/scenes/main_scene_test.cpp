@@ -188,6 +188,22 @@ TEST_F(MainSceneTest, MapChangeRunsBehindTheFadeAndIgnoresASecondRequest) {
     EXPECT_EQ(hero().progress.visited.back(), "meadow");
 }
 
+TEST_F(MainSceneTest, AFadeStartedDuringAChangeStillEndsTheChange) {
+    start(true);
+    open_scene();
+    frames(40);
+    game->change_map("meadow", "");
+    frames(20);  // the cover is black, the new map built, fading back in
+    ASSERT_TRUE(scene->loading());
+    scene->hud()->fade_to(0.5, 0.1);
+    EXPECT_FALSE(scene->loading());
+    frames(10);
+    EXPECT_NEAR(scene->hud()->fade_alpha(), 0.5, 1e-6);
+    game->change_map("forest", "");
+    frames(60);
+    EXPECT_EQ(game->current_map, "forest");
+}
+
 TEST_F(MainSceneTest, ChallengeRegistersTheInstanceAndASaveThereRecordsTheVillage) {
     start(true);
     open_scene();
@@ -215,27 +231,19 @@ TEST_F(MainSceneTest, FountainsHealOnlyALivingHeroInRange) {
     WorldMap* map = scene->map();
     ASSERT_FALSE(map->fountains.empty());
     const engine::Vector2 fountain = map->fountains.front();
-    struct Case {
-        const char* what;
-        engine::Vector2 offset;
-        bool dead;
-        bool heals;
-    } cases[] = {
-        {"in range", {20.0f, 0.0f}, false, true},
-        {"out of range", {40.0f, 0.0f}, false, false},
-        {"dead in range", {10.0f, 0.0f}, true, false},
-    };
-    for (const Case& c : cases) {
-        hero().set_dead(c.dead);
-        hero().position = fountain + c.offset;
+    // One second at a spot; the hero's own regeneration runs everywhere.
+    const auto heal_at = [&](engine::Vector2 offset, bool dead) {
+        hero().set_dead(dead);
+        hero().position = fountain + offset;
         hero().hp = 1.0;
-        frames(60);  // one second: a quarter of the maximum
-        if (c.heals) {
-            EXPECT_NEAR(hero().hp, 1.0 + hero().max_hp() * 0.25, hero().max_hp() * 0.02) << c.what;
-        } else {
-            EXPECT_DOUBLE_EQ(hero().hp, 1.0) << c.what;
-        }
-    }
+        frames(60);
+        return hero().hp - 1.0;
+    };
+    const double natural = heal_at({40.0f, 0.0f}, false);  // out of range
+    EXPECT_LT(natural, hero().max_hp() * 0.05);
+    EXPECT_NEAR(heal_at({20.0f, 0.0f}, false) - natural, hero().max_hp() * 0.25, hero().max_hp() * 0.02);
+    EXPECT_NEAR(heal_at({0.0f, 30.0f}, false) - natural, hero().max_hp() * 0.25, hero().max_hp() * 0.02);
+    EXPECT_DOUBLE_EQ(heal_at({10.0f, 0.0f}, true), 0.0);  // a dead hero heals nowhere
 }
 
 TEST_F(MainSceneTest, ThroughEveryVillagePortalAndBackThenSave) {
