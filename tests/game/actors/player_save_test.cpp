@@ -224,5 +224,35 @@ TEST(PlayerSave, HandEditedValuesAreClampedOrDropped) {
     EXPECT_DOUBLE_EQ(hero->hp, hero->max_hp());
 }
 
+// Every key of a full record, at the top and one level down, replaced by a
+// value of every other kind: loading never fails and the hero stays usable.
+TEST(PlayerSave, AnyValueOfAnyKeyLoads) {
+    const SaveRecord full = populated_hero()->to_save();
+    const SaveRecord junk[] = {SaveRecord("x"), SaveRecord(-1e300), SaveRecord(1e300), SaveRecord::array({1, "a"}),
+                               SaveRecord::object(), SaveRecord(nullptr), SaveRecord(true), SaveRecord(-7)};
+    std::vector<std::vector<std::string>> paths;
+    for (const auto& [key, value] : full.items()) {
+        paths.push_back({key});
+        if (value.is_object())
+            for (const auto& [inner, ignored] : value.items()) paths.push_back({key, inner});
+    }
+    for (const auto& path : paths) {
+        for (const SaveRecord& bad : junk) {
+            SaveRecord edited = full;
+            if (path.size() == 1) {
+                edited[path[0]] = bad;
+            } else {
+                edited[path[0]][path[1]] = bad;
+            }
+            Player hero;
+            hero.apply_save(edited);
+            EXPECT_GE(hero.level, 1);
+            EXPECT_TRUE(HeroClasses::has_class(hero.class_id));
+            EXPECT_GT(hero.max_hp(), 0.0);
+            EXPECT_TRUE(hero.to_save().is_object());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lomavia
