@@ -95,6 +95,11 @@ void MainScene::_ready() {
     g.world_boss.reset();
     auto director = parts_.director();
     director->main = this;
+    if (!director->make_boss) {
+        director->make_boss = [this](const std::string& type, engine::Vector2 at, int level, double power) {
+            return parts_.enemy ? parts_.enemy(type, at, level, power, false) : nullptr;
+        };
+    }
     director_ = add_child(std::move(director));
     g.world_boss_director = director_.get();
     step("director");

@@ -281,6 +281,37 @@ TEST_F(MainSceneTest, ThroughEveryVillagePortalAndBackThenSave) {
     EXPECT_EQ(out["level"], 20);
 }
 
+TEST_F(MainSceneTest, WorldBossWaitsOnItsMapAndLeavesWhenTimeRunsOut) {
+    start(true);
+    open_scene();
+    frames(40);
+    std::vector<std::string> messages;
+    game->message_posted.connect([&](const std::string& m) { messages.push_back(m); });
+    WorldBossDirector& director = *scene->director();
+    EXPECT_NEAR(director.countdown(), WorldBossDirector::FIRST_DELAY - 40.0 / 60.0, 1e-6);
+    director.start();
+    ASSERT_TRUE(game->world_boss);
+    const WorldBossRecord record = *game->world_boss;
+    EXPECT_EQ(record.map, "meadow");
+    EXPECT_EQ(record.level, hero().level + 2);
+    enemies.clear();
+    frames(5);
+    EXPECT_TRUE(std::find(enemies.begin(), enemies.end(), record.type) == enemies.end());  // not on its map yet
+    game->change_map("meadow", "");
+    frames(60);
+    EXPECT_EQ(std::count(enemies.begin(), enemies.end(), record.type), 1);
+    EXPECT_NE(director.boss(), nullptr);
+    game->world_boss->time_left = 0.01;
+    frames(2);
+    EXPECT_FALSE(game->world_boss);
+    EXPECT_EQ(director.boss(), nullptr);
+    EXPECT_NE(std::find_if(messages.begin(), messages.end(),
+                           [](const std::string& m) { return m.ends_with("đã rời đi..."); }),
+              messages.end());
+    // No countdown while a boss was active: it restarted at the announcement and ran one frame since the end.
+    EXPECT_NEAR(director.countdown(), WorldBossDirector::INTERVAL - 1.0 / 60.0, 1e-6);
+}
+
 TEST(AwayReward, HoursExperienceGoldAndStones) {
     struct Case {
         int level;
