@@ -13,17 +13,15 @@ SceneTreeTimer::SceneTreeTimer(Node* owner, double seconds, std::function<void()
       callback_(std::move(callback)),
       options_(options) {}
 
-bool SceneTreeTimer::runs_in(const SceneTree& tree) const {
-    switch (options_.pause) {
-        case TimerPause::always:
+bool pause_allows(const SceneTree& tree, PauseFollow rule, bool has_owner, const Node* owner) {
+    switch (rule) {
+        case PauseFollow::always:
             return true;
-        case TimerPause::pausable:
+        case PauseFollow::pausable:
             return !tree.is_paused();
-        case TimerPause::follow_owner: {
-            if (!has_owner_) return !tree.is_paused();
-            Node* owner = owner_.get();
+        case PauseFollow::follow_owner:
+            if (!has_owner) return !tree.is_paused();
             return owner && owner->can_process();
-        }
     }
     return false;
 }
@@ -34,7 +32,7 @@ bool SceneTreeTimer::advance(const SceneTree& tree, double scaled, double real) 
         done_ = true;
         return false;
     }
-    if (!runs_in(tree)) return true;
+    if (!pause_allows(tree, options_.pause, has_owner_, owner_.get())) return true;
     left_ -= options_.clock == TimerClock::game ? scaled : real;
     // A hair of tolerance: ten frames of 0.1 s make one second.
     if (left_ > 1e-9) return true;

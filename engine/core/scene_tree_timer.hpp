@@ -23,7 +23,16 @@ class Node;
 class SceneTree;
 
 enum class TimerClock : uint8_t { game, real };
-enum class TimerPause : uint8_t { follow_owner, pausable, always };
+
+// What a timer or a tween follows while the tree is paused: its owner's
+// process mode (the tree's pause when it has no owner), the tree's pause,
+// or nothing at all.
+enum class PauseFollow : uint8_t { follow_owner, follow_node = follow_owner, pausable, always };
+using TimerPause = PauseFollow;
+
+// Whether something that follows `rule` runs in the tree's current state. An
+// owner that is gone (`has_owner` but null) stops it.
+bool pause_allows(const SceneTree& tree, PauseFollow rule, bool has_owner, const Node* owner);
 
 struct TimerOptions {
     TimerClock clock = TimerClock::game;
@@ -51,8 +60,6 @@ class SceneTreeTimer {
     bool advance(const SceneTree& tree, double scaled, double real);
 
   private:
-    bool runs_in(const SceneTree& tree) const;
-
     Lifetime lifetime_;
     NodeRef<Node> owner_;
     bool has_owner_;

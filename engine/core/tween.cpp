@@ -80,18 +80,7 @@ void Tween::kill() {
 }
 
 bool Tween::runs_in(const SceneTree& tree) const {
-    switch (pause_mode_) {
-        case TweenPause::always:
-            return true;
-        case TweenPause::pausable:
-            return !tree.is_paused();
-        case TweenPause::follow_node: {
-            if (!bound_) return !tree.is_paused();
-            Node* owner = owner_.get();
-            return owner && owner->can_process();
-        }
-    }
-    return false;
+    return pause_allows(tree, pause_mode_, bound_, owner_.get());
 }
 
 void Tween::start_step(size_t index) {

@@ -25,6 +25,7 @@
 #include "engine/core/lerp_value.hpp"
 #include "engine/core/lifetime.hpp"
 #include "engine/core/node_ref.hpp"
+#include "engine/core/scene_tree_timer.hpp"
 #include "engine/core/signal.hpp"
 
 namespace engine {
@@ -34,7 +35,7 @@ class SceneTree;
 
 // When a tween advances: with its bound node's process mode (pausable when
 // it has none), only while the tree runs, or always.
-enum class TweenPause : uint8_t { follow_node, pausable, always };
+using TweenPause = PauseFollow;
 
 class Tweener {
   public:

@@ -448,6 +448,15 @@ struct PhysicsWorld::Impl {
         a.inside = std::move(now);
     }
 
+    // Sets the bits now, or queues the change for flush().
+    void set_bits(LayerBits& bits, const Pending& change, ApplyAt when) {
+        if (when == ApplyAt::Now) {
+            bits = change.value;
+        } else {
+            pending.push_back(change);
+        }
+    }
+
     void flush() {
         std::vector<Pending> todo;
         todo.swap(pending);
@@ -553,23 +562,13 @@ LayerBits PhysicsWorld::mask(BodyId id) const {
 }
 
 void PhysicsWorld::set_layer(BodyId id, LayerBits layer, ApplyAt when) {
-    Impl::Body* b = impl_->body(id);
-    if (!b) return;
-    if (when == ApplyAt::Now) {
-        b->layer = layer;
-    } else {
-        impl_->pending.push_back({Impl::Pending::What::BodyLayer, id.index, id.generation, layer});
-    }
+    if (Impl::Body* b = impl_->body(id))
+        impl_->set_bits(b->layer, {Impl::Pending::What::BodyLayer, id.index, id.generation, layer}, when);
 }
 
 void PhysicsWorld::set_mask(BodyId id, LayerBits mask, ApplyAt when) {
-    Impl::Body* b = impl_->body(id);
-    if (!b) return;
-    if (when == ApplyAt::Now) {
-        b->mask = mask;
-    } else {
-        impl_->pending.push_back({Impl::Pending::What::BodyMask, id.index, id.generation, mask});
-    }
+    if (Impl::Body* b = impl_->body(id))
+        impl_->set_bits(b->mask, {Impl::Pending::What::BodyMask, id.index, id.generation, mask}, when);
 }
 
 uint64_t PhysicsWorld::user_data(BodyId id) const {
@@ -648,13 +647,8 @@ void PhysicsWorld::set_shape(AreaId id, const CollisionShape& shape) {
 }
 
 void PhysicsWorld::set_mask(AreaId id, LayerBits mask, ApplyAt when) {
-    Impl::Area* a = impl_->area(id);
-    if (!a) return;
-    if (when == ApplyAt::Now) {
-        a->mask = mask;
-    } else {
-        impl_->pending.push_back({Impl::Pending::What::AreaMask, id.index, id.generation, mask});
-    }
+    if (Impl::Area* a = impl_->area(id))
+        impl_->set_bits(a->mask, {Impl::Pending::What::AreaMask, id.index, id.generation, mask}, when);
 }
 
 LayerBits PhysicsWorld::mask(AreaId id) const {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/cell_rect_merger.hpp"
+
 namespace engine {
 
 namespace {
@@ -122,35 +124,13 @@ std::vector<Rect2> TileMap::get_blocking_rects() const {
     Rect2 used = get_used_rect();
     if (!tile_set_ || used.size.x <= 0) return out;
     int x0 = static_cast<int>(used.position.x), y0 = static_cast<int>(used.position.y);
-    int w = static_cast<int>(used.size.x), h = static_cast<int>(used.size.y);
-    std::vector<uint8_t> free(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) free[size_t(y) * size_t(w) + size_t(x)] = is_cell_blocking({x0 + x, y0 + y}) ? 1 : 0;
-    auto open = [&](int x, int y) { return free[size_t(y) * size_t(w) + size_t(x)] == 1; };
+    std::vector<CellRect> rects =
+        CellRectMerger::merge(static_cast<int>(used.size.x), static_cast<int>(used.size.y),
+                              [&](int x, int y) { return is_cell_blocking({x0 + x, y0 + y}); });
     float t = static_cast<float>(tile_set_->tile_size());
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w;) {
-            if (!open(x, y)) {
-                ++x;
-                continue;
-            }
-            int run = 1;
-            while (x + run < w && open(x + run, y)) ++run;
-            // Grow down while the row below holds exactly this run.
-            int rows = 1;
-            while (y + rows < h) {
-                int yy = y + rows;
-                bool same = (x == 0 || !open(x - 1, yy)) && (x + run == w || !open(x + run, yy));
-                for (int i = 0; i < run && same; ++i) same = open(x + i, yy);
-                if (!same) break;
-                ++rows;
-            }
-            for (int yy = y; yy < y + rows; ++yy)
-                for (int i = 0; i < run; ++i) free[size_t(yy) * size_t(w) + size_t(x + i)] = 2;
-            out.push_back(Rect2(float(x0 + x) * t, float(y0 + y) * t, float(run) * t, float(rows) * t));
-            x += run;
-        }
-    }
+    out.reserve(rects.size());
+    for (const CellRect& r : rects)
+        out.push_back(Rect2(float(x0 + r.x) * t, float(y0 + r.y) * t, float(r.w) * t, float(r.h) * t));
     return out;
 }
 

@@ -48,9 +48,8 @@ public:
 
     // Whether a tile of any layer at the cell blocks movement.
     bool is_cell_blocking(Vector2i cell) const;
-    // The blocking cells merged into few rectangles, in the map's pixels:
-    // rows are scanned top to bottom, each run of blocking cells grows
-    // downward while the rows below repeat it.
+    // The blocking cells merged into few rectangles (see CellRectMerger), in
+    // the map's pixels.
     std::vector<Rect2> get_blocking_rects() const;
 
     void draw_content(DrawSink& sink, const DrawContext& context) override;
