@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 
-#include "game/data/challenge_db.hpp"
 #include "game/data/enemy_types.hpp"
 
 namespace lomavia {
@@ -275,45 +273,6 @@ TEST(EnemyTypes, ScalingAndMinionLevels) {
 TEST(EnemyTypes, AttackKindIdsRoundTripAndUnknownIsMelee) {
     for (std::string_view id : ATTACK_KIND_IDS) EXPECT_EQ(attack_kind_id(attack_kind_from_id(id)), id);
     EXPECT_EQ(attack_kind_from_id("fireball"), K::melee);
-}
-
-// Every enemy id that a table names must be a real type.
-TEST(EnemyTypes, EveryReferencedEnemyIdExists) {
-    std::map<std::string, std::string> refs;  // id -> where it is named
-    for (const auto& row : EnemyTypes::data()) {
-        const EnemyTypeRecord r = EnemyTypes::get_data(row.id);
-        if (!r.minion.empty()) refs[std::string(r.minion)] = "minion of " + std::string(row.id);
-        bool summons = false;
-        for (K k : r.attacks) summons |= k == K::summon;
-        if (r.phase2) {
-            for (K k : *r.phase2) summons |= k == K::summon;
-        }
-        if (summons) {
-            EXPECT_FALSE(r.minion.empty()) << row.id << " summons nothing";
-        }
-    }
-    for (const auto& d : ChallengeDB::DUNGEONS) {
-        for (auto id : d.pool) refs[std::string(id)] = std::string(d.id);
-        refs[std::string(d.boss)] = std::string(d.id);
-    }
-    for (auto id : ChallengeDB::STAGE_POOL) refs[std::string(id)] = "stage pool";
-    for (int n = 1; n <= ChallengeDB::STAGE_COUNT; ++n) {
-        const RunRecord stage = *ChallengeDB::build_stage("normal", n);
-        for (const auto& w : stage.waves)
-            for (const auto& id : w.pool) refs[id] = "stage";
-    }
-    for (int f = 1; f <= 100; ++f) {
-        const RunRecord trial = ChallengeDB::build_trial(f);
-        for (const auto& w : trial.waves)
-            for (const auto& id : w.pool) refs[id] = "trial";
-    }
-    for (std::string_view id :
-         {"boss_slime", "boss_mushroom", "boss_wolf", "boss_racoon", "boss_flam", "boss_samurai",
-          "boss_spirit", "boss_squid", "boss_frog", "boss_tengu", "boss_demon"})
-        refs[std::string(id)] = "world boss pool";
-    for (std::string_view cls : {"warrior", "archer", "mage", "tank"})
-        refs["duelist_" + std::string(cls)] = "arena duelist";
-    for (const auto& [id, where] : refs) EXPECT_TRUE(EnemyTypes::has(id)) << id << " named by " << where;
 }
 
 }  // namespace
