@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/signal.hpp"
+#include "game/data/quest_db.hpp"
 
 namespace lomavia {
 
@@ -14,8 +15,7 @@ enum class QuestState : uint8_t { available, active, ready, finished };
 
 class QuestLog {
 public:
-    // Steps in the main chain.
-    static constexpr int CHAIN_LENGTH = 25;
+    static constexpr int CHAIN_LENGTH = QuestDB::STEPS;
 
     int index = 0;
     int progress = 0;
