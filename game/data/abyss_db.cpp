@@ -5,6 +5,7 @@
 #include "engine/core/math_util.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text_format.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -31,9 +32,7 @@ const std::array<ModRecord, 12> AbyssDB::MECHANICS = {{
 }};
 
 const ModRecord* AbyssDB::mechanic(std::string_view id) {
-    for (const auto& m : MECHANICS)
-        if (m.id == id) return &m;
-    return nullptr;
+    return find_row(MECHANICS, id);
 }
 
 int AbyssDB::clamp_floor(int f) {

@@ -5,6 +5,7 @@
 #include "game/data/abyss_db.hpp"
 #include "game/data/hero_view.hpp"
 #include "game/data/map_db.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -238,9 +239,7 @@ int64_t AchievementDB::explored_regions(const HeroView& hero) {
 int64_t HeroView::explored_regions() const { return AchievementDB::explored_regions(*this); }
 
 const AchievementEntry* AchievementDB::get_entry(std::string_view id) {
-    for (const auto& e : LIST)
-        if (e.id == id) return &e;
-    return nullptr;
+    return find_row(LIST, id);
 }
 
 int64_t AchievementDB::progress(const AchievementEntry& e, const HeroView& hero) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/math_util.hpp"
 #include "engine/core/text_format.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -80,15 +81,11 @@ int positive_mod(int v, int m) {
 }  // namespace
 
 const DungeonRecord* ChallengeDB::dungeon(std::string_view id) {
-    auto it =
-        std::find_if(DUNGEONS.begin(), DUNGEONS.end(), [&](const DungeonRecord& d) { return d.id == id; });
-    return it == DUNGEONS.end() ? nullptr : &*it;
+    return find_row(DUNGEONS, id);
 }
 
 const DifficultyRecord* ChallengeDB::difficulty(std::string_view id) {
-    auto it = std::find_if(STAGE_DIFFICULTIES.begin(), STAGE_DIFFICULTIES.end(),
-                           [&](const DifficultyRecord& d) { return d.id == id; });
-    return it == STAGE_DIFFICULTIES.end() ? nullptr : &*it;
+    return find_row(STAGE_DIFFICULTIES, id);
 }
 
 int ChallengeDB::stage_level(int n) {

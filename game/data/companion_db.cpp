@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/math_util.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -175,15 +176,11 @@ const std::array<PetSkill, 9> CompanionDB::PET_SKILLS = {{
 }};
 
 const PetRecord* CompanionDB::pet(std::string_view id) {
-    for (const auto& p : PETS)
-        if (p.id == id) return &p;
-    return nullptr;
+    return find_row(PETS, id);
 }
 
 const PetSkill* CompanionDB::pet_skill(std::string_view id) {
-    for (const auto& s : PET_SKILLS)
-        if (s.id == id) return &s;
-    return nullptr;
+    return find_row(PET_SKILLS, id);
 }
 
 int CompanionDB::pet_grade(std::string_view id) {
@@ -240,14 +237,7 @@ double CompanionDB::pet_power(int level, std::string_view id) {
 }
 
 std::string_view CompanionDB::roll_pet(engine::Rng& rng) {
-    int64_t total = 0;
-    for (const auto& p : PETS) total += p.weight;
-    int64_t pick = rng.randi_range(0, total - 1);
-    for (const auto& p : PETS) {
-        pick -= p.weight;
-        if (pick < 0) return p.id;
-    }
-    return PETS.back().id;
+    return draw_weighted(PETS, rng).id;
 }
 
 }  // namespace lomavia

@@ -5,6 +5,7 @@
 #include "engine/core/math_util.hpp"
 #include "game/data/companion_db.hpp"
 #include "game/data/hero_classes.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -33,9 +34,7 @@ const std::array<std::string_view, 16> CompanionDB::MEMBER_NAMES = {
 const std::array<int64_t, 3> CompanionDB::DONATIONS = {100, 1000, 10000};
 
 const GuildBuffRecord* CompanionDB::guild_buff(std::string_view id) {
-    for (const auto& b : GUILD_BUFFS)
-        if (b.id == id) return &b;
-    return nullptr;
+    return find_row(GUILD_BUFFS, id);
 }
 
 int64_t CompanionDB::guild_exp_to_next(int level) {

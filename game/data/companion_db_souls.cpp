@@ -3,6 +3,7 @@
 
 #include "engine/core/math_util.hpp"
 #include "game/data/companion_db.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -92,9 +93,7 @@ const std::array<SoulTier, 5> CompanionDB::SOUL_TIERS = {{
 }};
 
 const SoulRecord* CompanionDB::soul(std::string_view id) {
-    for (const auto& s : SOULS)
-        if (s.id == id) return &s;
-    return nullptr;
+    return find_row(SOULS, id);
 }
 
 int CompanionDB::soul_tier_index(int tier) {
@@ -156,14 +155,7 @@ BonusDict CompanionDB::soul_bonus(std::string_view id, int star, int tier) {
 }
 
 std::string_view CompanionDB::roll_soul(engine::Rng& rng) {
-    int64_t total = 0;
-    for (const auto& s : SOULS) total += s.weight;
-    int64_t pick = rng.randi_range(0, total - 1);
-    for (const auto& s : SOULS) {
-        pick -= s.weight;
-        if (pick < 0) return s.id;
-    }
-    return SOULS.front().id;
+    return draw_weighted(SOULS, rng).id;
 }
 
 }  // namespace lomavia

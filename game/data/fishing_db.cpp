@@ -2,6 +2,7 @@
 
 #include "engine/core/text_format.hpp"
 #include "game/data/hero_view.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -41,26 +42,15 @@ const std::array<DishRecord, 4> FishingDB::DISHES = {{
 }};
 
 const FishRecord* FishingDB::fish(std::string_view id) {
-    for (const auto& f : FISH)
-        if (f.id == id) return &f;
-    return nullptr;
+    return find_row(FISH, id);
 }
 
 const DishRecord* FishingDB::dish(std::string_view id) {
-    for (const auto& d : DISHES)
-        if (d.id == id) return &d;
-    return nullptr;
+    return find_row(DISHES, id);
 }
 
 std::string_view FishingDB::roll_fish(engine::Rng& rng) {
-    int64_t total = 0;
-    for (const auto& f : FISH) total += f.weight;
-    int64_t pick = rng.randi_range(0, total - 1);
-    for (const auto& f : FISH) {
-        pick -= f.weight;
-        if (pick < 0) return f.id;
-    }
-    return FISH[0].id;
+    return draw_weighted(FISH, rng).id;
 }
 
 bool FishingDB::can_cook(const HeroView& hero, std::string_view dish_id) {

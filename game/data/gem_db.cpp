@@ -6,6 +6,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/text_format.hpp"
 #include "game/data/item_record.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -55,8 +56,7 @@ int clamp_tier(int tier) {
 }  // namespace
 
 const GemType* GemDB::type(std::string_view id) {
-    auto it = std::find_if(TYPES.begin(), TYPES.end(), [&](const GemType& t) { return t.id == id; });
-    return it == TYPES.end() ? nullptr : &*it;
+    return find_row(TYPES, id);
 }
 
 std::string GemDB::make_id(std::string_view type_id, int tier) {

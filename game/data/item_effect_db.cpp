@@ -7,6 +7,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/text_format.hpp"
 #include "game/data/item_db.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -51,9 +52,7 @@ const std::array<SignatureRecord, 9> ItemEffectDB::SIGNATURES = {{
 }};
 
 const SpecialRecord* ItemEffectDB::special(std::string_view id) {
-    auto it =
-        std::find_if(SPECIALS.begin(), SPECIALS.end(), [&](const SpecialRecord& s) { return s.id == id; });
-    return it == SPECIALS.end() ? nullptr : &*it;
+    return find_row(SPECIALS, id);
 }
 
 const SignatureRecord* ItemEffectDB::signature(int rarity) {

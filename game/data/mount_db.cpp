@@ -1,5 +1,7 @@
 #include "game/data/mount_db.hpp"
 
+#include "game/data/table_rows.hpp"
+
 namespace lomavia {
 
 const std::array<MountRecord, 4> MountDB::DATA = {{
@@ -33,9 +35,7 @@ const std::array<std::string_view, 4> MountDB::ORDER = {"horse_brown", "horse_bl
                                                         "lion_white"};
 
 const MountRecord* MountDB::get(std::string_view id) {
-    for (const auto& m : DATA)
-        if (m.id == id) return &m;
-    return nullptr;
+    return find_row(DATA, id);
 }
 
 std::string MountDB::picture_path(std::string_view id) {

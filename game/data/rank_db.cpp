@@ -6,6 +6,7 @@
 #include "engine/core/text_format.hpp"
 #include "game/data/hero_ledger.hpp"
 #include "game/data/skill_db.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -28,9 +29,7 @@ const std::array<RankTier, 5> RankDB::REWARD_TIERS = {{
 }};
 
 const BoardRecord* RankDB::board(std::string_view id) {
-    for (const auto& b : BOARDS)
-        if (b.id == id) return &b;
-    return nullptr;
+    return find_row(BOARDS, id);
 }
 
 void RankDB::ensure_server(HeroLedger& hero) {

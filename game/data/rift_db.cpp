@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_format.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -25,9 +26,7 @@ const std::array<std::string_view, 6> RiftDB::BOSSES = {"boss_racoon", "boss_sam
                                                         "boss_tengu",  "boss_flam",    "boss_spirit"};
 
 const ModRecord* RiftDB::mod(std::string_view id) {
-    for (const auto& m : MODS)
-        if (m.id == id) return &m;
-    return nullptr;
+    return find_row(MODS, id);
 }
 
 std::vector<std::string> RiftDB::roll_mods(engine::Rng& rng) {

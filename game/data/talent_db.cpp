@@ -4,6 +4,7 @@
 #include "engine/core/text_format.hpp"
 #include "game/data/bonus_dict.hpp"
 #include "game/data/stat_defs.hpp"
+#include "game/data/table_rows.hpp"
 
 namespace lomavia {
 
@@ -35,9 +36,7 @@ const std::array<Rgba, TalentDB::GRADE_COUNT> TalentDB::GRADE_COLORS = {{
 }};
 
 const TalentRecord* TalentDB::find(std::string_view id) {
-    for (const auto& t : TALENTS)
-        if (t.id == id) return &t;
-    return nullptr;
+    return find_row(TALENTS, id);
 }
 
 int TalentDB::clamp_grade(int grade) { return engine::clamp(grade, 0, GRADE_COUNT - 1); }
@@ -52,12 +51,7 @@ double TalentDB::value(std::string_view id, int grade) {
 }
 
 int TalentDB::roll_grade(bool allow_top, engine::Rng& rng) {
-    int64_t r = rng.randi_range(0, WEIGHT_SUM - 1);
-    int grade = 0;
-    for (; grade < GRADE_COUNT - 1; ++grade) {
-        r -= WEIGHTS[static_cast<size_t>(grade)];
-        if (r < 0) break;
-    }
+    const int grade = rng.weighted_index_int(WEIGHTS);
     return grade == VO_SONG && !allow_top ? 0 : grade;
 }
 
