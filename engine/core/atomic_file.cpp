@@ -109,7 +109,10 @@ bool AtomicFile::open() {
         return false;
     }
     // A hidden name next to the target, unique per process and attempt.
-    std::string stem = "." + target_.filename().string() + ".tmp-" + std::to_string(process_id()) + "-";
+    // (Appended piece by piece: GCC 12 at -O3 warns falsely about "." + string.)
+    std::string stem = ".";
+    stem += target_.filename().string();
+    stem += ".tmp-" + std::to_string(process_id()) + "-";
     for (int attempt = 0; attempt < 64; ++attempt) {
         std::filesystem::path candidate = target_.parent_path() / (stem + std::to_string(temp_counter++));
         int fd = open_exclusive(candidate);

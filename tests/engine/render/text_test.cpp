@@ -94,6 +94,30 @@ TEST_F(TextRenderTest, OutlinedTextHasOutlinePixelsAroundTheFill) {
     EXPECT_LT(first_red, first_white);
 }
 
+TEST_F(TextRenderTest, DropShadowFallsBehindAtItsOffset) {
+    FontPtr font = font_or_skip();
+    ASSERT_NE(font, nullptr);
+    TextStyle style;
+    style.size = 24;
+    style.shadow_color = Color(0, 0, 1);
+    style.shadow_offset = {4, 4};
+    Canvas canvas(*renderer_);
+    canvas.draw_text(*font, {10, 10}, "■", style);
+    Image out = finish();
+    keep(out, "shadowed_text");
+    int left = out.width(), right = -1, top = out.height(), bottom = -1;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (out.rgba8(x, y)[0] > 200) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                                          bottom = std::max(bottom, y);
+    ASSERT_GT(right - left, 6);
+    int mid_x = (left + right) / 2, mid_y = (top + bottom) / 2;
+    EXPECT_TRUE(pixel_near(out, mid_x, mid_y, Color::white(), 20)) << "the fill is drawn over its shadow";
+    EXPECT_TRUE(pixel_near(out, right + 2, mid_y + 4, Color(0, 0, 1), 20));
+    EXPECT_TRUE(pixel_near(out, mid_x + 4, bottom + 2, Color(0, 0, 1), 20));
+    EXPECT_TRUE(pixel_near(out, left - 2, mid_y, Color::black(), 20)) << "nothing before the glyph";
+}
+
 TEST_F(TextRenderTest, ChangingTextReusesTheAtlas) {
     FontPtr font = font_or_skip();
     ASSERT_NE(font, nullptr);
