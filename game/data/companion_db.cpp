@@ -8,21 +8,15 @@
 
 namespace lomavia {
 
-namespace {
-constexpr Rgba rgb(float r, float g, float b) {
-    return {r, g, b, 1.0f};
-}
-}  // namespace
-
 const std::array<GradeRecord, 8> CompanionDB::GRADES = {{
-    {"Phàm phẩm", rgb(0.7f, 0.72f, 0.76f), 1.0},
-    {"Linh phẩm", rgb(0.45f, 0.85f, 0.5f), 1.2},
-    {"Huyền phẩm", rgb(0.4f, 0.65f, 1.0f), 1.45},
-    {"Địa phẩm", rgb(0.75f, 0.5f, 1.0f), 1.75},
-    {"Thiên phẩm", rgb(1.0f, 0.65f, 0.25f), 2.1},
-    {"Thánh phẩm", rgb(1.0f, 0.35f, 0.4f), 2.6},
-    {"Chí Tôn", rgb(1.0f, 0.85f, 0.3f), 3.3},
-    {"Vô Song", rgb(1.0f, 1.0f, 1.0f), 4.5},
+    {"Phàm phẩm", Rgba{0.7f, 0.72f, 0.76f}, 1.0},
+    {"Linh phẩm", Rgba{0.45f, 0.85f, 0.5f}, 1.2},
+    {"Huyền phẩm", Rgba{0.4f, 0.65f, 1.0f}, 1.45},
+    {"Địa phẩm", Rgba{0.75f, 0.5f, 1.0f}, 1.75},
+    {"Thiên phẩm", Rgba{1.0f, 0.65f, 0.25f}, 2.1},
+    {"Thánh phẩm", Rgba{1.0f, 0.35f, 0.4f}, 2.6},
+    {"Chí Tôn", Rgba{1.0f, 0.85f, 0.3f}, 3.3},
+    {"Vô Song", Rgba{1.0f, 1.0f, 1.0f}, 4.5},
 }};
 
 namespace {
@@ -45,7 +39,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "rabbit",
      .name = "Ngọc Thố",
      .shape = "rabbit",
-     .color = rgb(0.95f, 0.95f, 1.0f),
+     .color = Rgba{0.95f, 0.95f, 1.0f},
      .element = Element::light,
      .weight = 60,
      .grade = 0,
@@ -54,7 +48,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "fox",
      .name = "Hỏa Hồ",
      .shape = "fox",
-     .color = rgb(0.95f, 0.5f, 0.2f),
+     .color = Rgba{0.95f, 0.5f, 0.2f},
      .element = Element::fire,
      .weight = 52,
      .grade = 1,
@@ -63,7 +57,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "turtle",
      .name = "Huyền Quy",
      .shape = "turtle",
-     .color = rgb(0.35f, 0.6f, 0.45f),
+     .color = Rgba{0.35f, 0.6f, 0.45f},
      .element = Element::none,
      .weight = 44,
      .grade = 1,
@@ -72,7 +66,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "hawk",
      .name = "Thần Ưng",
      .shape = "bird",
-     .color = rgb(0.65f, 0.5f, 0.35f),
+     .color = Rgba{0.65f, 0.5f, 0.35f},
      .element = Element::wind,
      .weight = 24,
      .grade = 2,
@@ -81,7 +75,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "lion",
      .name = "Kim Sư Ấu",
      .shape = "fox",
-     .color = rgb(1.0f, 0.75f, 0.3f),
+     .color = Rgba{1.0f, 0.75f, 0.3f},
      .element = Element::none,
      .weight = 12,
      .grade = 3,
@@ -90,7 +84,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "panda",
      .name = "Thực Thiết Thú",
      .shape = "turtle",
-     .color = rgb(0.9f, 0.9f, 0.9f),
+     .color = Rgba{0.9f, 0.9f, 0.9f},
      .element = Element::none,
      .weight = 8,
      .grade = 4,
@@ -99,7 +93,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "phoenix",
      .name = "Hỏa Phượng Điểu",
      .shape = "bird",
-     .color = rgb(1.0f, 0.35f, 0.2f),
+     .color = Rgba{1.0f, 0.35f, 0.2f},
      .element = Element::fire,
      .weight = 5,
      .grade = 5,
@@ -108,7 +102,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "nine_tails",
      .name = "Cửu Vĩ Thiên Hồ",
      .shape = "fox",
-     .color = rgb(0.95f, 0.95f, 1.0f),
+     .color = Rgba{0.95f, 0.95f, 1.0f},
      .element = Element::dark,
      .weight = 2,
      .grade = 6,
@@ -117,7 +111,7 @@ const std::array<PetRecord, 9> CompanionDB::PETS = {{
     {.id = "dragon",
      .name = "Ấu Chân Long",
      .shape = "chanlong",
-     .color = rgb(0.3f, 0.85f, 0.75f),
+     .color = Rgba{0.3f, 0.85f, 0.75f},
      .element = Element::lightning,
      .weight = 1,
      .grade = 7,

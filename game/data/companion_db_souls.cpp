@@ -7,16 +7,10 @@
 
 namespace lomavia {
 
-namespace {
-constexpr Rgba rgb(float r, float g, float b) {
-    return {r, g, b, 1.0f};
-}
-}  // namespace
-
 const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
     {.id = "tiger",
      .name = "Bạch Hổ",
-     .color = rgb(0.92f, 0.92f, 1.0f),
+     .color = Rgba{0.92f, 0.92f, 1.0f},
      .element = Element::none,
      .weight = 25,
      .grade = 4,
@@ -24,7 +18,7 @@ const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
      .bonus = {{"atk_pct", 4.0}, {"crit_chance", 1.0}}},
     {.id = "tortoise",
      .name = "Huyền Vũ",
-     .color = rgb(0.35f, 0.55f, 0.85f),
+     .color = Rgba{0.35f, 0.55f, 0.85f},
      .element = Element::ice,
      .weight = 25,
      .grade = 4,
@@ -32,7 +26,7 @@ const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
      .bonus = {{"def_pct", 5.0}, {"max_hp_pct", 3.0}}},
     {.id = "bird",
      .name = "Chu Tước",
-     .color = rgb(1.0f, 0.4f, 0.2f),
+     .color = Rgba{1.0f, 0.4f, 0.2f},
      .element = Element::fire,
      .weight = 25,
      .grade = 4,
@@ -40,7 +34,7 @@ const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
      .bonus = {{"crit_damage", 8.0}, {"atk_pct", 2.0}}},
     {.id = "dragon",
      .name = "Chân Long",
-     .color = rgb(0.3f, 0.85f, 0.75f),
+     .color = Rgba{0.3f, 0.85f, 0.75f},
      .element = Element::lightning,
      .weight = 1,
      .grade = 7,
@@ -48,7 +42,7 @@ const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
      .bonus = {{"atk_pct", 2.0}, {"cooldown_reduction", 0.5}, {"attack_speed", 0.01}}},
     {.id = "qilin",
      .name = "Kỳ Lân",
-     .color = rgb(1.0f, 0.85f, 0.35f),
+     .color = Rgba{1.0f, 0.85f, 0.35f},
      .element = Element::light,
      .weight = 8,
      .grade = 5,
@@ -56,7 +50,7 @@ const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
      .bonus = {{"atk_pct", 2.0}, {"max_hp_pct", 2.0}, {"def_pct", 2.0}, {"life_steal", 0.5}}},
     {.id = "monkey",
      .name = "Tề Thiên Đại Thánh",
-     .color = rgb(1.0f, 0.75f, 0.2f),
+     .color = Rgba{1.0f, 0.75f, 0.2f},
      .element = Element::none,
      .weight = 3,
      .grade = 6,
@@ -65,28 +59,28 @@ const std::array<SoulRecord, 6> CompanionDB::SOULS = {{
 }};
 
 const std::array<SoulTier, 5> CompanionDB::SOUL_TIERS = {{
-    {.name = "Sơ cấp", .per_star = 1.0, .color = rgb(0.75f, 0.78f, 0.85f)},
+    {.name = "Sơ cấp", .per_star = 1.0, .color = Rgba{0.75f, 0.78f, 0.85f}},
     {.name = "Trung cấp",
      .per_star = 0.3,
-     .color = rgb(0.45f, 0.85f, 0.5f),
+     .color = Rgba{0.45f, 0.85f, 0.5f},
      .level = 20,
      .stones = 40,
      .gold = 20000},
     {.name = "Cao cấp",
      .per_star = 0.35,
-     .color = rgb(0.4f, 0.65f, 1.0f),
+     .color = Rgba{0.4f, 0.65f, 1.0f},
      .level = 35,
      .stones = 80,
      .gold = 60000},
     {.name = "Thánh cấp",
      .per_star = 0.4,
-     .color = rgb(0.8f, 0.5f, 1.0f),
+     .color = Rgba{0.8f, 0.5f, 1.0f},
      .level = 50,
      .stones = 150,
      .gold = 150000},
     {.name = "Thần cấp",
      .per_star = 0.45,
-     .color = rgb(1.0f, 0.75f, 0.3f),
+     .color = Rgba{1.0f, 0.75f, 0.3f},
      .level = 65,
      .stones = 250,
      .gold = 400000},

@@ -9,26 +9,22 @@
 
 namespace lomavia {
 
-namespace {
-constexpr Rgba rgb(float r, float g, float b) { return Rgba{r, g, b, 1.0f}; }
-}  // namespace
-
 const std::array<SkillTier, 5> SkillDB::TIERS = {{
     {.level = 8, .name = "Bát Giai", .refined_name = "Dị Biến", .power = 1.84, .refined_power = 2.9,
-     .color = rgb(0.85f, 0.9f, 1.0f), .refined_color = rgb(0.8f, 0.45f, 1.0f), .refine_stones = 10,
+     .color = Rgba{0.85f, 0.9f, 1.0f}, .refined_color = Rgba{0.8f, 0.45f, 1.0f}, .refine_stones = 10,
      .refine_gold = 50000, .refine_sp = 50000, .refine_star = 0, .ascend_sp = 0},
     {.level = 9, .name = "Cấm Chú Cửu Giai", .refined_name = "Cấm Chú Dị Thường", .power = 4.2,
-     .refined_power = 6.0, .color = rgb(1.0f, 0.35f, 0.35f), .refined_color = rgb(1.0f, 0.2f, 0.6f),
+     .refined_power = 6.0, .color = Rgba{1.0f, 0.35f, 0.35f}, .refined_color = Rgba{1.0f, 0.2f, 0.6f},
      .refine_stones = 30, .refine_gold = 150000, .refine_sp = 200000, .refine_star = 0, .ascend_sp = 100000},
     {.level = 10, .name = "Siêu Thần Cấm Chú", .refined_name = "Siêu Thần Cấm Chú · Dị Biến", .power = 8.0,
-     .refined_power = 11.0, .color = rgb(1.0f, 0.85f, 0.3f), .refined_color = rgb(1.0f, 0.65f, 0.15f),
+     .refined_power = 11.0, .color = Rgba{1.0f, 0.85f, 0.3f}, .refined_color = Rgba{1.0f, 0.65f, 0.15f},
      .refine_stones = 60, .refine_gold = 400000, .refine_sp = 600000, .refine_star = 0, .ascend_sp = 400000},
     {.level = 11, .name = "Vạn Cổ Cấm Chú", .refined_name = "Vạn Cổ Cấm Chú · Dị Biến", .power = 14.0,
-     .refined_power = 19.0, .color = rgb(0.4f, 1.0f, 0.9f), .refined_color = rgb(0.3f, 0.75f, 1.0f),
+     .refined_power = 19.0, .color = Rgba{0.4f, 1.0f, 0.9f}, .refined_color = Rgba{0.3f, 0.75f, 1.0f},
      .refine_stones = 100, .refine_gold = 1000000, .refine_sp = 1500000, .refine_star = 5,
      .ascend_sp = 1000000},
     {.level = 12, .name = "Vô Song Cấm Chú", .refined_name = "Vô Song Cấm Chú · Dị Biến", .power = 24.0,
-     .refined_power = 33.0, .color = rgb(1.0f, 1.0f, 1.0f), .refined_color = rgb(1.0f, 0.95f, 0.7f),
+     .refined_power = 33.0, .color = Rgba{1.0f, 1.0f, 1.0f}, .refined_color = Rgba{1.0f, 0.95f, 0.7f},
      .refine_stones = 160, .refine_gold = 2500000, .refine_sp = 3000000, .refine_star = 15,
      .ascend_sp = 2500000},
 }};
