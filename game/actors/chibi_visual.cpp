@@ -6,6 +6,7 @@
 
 #include "engine/core/math_util.hpp"
 #include "game/actors/figure_painter.hpp"
+#include "game/art/actor_sheets.hpp"
 
 namespace lomavia {
 
@@ -31,6 +32,14 @@ float ChibiVisual::sheet_scale_for(const engine::SpriteFrames& frames, float siz
     if (frames.tags.count("big")) return 1.0f;
     if (frames.tags.count("char")) return 1.5f;
     return static_cast<float>(std::max(1.0, engine::round_half_away(size * 1.3)));
+}
+
+void ChibiVisual::use_sheet(const ActorSet& set) {
+    sprite_frames = set.frames;
+    if (!sprite_frames) return;
+    if (set.side) sprite_frames->tags.insert("side");
+    if (set.char_sheet) sprite_frames->tags.insert("char");
+    if (set.big) sprite_frames->tags.insert("big");
 }
 
 void ChibiVisual::set_windup(bool active) {

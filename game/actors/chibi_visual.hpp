@@ -15,6 +15,8 @@
 
 namespace lomavia {
 
+struct ActorSet;
+
 class ChibiVisual : public engine::CanvasItem {
 public:
     static constexpr double SWING_TIME = 0.18;
@@ -37,6 +39,10 @@ public:
     engine::Color tint = engine::Color::white();
     std::map<std::string, engine::Color, std::less<>> gear;  // slot name -> colour
     engine::Color cape_color = engine::Color::transparent();
+
+    // Takes an actor sheet: its animations, and its side, character and big
+    // marks (put on the shared set, where the figure reads them).
+    void use_sheet(const ActorSet& set);
 
     // ---- steering (every frame) ----------------------------------------------
     engine::Vector2 facing{0.0f, 1.0f};
