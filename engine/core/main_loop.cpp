@@ -46,10 +46,12 @@ void MainLoop::step_frames(int frames, double delta) {
 
 void MainLoop::pace(Clock::time_point& next_due) {
     if (target_fps_ <= 0) return;
-    if (platform_->paces_frames()) return;
     if (headless_mode_ && !pace_headless_) return;
-    auto frame =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_fps_));
+    // A platform that waits for vsync paces frames itself; the sleep stays
+    // as a backstop at a few times the target rate, for a present() that
+    // does not block after all (a driver without vsync, a hidden window).
+    double fps = platform_->paces_frames() ? target_fps_ * kVsyncBackstopFactor : target_fps_;
+    auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     next_due += frame;
     auto now = Clock::now();
     // Far behind (a long frame): start the schedule afresh rather than

@@ -10,7 +10,8 @@
 // Each frame: the tree begins the frame, the platform polls events, the tree
 // runs its updates, the platform draws and presents. run() measures real
 // frame time and paces frames by the platform's vsync or by sleeping until
-// the next frame is due; it never spins. A headless run steps a fixed delta
+// the next frame is due; it never spins (with vsync it still sleeps should
+// frames come faster than kVsyncBackstopFactor times the target rate). A headless run steps a fixed delta
 // as fast as it can (or paced, when asked to).
 #include <chrono>
 #include <cstdint>
@@ -23,6 +24,8 @@ namespace engine {
 
 class MainLoop {
   public:
+    static constexpr int kVsyncBackstopFactor = 4;
+
     explicit MainLoop(SceneTree& tree, Platform* platform = nullptr);
 
     SceneTree& tree() { return tree_; }

@@ -38,7 +38,9 @@ int g_current = 0;
 
 }  // namespace
 
-int GlContext::generation() { return g_current; }
+int GlContext::generation() {
+    return g_current;
+}
 
 std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std::string* error) {
     if (!init_video(error)) return nullptr;
@@ -51,8 +53,8 @@ std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std
     for (int attempt = 0; attempt < 2 && !ctx->gl_; ++attempt) {
         bool es = (attempt == 0) == settings.prefer_es;
         es ? request_es_30() : request_core_33();
-        ctx->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.width, settings.height, flags);
+        ctx->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
         if (!ctx->window_) continue;
         ctx->gl_ = SDL_GL_CreateContext(ctx->window_);
         if (!ctx->gl_) {
@@ -64,7 +66,8 @@ std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std
         if (error) *error = std::string("OpenGL 3.3 / ES 3.0 context unavailable: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    // Drivers may refuse vsync; the loop then has to pace frames itself.
+    ctx->vsync_ = SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) == 0 && settings.vsync;
     ctx->serial_ = g_next_serial++;
     g_current = ctx->serial_;
     return ctx;
@@ -100,7 +103,9 @@ void GlContext::make_current() {
     g_current = serial_;
 }
 
-void GlContext::swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 int GlContext::drawable_width() const {
     int w = 0, h = 0;

@@ -21,7 +21,7 @@ struct WindowSettings {
 };
 
 class GlContext {
-public:
+  public:
     // nullptr with *error set when SDL video or the GL context is unavailable.
     static std::unique_ptr<GlContext> create(const WindowSettings& settings, std::string* error = nullptr);
     // A small hidden context shared by everything in the process that only
@@ -34,6 +34,9 @@ public:
     SDL_Window* window() const { return window_; }
     void make_current();
     void swap();
+    // Whether swap() waits for the display: vsync was asked for and the
+    // driver took it.
+    bool vsync() const { return vsync_; }
     // Drawable size of the window in pixels.
     int drawable_width() const;
     int drawable_height() const;
@@ -48,10 +51,11 @@ public:
     struct Token {};
     explicit GlContext(Token) {}
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;  // SDL_GLContext
     int serial_ = 0;
+    bool vsync_ = false;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(SceneTree& tree, const Wind
                                                      std::string* error) {
     auto display = Display::open(settings, error);
     if (!display) return nullptr;
-    return std::make_unique<WindowPlatform>(Token{}, tree, std::move(display), settings.vsync);
+    bool vsync = display->context().vsync();
+    return std::make_unique<WindowPlatform>(Token{}, tree, std::move(display), vsync);
 }
 
 WindowPlatform::WindowPlatform(Token, SceneTree& tree, std::unique_ptr<Display> display, bool vsync)
@@ -21,6 +22,8 @@ void WindowPlatform::poll_events(SceneTree&) {
     while (SDL_PollEvent(&event)) input_.handle(event);
 }
 
-void WindowPlatform::draw(SceneTree& tree) { display_->draw(tree.root()); }
+void WindowPlatform::draw(SceneTree& tree) {
+    display_->draw(tree.root());
+}
 
 }  // namespace engine

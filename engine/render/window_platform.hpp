@@ -1,6 +1,7 @@
 #pragma once
 // The desktop and phone platform of the main loop: SDL events in, the tree
-// drawn into the window, frames paced by vsync.
+// drawn into the window, frames paced by vsync when the driver grants it
+// (by the main loop's sleep otherwise).
 //
 //   auto platform = engine::WindowPlatform::open(tree, settings, &error);
 //   engine::MainLoop loop(tree, platform.get());
@@ -15,7 +16,7 @@
 namespace engine {
 
 class WindowPlatform : public Platform {
-public:
+  public:
     // nullptr with *error when no window can be opened (fall back to headless).
     static std::unique_ptr<WindowPlatform> open(SceneTree& tree, const WindowSettings& settings,
                                                 std::string* error = nullptr);
@@ -31,7 +32,7 @@ public:
     Display& display() { return *display_; }
     SdlInput& input() { return input_; }
 
-private:
+  private:
     std::unique_ptr<Display> display_;
     SdlInput input_;
     bool vsync_;

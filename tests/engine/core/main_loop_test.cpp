@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,19 @@ TEST(MainLoop, PlatformIsPolledDrawnAndPresentedEachFrame) {
     loop.step_frames(3);
     EXPECT_EQ(platform.polls, 3);
     EXPECT_EQ(loop.run(), 7);
+}
+
+TEST(MainLoop, SleepsEvenWhenAVsyncPlatformDoesNotBlock) {
+    engine::SceneTree tree;
+    CountingPlatform platform;  // claims vsync, returns at once
+    engine::MainLoop loop(tree, &platform);
+    loop.set_quit_after(24);
+    auto start = std::chrono::steady_clock::now();
+    loop.run();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // 24 frames at no more than four times 60 per second take 0.1 s at least.
+    EXPECT_GE(seconds, 23.0 / (60 * engine::MainLoop::kVsyncBackstopFactor));
+    EXPECT_EQ(platform.presents, 24);
 }
 
 class FakeWindow : public engine::WindowHost {
