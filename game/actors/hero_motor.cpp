@@ -14,6 +14,7 @@
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/player.hpp"
 #include "game/combat/fx.hpp"
+#include "game/combat/hittable.hpp"
 #include "game/combat/pixel_vfx.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
@@ -543,11 +544,15 @@ void HeroMotor::talk_to_remembered() {
 
 bool HeroMotor::enemy_alive(engine::Node* enemy) const {
     if (!enemy || !enemy->is_inside_tree() || enemy->is_queued_for_deletion()) return false;
-    return hooks.enemy_alive ? hooks.enemy_alive(enemy) : true;
+    if (hooks.enemy_alive) return hooks.enemy_alive(enemy);
+    auto* target = dynamic_cast<const Hittable*>(enemy);
+    return !target || target->is_alive();
 }
 
 float HeroMotor::enemy_radius(engine::Node* enemy) const {
-    return hooks.enemy_radius ? hooks.enemy_radius(enemy) : DEFAULT_ENEMY_RADIUS;
+    if (hooks.enemy_radius) return hooks.enemy_radius(enemy);
+    auto* target = dynamic_cast<const Hittable*>(enemy);
+    return target ? target->hit_radius() : DEFAULT_ENEMY_RADIUS;
 }
 
 std::vector<engine::Node*> HeroMotor::enemies_near(float range) const {

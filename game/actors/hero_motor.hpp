@@ -79,8 +79,8 @@ public:
         std::function<void(double step)> fixed_tick;              // item effects, class checks, buffs
         std::function<void(double delta)> frame_tick;             // food, revival, combo, potions
         std::function<void(std::string_view skill, const std::vector<engine::Node*>& struck)> dash_strike;
-        std::function<bool(engine::Node* enemy)> enemy_alive;     // default: in the tree
-        std::function<float(engine::Node* enemy)> enemy_radius;   // default: 8 px
+        std::function<bool(engine::Node* enemy)> enemy_alive;     // default: its Hittable answer
+        std::function<float(engine::Node* enemy)> enemy_radius;   // default: its hit radius, else 8 px
     };
     Hooks hooks;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/clock.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture_cache.hpp"
@@ -12,6 +11,7 @@
 #include "game/core/game.hpp"
 #include "game/data/gem_db.hpp"
 #include "game/data/item_db.hpp"
+#include "game/systems/daily_state.hpp"
 
 namespace lomavia {
 
@@ -22,16 +22,8 @@ Chest::DropHandler& drop_handler() {
     return handler;
 }
 
-// The hero's progress, once the hero record carries one.
-template <class Hero>
-ProgressRecord* progress_of(Hero& hero) {
-    if constexpr (requires { hero.progress; }) {
-        return &hero.progress;
-    } else {
-        return nullptr;
-    }
-}
-
+// Through the hero's season operation (it announces tier changes), once
+// the hero has one.
 template <class Hero>
 void add_chest_season_xp(Hero& hero) {
     if constexpr (requires { hero.add_season_xp("chest"); }) hero.add_season_xp("chest");
@@ -56,7 +48,7 @@ void Chest::mark_opened(ProgressRecord& progress, std::string_view id, std::stri
     if (std::find(opened.begin(), opened.end(), id) == opened.end()) opened.emplace_back(id);
 }
 
-std::string Chest::today() { return engine::global_clock().local_date(); }
+std::string Chest::today() { return DailyState::today(); }
 
 ChestLoot Chest::roll_loot(int level, bool big, std::string_view class_id) {
     engine::Rng& rng = engine::global_rng();
@@ -88,11 +80,7 @@ void Chest::_ready() {
     if (big) sprite->scale = {BIG_SCALE, BIG_SCALE};
     sprite_ = add_child(std::move(sprite));
     Player* hero = game().player.get();
-    if (hero) {
-        if (const ProgressRecord* progress = progress_of(*hero); progress && is_opened(*progress, chest_id, today())) {
-            show_open();
-        }
-    }
+    if (hero && is_opened(hero->progress, chest_id, today())) show_open();
 }
 
 void Chest::_process(double delta) {
@@ -116,8 +104,7 @@ void Chest::show_open() {
 void Chest::open(Player& hero) {
     if (opened || !hero.is_alive()) return;
     show_open();
-    ProgressRecord* progress = progress_of(hero);
-    if (progress) mark_opened(*progress, chest_id, today());
+    mark_opened(hero.progress, chest_id, today());
     const engine::Vector2 here = get_global_position();
     game().sfx(big ? "powerup" : "item", 0.0);
     SpriteFX::spawn(here + engine::Vector2(0.0f, -8.0f), "spark", big ? 1.2f : 0.8f, 0.0f,
@@ -126,7 +113,7 @@ void Chest::open(Player& hero) {
     const ChestLoot loot = roll_loot(level, big, hero.class_id);
     if (game().fx_layer.get() && drop_handler()) drop_handler()(drop_point, loot);
     if (big) announce(drop_point);
-    if (progress) progress->stats.chests = progress->stats.chests.value_or(0) + 1;
+    hero.progress.stats.chests = hero.progress.stats.chests.value_or(0) + 1;
     add_chest_season_xp(hero);
 }
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "engine/core/fake_clock.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/scripted_rng.hpp"
 #include "engine/render/sprite.hpp"
@@ -102,6 +103,7 @@ public:
 class ChestScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::set_global_clock(&clock);
         fx = tree.root()->add_child(std::make_unique<engine::CanvasItem>("Fx"));
         game().fx_layer = fx;
         hero = tree.root()->add_child(std::make_unique<TestHero>());
@@ -113,6 +115,7 @@ protected:
         });
     }
     void TearDown() override {
+        engine::set_global_clock(nullptr);
         Chest::set_drop_handler({});
         game().player = nullptr;
         game().fx_layer = nullptr;
@@ -129,6 +132,7 @@ protected:
         for (int i = 0; i < n; ++i) tree.process_frame(1.0 / 60.0);
     }
 
+    engine::FakeClock clock{1767225600.0};  // local noon or so, far from midnight either way
     engine::SceneTree tree;
     engine::CanvasItem* fx = nullptr;
     TestHero* hero = nullptr;
@@ -151,6 +155,37 @@ TEST_F(ChestScene, OpensOnceWhenTheLivingHeroComesWithin14Px) {
     auto* sprite = static_cast<engine::Sprite*>(chest->get_child(0));
     EXPECT_EQ(sprite->frame, 1);
     EXPECT_EQ(sprite->modulate, Chest::OPEN_TINT);
+}
+
+TEST_F(ChestScene, StaysOpenAfterAReloadTheSameDayAndClosesOnTheNext) {
+    hero->position = {0.0f, 0.0f};
+    Chest* first = add_chest({0.0f, 5.0f});
+    frames(1);
+    ASSERT_TRUE(first->opened);
+    EXPECT_EQ(hero->progress.stats.chests, 1);
+    // The record travels in the save; the same chest on a later visit today.
+    const SaveRecord saved = hero->to_save();
+    first->queue_free();
+    auto reloaded = std::make_unique<TestHero>();
+    reloaded->apply_save(saved);
+    reloaded->position = {0.0f, 0.0f};
+    tree.root()->remove_child(hero);
+    hero = tree.root()->add_child(std::move(reloaded));
+    game().player = hero;
+    drops.clear();
+    Chest* again = add_chest({0.0f, 5.0f});
+    frames(2);
+    EXPECT_TRUE(again->opened);
+    EXPECT_TRUE(drops.empty());
+    again->queue_free();
+
+    clock.advance(24 * 3600.0);  // after local midnight
+    Chest* tomorrow = add_chest({0.0f, 5.0f});
+    EXPECT_FALSE(Chest::is_opened(hero->progress, "meadow:1:1", Chest::today()));
+    frames(1);
+    EXPECT_TRUE(tomorrow->opened);
+    EXPECT_EQ(drops.size(), 1u);
+    EXPECT_EQ(hero->progress.chests->opened, std::vector<std::string>{"meadow:1:1"});
 }
 
 TEST_F(ChestScene, ADeadHeroOrAMissingMapOpensNothing) {
