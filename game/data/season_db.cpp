@@ -31,14 +31,19 @@ int64_t SeasonDB::add_xp(int64_t xp, std::string_view source) {
     return std::min(MAX_XP, xp + xp_for(source));
 }
 
-bool SeasonDB::can_claim(const SeasonRecord& season, int tier) {
-    return tier >= 1 && tier <= tier_of(season.xp) &&
-           std::find(season.claimed.begin(), season.claimed.end(), tier) == season.claimed.end();
+namespace {
+bool holds(std::span<const int64_t> claimed, int tier) {
+    return std::find(claimed.begin(), claimed.end(), tier) != claimed.end();
+}
+}  // namespace
+
+bool SeasonDB::can_claim(int64_t xp, std::span<const int64_t> claimed, int tier) {
+    return tier >= 1 && tier <= tier_of(xp) && !holds(claimed, tier);
 }
 
-bool SeasonDB::all_claimed(const SeasonRecord& season) {
+bool SeasonDB::all_claimed(std::span<const int64_t> claimed) {
     for (int t = 1; t <= TIERS; ++t)
-        if (std::find(season.claimed.begin(), season.claimed.end(), t) == season.claimed.end()) return false;
+        if (!holds(claimed, t)) return false;
     return true;
 }
 

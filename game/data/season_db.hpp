@@ -4,6 +4,7 @@
 // season begins.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +18,6 @@ class HeroLedger;
 struct SeasonXpSource {
     std::string_view source;
     int64_t points = 0;
-};
-
-// The hero's season: number from 1, points, claimed tier numbers.
-struct SeasonRecord {
-    int num = 1;
-    int64_t xp = 0;
-    std::vector<int> claimed;
-    bool operator==(const SeasonRecord&) const = default;
 };
 
 struct SeasonDB {
@@ -41,9 +34,20 @@ struct SeasonDB {
     static int tier_of(int64_t xp);
     // Points after a gain, capped at 3000.
     static int64_t add_xp(int64_t xp, std::string_view source);
-    // Claiming needs the tier reached and not yet claimed.
-    static bool can_claim(const SeasonRecord& season, int tier);
-    static bool all_claimed(const SeasonRecord& season);
+    // Claiming needs the tier reached and not yet claimed; `claimed` holds
+    // the season's claimed tier numbers.
+    static bool can_claim(int64_t xp, std::span<const int64_t> claimed, int tier);
+    static bool all_claimed(std::span<const int64_t> claimed);
+    // The same for the hero's season record (its `xp` and `claimed`), which
+    // the hero's progress record owns.
+    template <class Season>
+    static bool can_claim(const Season& season, int tier) {
+        return can_claim(season.xp, std::span<const int64_t>(season.claimed), tier);
+    }
+    template <class Season>
+    static bool all_claimed(const Season& season) {
+        return all_claimed(std::span<const int64_t>(season.claimed));
+    }
 
     // A tier outside 1..30 reads as the nearest end.
     static RewardRecord reward(int tier);

@@ -47,7 +47,11 @@ TEST(SeasonDB, PointsTiersAndClaims) {
     EXPECT_EQ(SeasonDB::add_xp(50, "nap"), 50);
     EXPECT_EQ(SeasonDB::tier_of(3000), 30);
 
-    SeasonRecord season{.xp = 250, .claimed = {1}};
+    // The hero's season record as the progress record keeps it.
+    struct Season {
+        int64_t xp = 0;
+        std::vector<int64_t> claimed;
+    } season{.xp = 250, .claimed = {1}};
     EXPECT_FALSE(SeasonDB::can_claim(season, 1));  // claimed
     EXPECT_TRUE(SeasonDB::can_claim(season, 2));
     EXPECT_FALSE(SeasonDB::can_claim(season, 3));  // not reached
