@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/math_util.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/scripted_rng.hpp"
@@ -31,6 +33,31 @@ TEST(Rng, PortableFixedValues) {
     EXPECT_EQ(engine::hash_text(""), engine::hash_text(""));
     EXPECT_NE(engine::hash_text("village"), engine::hash_text("villagf"));
     EXPECT_NE(engine::hash_ints({1, 2}), engine::hash_ints({2, 1}));
+
+    // The values themselves, from a separate PCG32 / FNV-1a + fmix64 model
+    // that reproduces the published PCG32 demo stream (42, 54).
+    engine::Rng pinned(12345);
+    EXPECT_EQ(pinned.next_u32(), 3604786919u);
+    EXPECT_EQ(pinned.next_u32(), 553636307u);
+    EXPECT_EQ(pinned.next_u32(), 816303952u);
+    pinned.set_seed(12345);
+    EXPECT_DOUBLE_EQ(pinned.randf(), 0.839304857916411);
+    EXPECT_DOUBLE_EQ(pinned.randf(), 0.19006057779225172);
+    std::vector<int64_t> dice;
+    for (int i = 0; i < 8; ++i) dice.push_back(pinned.randi_range(1, 6));
+    EXPECT_EQ(dice, (std::vector<int64_t>{6, 3, 1, 1, 5, 4, 6, 2}));
+    struct Hash {
+        uint64_t got;
+        uint64_t want;
+    };
+    const Hash hashes[] = {
+        {engine::hash_text(""), 0xefd01f60ba992926ULL},
+        {engine::hash_text("village"), 0xc25a9e9aa6757497ULL},
+        {engine::hash_text("Làng"), 0x4b65439fa960c9afULL},
+        {engine::hash_ints({1, 2}), 0x0083950b668a424aULL},
+        {engine::hash_ints({-3, 1000000}), 0x841345d190215f61ULL},
+    };
+    for (const Hash& h : hashes) EXPECT_EQ(h.got, h.want) << std::hex << h.want;
 }
 
 TEST(Rng, WeightedWalksInOrder) {
