@@ -31,22 +31,24 @@ using engine::Vector2;
 constexpr int FIGURES = 20;
 
 class DiscardSink : public engine::DrawSink {
-public:
-    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode, engine::Shader*) override {
+  public:
+    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode,
+                             engine::Shader*) override {
         if (buffer_.size() < count) buffer_.resize(count);
         vertices += static_cast<int64_t>(count);
         return buffer_.data();
     }
     int64_t vertices = 0;
 
-private:
+  private:
     std::vector<engine::Vertex> buffer_;
 };
 
 // An actor walking a circle round a centre, steering its figure.
 class Walker : public engine::CanvasItem {
-public:
-    Walker(Vector2 centre, float radius, float phase) : CanvasItem("Walker"), centre_(centre), radius_(radius), angle_(phase) {}
+  public:
+    Walker(Vector2 centre, float radius, float phase)
+        : CanvasItem("Walker"), centre_(centre), radius_(radius), angle_(phase) {}
     ChibiVisual* figure = nullptr;
     void _process(double delta) override {
         angle_ += static_cast<float>(delta) * 0.8f;
@@ -57,7 +59,7 @@ public:
         if (static_cast<int>(angle_ * 3.0f) % 7 == 0) figure->swing();
     }
 
-private:
+  private:
     Vector2 centre_;
     float radius_;
     float angle_;
@@ -82,7 +84,8 @@ struct BusyVillage {
         hero->position = map->player_spawn;
         Player* h = actors->add_child(std::move(hero));
         game().player = h;
-        h->set_camera_limits(map->bounds.position.x, map->bounds.position.y, map->bounds.end().x, map->bounds.end().y);
+        h->set_camera_limits(map->bounds.position.x, map->bounds.position.y, map->bounds.end().x,
+                             map->bounds.end().y);
         h->set_ambient(engine::Color(1.0f, 0.95f, 0.7f));
         add_figures(map->player_spawn);
         for (int i = 0; i < 30; ++i) tree.process_frame(1.0 / 60.0);
@@ -94,10 +97,13 @@ struct BusyVillage {
                                        "humanoid", "humanoid", "slime",    "slime",    "slime",    "slime",
                                        "beast",    "beast",    "beast",    "mushroom", "mushroom"};
         static const char* SHEETS[] = {"kappa", "boar", "skull"};
-        static const char* WEAPONS[] = {"sword", "bow", "staff", "mace", "rifle", "shotgun", "cannon", "sword"};
-        static const char* HATS[] = {"helmet", "hood", "wizard", "knight", "elder", "bandana", "straw", "none"};
+        static const char* WEAPONS[] = {"sword", "bow",     "staff",  "mace",
+                                        "rifle", "shotgun", "cannon", "sword"};
+        static const char* HATS[] = {"helmet", "hood",    "wizard", "knight",
+                                     "elder",  "bandana", "straw",  "none"};
         for (int i = 0; i < FIGURES; ++i) {
-            auto w = std::make_unique<Walker>(centre, 30.0f + 4.0f * static_cast<float>(i), 0.31f * static_cast<float>(i));
+            auto w = std::make_unique<Walker>(centre, 30.0f + 4.0f * static_cast<float>(i),
+                                              0.31f * static_cast<float>(i));
             auto fig = std::make_unique<ChibiVisual>();
             if (i < 17) {
                 fig->shape = SHAPES[i];
@@ -107,7 +113,8 @@ struct BusyVillage {
                     fig->weapon = WEAPONS[i];
                     fig->hat = HATS[i];
                     fig->cape_color = engine::Color(0.8f, 0.2f, 0.3f);
-                    for (const char* slot : {"boots", "chest", "gloves", "shoulders", "necklace", "head", "tiara", "weapon", "off_hand"}) {
+                    for (const char* slot : {"boots", "chest", "gloves", "shoulders", "necklace", "head",
+                                             "tiara", "weapon", "off_hand"}) {
                         fig->gear[slot] = engine::Color(1.0f, 0.68f, 0.08f);
                     }
                 }

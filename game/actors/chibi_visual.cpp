@@ -94,9 +94,12 @@ void ChibiVisual::_process(double delta) {
 std::string ChibiVisual::pick_animation() const {
     const engine::SpriteFrames& set = *sprite_frames;
     std::string state = "idle";
-    if (dead) state = "death";
-    else if (swing_timer_ > 0.0 || (windup_ && set.has_animation("attack"))) state = "attack";
-    else if (moving) state = "walk";
+    if (dead)
+        state = "death";
+    else if (swing_timer_ > 0.0 || (windup_ && set.has_animation("attack")))
+        state = "attack";
+    else if (moving)
+        state = "walk";
     const std::string dir = direction_name(facing);
     std::vector<std::string> wanted = {state + "_" + dir, state};
     if (state == "attack") wanted.push_back("walk_" + dir);
@@ -119,9 +122,12 @@ void ChibiVisual::update_sheet() {
     const float q = windup_ ? 1.0f + 0.12f * std::sin(18.0f * static_cast<float>(clock_)) : 1.0f;
     sprite->scale = dead ? engine::Vector2(sheet_scale_ * q, sheet_scale_ * 0.45f)
                          : engine::Vector2(sheet_scale_ * q, sheet_scale_ / q);
-    if (flash_timer_ > 0.0) sprite->modulate = FLASH_TINT;
-    else if (windup_) sprite->modulate = WINDUP_TINT;
-    else sprite->modulate = tint;
+    if (flash_timer_ > 0.0)
+        sprite->modulate = FLASH_TINT;
+    else if (windup_)
+        sprite->modulate = WINDUP_TINT;
+    else
+        sprite->modulate = tint;
 }
 
 void ChibiVisual::_draw(engine::Canvas& canvas) {

@@ -18,7 +18,7 @@ namespace lomavia {
 struct ActorSet;
 
 class ChibiVisual : public engine::CanvasItem {
-public:
+  public:
     static constexpr double SWING_TIME = 0.18;
     static constexpr double FLASH_TIME = 0.1;
     static constexpr engine::Color OUTLINE{0.08f, 0.06f, 0.1f};
@@ -71,7 +71,7 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-protected:
+  protected:
     void _draw(engine::Canvas& canvas) override;
     void advance_timers(double delta);
     double flash_timer_ = 0.0;
@@ -79,7 +79,7 @@ protected:
     double clock_ = 0.0;
     bool windup_ = false;
 
-private:
+  private:
     void set_up_sheet();
     void update_sheet();
     std::string pick_animation() const;

@@ -14,12 +14,18 @@ using engine::Vector2;
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr Color GOLD{1.0f, 0.85f, 0.35f};
 
-Vector2 unit(Vector2 from, Vector2 to) { return (to - from).normalized(); }
-Vector2 perp(Vector2 v) { return v.orthogonal(); }
+Vector2 unit(Vector2 from, Vector2 to) {
+    return (to - from).normalized();
+}
+Vector2 perp(Vector2 v) {
+    return v.orthogonal();
+}
 Vector2 turned(Vector2 v, float a) {
     return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
-void disc(engine::Canvas& c, Vector2 at, float r, Color color) { c.draw_circle(at, std::max(0.0f, r), color); }
+void disc(engine::Canvas& c, Vector2 at, float r, Color color) {
+    c.draw_circle(at, std::max(0.0f, r), color);
+}
 
 struct Spine {
     engine::Canvas& c;
@@ -34,7 +40,8 @@ struct Spine {
     Color a(Color col, float k = 1.0f) const { return col.with_alpha(alpha * k); }
 
     void glow() const {
-        for (int i = 0; i < n(); i += 2) disc(c, pts[i], thick * (2.2f - 1.3f * u(i)), a(color.lighten(0.3f), 0.1f));
+        for (int i = 0; i < n(); i += 2)
+            disc(c, pts[i], thick * (2.2f - 1.3f * u(i)), a(color.lighten(0.3f), 0.1f));
     }
 
     void tail_fins() const {
@@ -68,8 +75,8 @@ struct Spine {
             }
             if (i % 3 == 1 && i > 1 && i < n() - 2) {
                 const Vector2 b = p - side * (0.9f * r);
-                c.draw_triangle(b + dir * (0.6f * r), b - side * (1.1f * r) - dir * (0.2f * r), b - dir * (0.6f * r),
-                                a(GOLD.lerp(color, 0.35f)));
+                c.draw_triangle(b + dir * (0.6f * r), b - side * (1.1f * r) - dir * (0.2f * r),
+                                b - dir * (0.6f * r), a(GOLD.lerp(color, 0.35f)));
             }
         }
     }
@@ -81,7 +88,8 @@ struct Spine {
             const Vector2 p = pts[j];
             const Vector2 d2 = unit(pts[j + 1], pts[j - 1]);
             const float r2 = thick * (1.0f - 0.72f * fraction);
-            const Vector2 reach = perp(d2) * (1.7f * r2) + d2 * (0.5f * r2 * std::sin(6.0f * t + 9.0f * fraction));
+            const Vector2 reach =
+                perp(d2) * (1.7f * r2) + d2 * (0.5f * r2 * std::sin(6.0f * t + 9.0f * fraction));
             c.draw_line(p, p + reach, a(dark), std::max(1.0f, 0.45f * r2));
             const Vector2 reach_dir = reach.normalized();
             for (float turn : {-0.5f, 0.0f, 0.5f}) {
@@ -109,7 +117,8 @@ struct Spine {
         }
         disc(c, h, hr + 1.0f, a(dark));
         disc(c, h, hr, a(color));
-        c.draw_polygon({h + up * (0.6f * hr), snout + up * (0.25f * hr), snout - up * (0.15f * hr), h - up * (0.5f * hr)},
+        c.draw_polygon({h + up * (0.6f * hr), snout + up * (0.25f * hr), snout - up * (0.15f * hr),
+                        h - up * (0.5f * hr)},
                        a(color));
         const float m = 0.2f + 0.15f * std::sin(5.0f * t);
         c.draw_triangle(h - up * (0.3f * hr), snout - up * ((0.3f + m) * hr), h - up * (0.8f * hr), a(belly));

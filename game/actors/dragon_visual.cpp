@@ -42,10 +42,11 @@ std::vector<engine::Vector2> DragonVisual::spine() const {
     for (int i = 1; i < SEGMENTS; ++i) {
         const float u = static_cast<float>(i) / static_cast<float>(SEGMENTS - 1);
         const engine::Vector2 p = trail_[static_cast<size_t>(std::min(3 * i, TRAIL - 1))] - here;
-        const engine::Vector2 idle(-96.0f * f * u,
-                                   -20.0f + 16.0f * (0.3f + u) * std::sin(2.4f * PI * u - 2.5f * t) + 10.0f * u);
+        const engine::Vector2 idle(
+            -96.0f * f * u, -20.0f + 16.0f * (0.3f + u) * std::sin(2.4f * PI * u - 2.5f * t) + 10.0f * u);
         const engine::Vector2 point =
-            p.length() < 10.0f ? idle : p + engine::Vector2(0.0f, -18.0f + 5.0f * std::sin(9.0f * u + 4.0f * t));
+            p.length() < 10.0f ? idle
+                               : p + engine::Vector2(0.0f, -18.0f + 5.0f * std::sin(9.0f * u + 4.0f * t));
         points.push_back(point + (idle - point) * 0.35f);
     }
     return points;
@@ -61,10 +62,12 @@ engine::Color DragonVisual::body_tone() const {
 void DragonVisual::_draw(engine::Canvas& canvas) {
     canvas.draw_ellipse({0.0f, 6.0f}, {34.0f, 9.0f}, engine::Color(0.0f, 0.0f, 0.0f, 0.3f), 20);
     const std::vector<engine::Vector2> points = spine();
-    DragonBody::draw_spine(canvas, points, THICK, body_tone(), dead ? 0.6f : 1.0f, static_cast<float>(clock_), true);
+    DragonBody::draw_spine(canvas, points, THICK, body_tone(), dead ? 0.6f : 1.0f, static_cast<float>(clock_),
+                           true);
     if (!windup_) return;
     const float pulse = 0.5f + 0.5f * std::sin(30.0f * static_cast<float>(clock_));
-    canvas.draw_circle_outline(points.front(), 30.0f, 32, engine::Color(0.5f, 0.8f, 1.0f, 0.4f + 0.6f * pulse), 2.0f);
+    canvas.draw_circle_outline(points.front(), 30.0f, 32,
+                               engine::Color(0.5f, 0.8f, 1.0f, 0.4f + 0.6f * pulse), 2.0f);
 }
 
 }  // namespace lomavia

@@ -10,7 +10,7 @@
 namespace lomavia {
 
 class DragonVisual : public ChibiVisual {
-public:
+  public:
     static constexpr int SEGMENTS = 26;
     static constexpr int TRAIL = 3 * SEGMENTS;
     static constexpr engine::Color BODY_COLOR{0.3f, 0.55f, 0.95f};
@@ -27,10 +27,10 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-protected:
+  protected:
     void _draw(engine::Canvas& canvas) override;
 
-private:
+  private:
     std::vector<engine::Vector2> trail_;
     engine::Vector2 recorded_;
 };

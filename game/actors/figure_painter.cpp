@@ -27,9 +27,12 @@ Vector2 rotated(Vector2 v, float a) {
 
 Color FigurePainter::col(Color c) const {
     switch (pass_) {
-        case Pass::outline: return OUTLINE.with_alpha(c.a);
-        case Pass::flash: return Color::white().with_alpha(c.a);
-        case Pass::normal: break;
+        case Pass::outline:
+            return OUTLINE.with_alpha(c.a);
+        case Pass::flash:
+            return Color::white().with_alpha(c.a);
+        case Pass::normal:
+            break;
     }
     return c;
 }
@@ -40,19 +43,31 @@ const Color* FigurePainter::gear(std::string_view slot) const {
     return it == p_.gear->end() ? nullptr : &it->second;
 }
 
-void FigurePainter::rect(Vector2 at, Vector2 size, Color c) { c_.draw_rect(engine::Rect2(at, size), col(c)); }
-void FigurePainter::ellipse(Vector2 at, Vector2 radii, Color c) { c_.draw_ellipse(at, radii, col(c), 18); }
-void FigurePainter::circle(Vector2 at, float r, Color c) { c_.draw_ellipse(at, {r, r}, col(c), 18); }
-void FigurePainter::line(Vector2 a, Vector2 b, Color c, float width) { c_.draw_line(a, b, col(c), width); }
+void FigurePainter::rect(Vector2 at, Vector2 size, Color c) {
+    c_.draw_rect(engine::Rect2(at, size), col(c));
+}
+void FigurePainter::ellipse(Vector2 at, Vector2 radii, Color c) {
+    c_.draw_ellipse(at, radii, col(c), 18);
+}
+void FigurePainter::circle(Vector2 at, float r, Color c) {
+    c_.draw_ellipse(at, {r, r}, col(c), 18);
+}
+void FigurePainter::line(Vector2 a, Vector2 b, Color c, float width) {
+    c_.draw_line(a, b, col(c), width);
+}
 void FigurePainter::poly(std::initializer_list<Vector2> points, Color c) {
     c_.draw_polygon(std::vector<Vector2>(points), col(c));
 }
 
 void FigurePainter::draw() {
-    if (p_.shape == "slime") slime();
-    else if (p_.shape == "beast") beast();
-    else if (p_.shape == "mushroom") mushroom();
-    else humanoid();
+    if (p_.shape == "slime")
+        slime();
+    else if (p_.shape == "beast")
+        beast();
+    else if (p_.shape == "mushroom")
+        mushroom();
+    else
+        humanoid();
 }
 
 // ---- humanoid ----------------------------------------------------------------
@@ -158,10 +173,12 @@ void FigurePainter::hat(Vector2 h, bool front) {
         }
     } else if (kind == "wizard") {
         ellipse(h + Vector2(0.0f, -4.0f), {8.0f, 2.0f}, cloth.darken(0.2f));
-        poly({h + Vector2(-5.0f, -4.5f), h + Vector2(5.0f, -4.5f), h + Vector2(2.0f, -14.0f)}, cloth.darken(0.2f));
+        poly({h + Vector2(-5.0f, -4.5f), h + Vector2(5.0f, -4.5f), h + Vector2(2.0f, -14.0f)},
+             cloth.darken(0.2f));
         circle(h + Vector2(2.0f, -14.0f), 1.3f, Color(1.0f, 0.85f, 0.3f));
     } else if (kind == "elder") {
-        if (front) poly({h + Vector2(-3.5f, 2.5f), h + Vector2(3.5f, 2.5f), h + Vector2(0.0f, 9.0f)}, p_.hair_color);
+        if (front)
+            poly({h + Vector2(-3.5f, 2.5f), h + Vector2(3.5f, 2.5f), h + Vector2(0.0f, 9.0f)}, p_.hair_color);
         rect(h + Vector2(-6.5f, -4.5f), {13.0f, 2.0f}, p_.body_color.darken(0.3f));
     } else if (kind == "bandana") {
         rect(h + Vector2(-6.0f, -4.5f), {12.0f, 2.5f}, Color(0.75f, 0.2f, 0.2f));
@@ -225,7 +242,8 @@ void FigurePainter::gun(Vector2 w, Vector2 d, Vector2 d_perp, Color steel) {
         line(p + d * 7.0f, p + d * 9.0f, steel, 4.2f);
         circle(p - d - s * 2.0f, 1.2f, WOOD);
     }
-    if (details() && p_.swing > 0.6f) circle(p + d * (kind == "rifle" ? 12.0f : 10.0f), 2.0f, Color(1.0f, 0.85f, 0.4f, 0.9f));
+    if (details() && p_.swing > 0.6f)
+        circle(p + d * (kind == "rifle" ? 12.0f : 10.0f), 2.0f, Color(1.0f, 0.85f, 0.4f, 0.9f));
 }
 
 void FigurePainter::shield(Vector2 o) {
@@ -303,7 +321,8 @@ void FigurePainter::mushroom() {
     ellipse(cap + Vector2(0.0f, 2.5f * s), {9.0f * s, 2.5f * s}, body.darken(0.3f));
     ellipse(cap + Vector2(-3.0f * s, -2.5f * s), {4.0f * s, 1.8f * s}, body.lighten(0.18f));
     const Color spot(1.0f, 0.95f, 0.85f);
-    for (Vector2 at : {Vector2(-5.0f, -2.0f), Vector2(0.0f, -4.0f), Vector2(5.0f, -1.5f), Vector2(-1.5f, 0.5f)}) {
+    for (Vector2 at :
+         {Vector2(-5.0f, -2.0f), Vector2(0.0f, -4.0f), Vector2(5.0f, -1.5f), Vector2(-1.5f, 0.5f)}) {
         circle(cap + at * s, 1.4f * s, spot);
     }
 }

@@ -28,16 +28,17 @@ struct FigurePose {
 };
 
 class FigurePainter {
-public:
+  public:
     enum class Pass { outline, flash, normal };
     static constexpr engine::Color OUTLINE{0.08f, 0.06f, 0.1f};
 
-    FigurePainter(engine::Canvas& canvas, const FigurePose& pose, Pass pass) : c_(canvas), p_(pose), pass_(pass) {}
+    FigurePainter(engine::Canvas& canvas, const FigurePose& pose, Pass pass)
+        : c_(canvas), p_(pose), pass_(pass) {}
 
     // The shape by name; any unknown shape draws the humanoid.
     void draw();
 
-private:
+  private:
     engine::Color col(engine::Color c) const;
     bool details() const { return pass_ != Pass::outline; }
     const engine::Color* gear(std::string_view slot) const;

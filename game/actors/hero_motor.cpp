@@ -34,7 +34,9 @@ using engine::Vector2;
 constexpr float DEFAULT_ENEMY_RADIUS = 8.0f;
 constexpr engine::Color NO_STAMINA_COLOR{0.6f, 1.0f, 0.6f};
 
-engine::Color to_color(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+engine::Color to_color(Rgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 engine::Vector2 global_of(const engine::Node* node) {
     auto* item = dynamic_cast<const engine::CanvasItem*>(node);
@@ -55,8 +57,8 @@ engine::SpriteFramesPtr mount_frames(std::string_view id) {
     if (engine::TexturePtr tex = engine::TextureCache::load(MountDB::picture_path(id))) {
         for (const FrameRect& r : MountDB::frame_rects(tex->width(), tex->height())) {
             set->add_frame("default", tex,
-                           engine::Rect2(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                                         static_cast<float>(r.h)));
+                           engine::Rect2(static_cast<float>(r.x), static_cast<float>(r.y),
+                                         static_cast<float>(r.w), static_cast<float>(r.h)));
         }
     }
     cache.emplace(std::string(id), set);
@@ -84,10 +86,16 @@ std::string_view HeroMotor::class_hat(std::string_view class_id) {
     return "none";
 }
 
-Player* HeroMotor::hero() const { return dynamic_cast<Player*>(get_parent()); }
+Player* HeroMotor::hero() const {
+    return dynamic_cast<Player*>(get_parent());
+}
 
-engine::CpuParticles* HeroMotor::sparkle() const { return static_cast<engine::CpuParticles*>(sparkle_.get()); }
-engine::CpuParticles* HeroMotor::ambient() const { return static_cast<engine::CpuParticles*>(ambient_.get()); }
+engine::CpuParticles* HeroMotor::sparkle() const {
+    return static_cast<engine::CpuParticles*>(sparkle_.get());
+}
+engine::CpuParticles* HeroMotor::ambient() const {
+    return static_cast<engine::CpuParticles*>(ambient_.get());
+}
 
 double HeroMotor::zoom_level() {
     return std::clamp(game().settings.zoom, Settings::MIN_ZOOM, Settings::MAX_ZOOM);
@@ -248,7 +256,8 @@ void HeroMotor::apply_look() {
             if (slot == ItemSlot::head) head_worn = true;
         }
     }
-    fig->cape_color = to_color(ClassAdvancement::CAPE_COLORS[static_cast<size_t>(std::clamp(h->advancement, 0, 10))]);
+    fig->cape_color =
+        to_color(ClassAdvancement::CAPE_COLORS[static_cast<size_t>(std::clamp(h->advancement, 0, 10))]);
     fig->hat = head_worn ? std::string(class_hat(h->class_id)) : "none";
     fig->weapon = std::string(h->class_data->weapon);
     if (engine::CpuParticles* s = sparkle()) {
@@ -296,7 +305,8 @@ void HeroMotor::physics_step(double step) {
     check_stuck(*h, step);
     steer_figure(*h);
     if (!blocked && hooks.toggle_mount) {
-        if (engine::InputMap* in = input_of(*this); in && in->is_action_just_pressed("mount")) hooks.toggle_mount();
+        if (engine::InputMap* in = input_of(*this); in && in->is_action_just_pressed("mount"))
+            hooks.toggle_mount();
     }
     validate_target(*h);
 }
@@ -311,7 +321,9 @@ void HeroMotor::tick_timers(Player& h, double step) {
     if (hooks.fixed_tick) hooks.fixed_tick(step);
     combat_timer += step;
     if (in_combat()) return;
-    auto grow = [step](double& v, double per_second, double max) { v = std::min(max, v + per_second * step); };
+    auto grow = [step](double& v, double per_second, double max) {
+        v = std::min(max, v + per_second * step);
+    };
     grow(h.hp, h.stats[Stat::hp_regen], h.max_hp());
     grow(h.mp, h.stats[Stat::mp_regen], h.max_mp());
     grow(h.stamina, h.stats[Stat::stamina_regen], h.max_stamina());
@@ -328,7 +340,8 @@ bool HeroMotor::handle_actions(Player& h, Vector2 move) {
         }
         const bool fishing = hooks.fishing && hooks.fishing();
         const Hud* hud = game().hud.get();
-        if (!fishing && hud && hud->map() && hooks.try_fishing && hooks.try_fishing(h.get_global_position())) {
+        if (!fishing && hud && hud->map() && hooks.try_fishing &&
+            hooks.try_fishing(h.get_global_position())) {
             return true;
         }
     }
@@ -498,7 +511,8 @@ void HeroMotor::walk_to(Vector2 point) {
     engine::SceneTree* tree = get_tree();
     if (!h || !tree || !h->is_alive() || game().input_blocked) return;
     for (engine::Node* enemy : tree->get_nodes_in_group("enemies")) {
-        if (enemy_alive(enemy) && global_of(enemy).distance_to(point) <= TAP_ENEMY_RANGE + enemy_radius(enemy)) {
+        if (enemy_alive(enemy) &&
+            global_of(enemy).distance_to(point) <= TAP_ENEMY_RANGE + enemy_radius(enemy)) {
             h->target = enemy;
             cancel_walk();
             return;
@@ -514,7 +528,8 @@ void HeroMotor::walk_to(Vector2 point) {
     }
     walk_target_ = point;
     stuck_ = 0.0;
-    if (engine::Node* npc = walk_npc_.get(); npc && global_of(npc).distance_to(h->get_global_position()) <= INTERACT_RANGE) {
+    if (engine::Node* npc = walk_npc_.get();
+        npc && global_of(npc).distance_to(h->get_global_position()) <= INTERACT_RANGE) {
         talk_to_remembered();
         cancel_walk();
     }
@@ -522,7 +537,8 @@ void HeroMotor::walk_to(Vector2 point) {
 
 Vector2 HeroMotor::walk_step(Player& h) {
     const Vector2 here = h.get_global_position();
-    if (engine::Node* npc = walk_npc_.get(); npc && global_of(npc).distance_to(here) <= INTERACT_RANGE - 4.0f) {
+    if (engine::Node* npc = walk_npc_.get();
+        npc && global_of(npc).distance_to(here) <= INTERACT_RANGE - 4.0f) {
         talk_to_remembered();
         cancel_walk();
         return {};
@@ -566,7 +582,8 @@ std::vector<engine::Node*> HeroMotor::enemies_near(float range) const {
         const float d = global_of(enemy).distance_to(here);
         if (d <= range + enemy_radius(enemy)) found.emplace_back(d, enemy);
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<engine::Node*> out;
     for (const auto& [d, e] : found) out.push_back(e);
     return out;
@@ -615,7 +632,8 @@ Vector2 HeroMotor::aim_direction() const {
 void HeroMotor::validate_target(Player& h) {
     engine::Node* t = h.target.get();
     if (!t) return;
-    if (!enemy_alive(t) || global_of(t).distance_to(h.get_global_position()) > TARGET_DROP) h.target = nullptr;
+    if (!enemy_alive(t) || global_of(t).distance_to(h.get_global_position()) > TARGET_DROP)
+        h.target = nullptr;
 }
 
 }  // namespace lomavia

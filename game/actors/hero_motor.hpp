@@ -39,7 +39,7 @@ struct ClassHat {
 };
 
 class HeroMotor : public engine::Node {
-public:
+  public:
     static constexpr float TARGET_RANGE = 170.0f;
     static constexpr float TARGET_DROP = 1.6f * TARGET_RANGE;  // 272 px
     static constexpr double DASH_TIME = 0.16;
@@ -53,9 +53,9 @@ public:
     static constexpr float TAP_NPC_RANGE = 20.0f;
     static constexpr float ARRIVED = 4.0f;
     static constexpr double STUCK_TIME = 0.3;
-    static constexpr float KNOCK_DECAY = 700.0f;     // px/s per second
-    static constexpr float SHAKE_DECAY = 18.0f;      // per second
-    static constexpr float MOVING_SPEED = 5.0f;      // px/s, for the walking animation
+    static constexpr float KNOCK_DECAY = 700.0f;  // px/s per second
+    static constexpr float SHAKE_DECAY = 18.0f;   // per second
+    static constexpr float MOVING_SPEED = 5.0f;   // px/s, for the walking animation
     static constexpr float ZOOM_STEP = 0.25f;
     static constexpr double ZOOM_TIME = 0.12;
     static constexpr float CAMERA_SMOOTHING = 9.0f;
@@ -66,21 +66,21 @@ public:
 
     // What the rest of the hero does for the actions; every one may be empty.
     struct Hooks {
-        std::function<void(engine::Node* npc)> talk;              // an NPC's interact
-        std::function<bool()> fishing;                            // a line is out
-        std::function<bool(engine::Vector2 hero)> try_fishing;    // water near: start and say so
+        std::function<void(engine::Node* npc)> talk;            // an NPC's interact
+        std::function<bool()> fishing;                          // a line is out
+        std::function<bool(engine::Vector2 hero)> try_fishing;  // water near: start and say so
         std::function<void()> switch_class;
         std::function<void(bool mana)> drink;
-        std::function<void(int slot)> cast;                       // loadout slot 0..4
+        std::function<void(int slot)> cast;  // loadout slot 0..4
         std::function<void()> ultimate;
         std::function<void()> soul_skill;
-        std::function<void()> basic_attack;                       // while "attack" is held
+        std::function<void()> basic_attack;  // while "attack" is held
         std::function<void()> toggle_mount;
-        std::function<void(double step)> fixed_tick;              // item effects, class checks, buffs
-        std::function<void(double delta)> frame_tick;             // food, revival, combo, potions
+        std::function<void(double step)> fixed_tick;   // item effects, class checks, buffs
+        std::function<void(double delta)> frame_tick;  // food, revival, combo, potions
         std::function<void(std::string_view skill, const std::vector<engine::Node*>& struck)> dash_strike;
-        std::function<bool(engine::Node* enemy)> enemy_alive;     // default: its Hittable answer
-        std::function<float(engine::Node* enemy)> enemy_radius;   // default: its hit radius, else 8 px
+        std::function<bool(engine::Node* enemy)> enemy_alive;    // default: its Hittable answer
+        std::function<float(engine::Node* enemy)> enemy_radius;  // default: its hit radius, else 8 px
     };
     Hooks hooks;
 
@@ -143,7 +143,7 @@ public:
     void _physics_process(double step) override { physics_step(step); }
     void _unhandled_input(engine::InputEvent& event) override;
 
-private:
+  private:
     void make_scene_parts(Player& hero);
     void tick_timers(Player& hero, double step);
     bool handle_actions(Player& hero, engine::Vector2 move);

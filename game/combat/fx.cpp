@@ -10,8 +10,8 @@
 
 namespace lomavia {
 
-FX::Spawned FX::spawn(engine::Vector2 pos, std::string kind, float radius, engine::Color color, double duration,
-                      float angle) {
+FX::Spawned FX::spawn(engine::Vector2 pos, std::string kind, float radius, engine::Color color,
+                      double duration, float angle) {
     auto fx = std::make_unique<FX>();
     fx->kind = std::move(kind);
     fx->radius = radius;
@@ -45,12 +45,18 @@ void FX::_process(double delta) {
 
 void FX::_draw(engine::Canvas& canvas) {
     const float p = progress();
-    if (kind == "ring") draw_ring(canvas, p);
-    else if (kind == "slash") draw_slash(canvas, p);
-    else if (kind == "telegraph") draw_telegraph(canvas, p);
-    else if (kind == "lane") draw_lane(canvas, p);
-    else if (kind == "bolt") draw_bolt(canvas, p);
-    else if (kind == "spark") draw_spark(canvas, p);
+    if (kind == "ring")
+        draw_ring(canvas, p);
+    else if (kind == "slash")
+        draw_slash(canvas, p);
+    else if (kind == "telegraph")
+        draw_telegraph(canvas, p);
+    else if (kind == "lane")
+        draw_lane(canvas, p);
+    else if (kind == "bolt")
+        draw_bolt(canvas, p);
+    else if (kind == "spark")
+        draw_spark(canvas, p);
 }
 
 void FX::draw_ring(engine::Canvas& canvas, float p) const {
@@ -98,7 +104,8 @@ void FX::draw_spark(engine::Canvas& canvas, float p) const {
     for (int i = 0; i < 6; ++i) {
         const float a = angle + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 6.0f;
         const engine::Vector2 dir = engine::Vector2::from_angle(a);
-        canvas.draw_line(dir * (0.4f * radius * p), dir * (radius * (0.4f + p)), color.with_alpha(1.0f - p), 1.5f);
+        canvas.draw_line(dir * (0.4f * radius * p), dir * (radius * (0.4f + p)), color.with_alpha(1.0f - p),
+                         1.5f);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace lomavia {
 
 class FX : public engine::CanvasItem {
-public:
+  public:
     static constexpr int Z = 0;
 
     FX() : CanvasItem("FX") {}
@@ -23,8 +23,8 @@ public:
     // Creates the effect and places it on the effects layer. Without a layer
     // it is handed back unplaced (the caller owns it; it shows nothing).
     struct Spawned {
-        FX* effect = nullptr;              // placed on the layer
-        std::unique_ptr<FX> unplaced;      // no layer: here instead
+        FX* effect = nullptr;          // placed on the layer
+        std::unique_ptr<FX> unplaced;  // no layer: here instead
         FX* get() const { return effect ? effect : unplaced.get(); }
     };
     static Spawned spawn(engine::Vector2 pos, std::string kind, float radius, engine::Color color,
@@ -36,10 +36,10 @@ public:
 
     void _process(double delta) override;
 
-protected:
+  protected:
     void _draw(engine::Canvas& canvas) override;
 
-private:
+  private:
     void draw_ring(engine::Canvas& canvas, float p) const;
     void draw_slash(engine::Canvas& canvas, float p) const;
     void draw_telegraph(engine::Canvas& canvas, float p) const;

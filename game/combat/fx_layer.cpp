@@ -4,7 +4,9 @@
 
 namespace lomavia {
 
-engine::Node* FxLayer::get() { return game().fx_layer.get(); }
+engine::Node* FxLayer::get() {
+    return game().fx_layer.get();
+}
 
 engine::CanvasItem* FxLayer::place_node(engine::Node* layer, std::unique_ptr<engine::CanvasItem> effect,
                                         engine::Vector2 world_position) {

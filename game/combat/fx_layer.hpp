@@ -21,7 +21,7 @@ struct FxLayer {
         return static_cast<T*>(place_node(layer, std::move(effect), world_position));
     }
 
-private:
+  private:
     static engine::CanvasItem* place_node(engine::Node* layer, std::unique_ptr<engine::CanvasItem> effect,
                                           engine::Vector2 world_position);
 };

@@ -45,7 +45,8 @@ Cache& cache() {
 const nlohmann::json* index() {
     Cache& c = cache();
     if (!c.index) {
-        std::optional<std::string> text = engine::Resources::read_text(std::string(PixelVFX::DIR) + "index.json");
+        std::optional<std::string> text =
+            engine::Resources::read_text(std::string(PixelVFX::DIR) + "index.json");
         if (text) c.index = engine::Json::parse_object(*text);
         if (!c.index) return nullptr;
     }
@@ -66,7 +67,8 @@ std::optional<AtlasEffect> build(const nlohmann::json& e) {
     if (png == e.end() || !png->is_string() || frames == e.end() || !frames->is_array() || frames->empty()) {
         return std::nullopt;
     }
-    engine::TexturePtr texture = engine::TextureCache::load(std::string(PixelVFX::DIR) + png->get<std::string>());
+    engine::TexturePtr texture =
+        engine::TextureCache::load(std::string(PixelVFX::DIR) + png->get<std::string>());
     if (!texture) return std::nullopt;
     AtlasEffect effect;
     effect.loop = engine::Json::get_bool(e, "loop", false);
@@ -112,10 +114,13 @@ double PixelVFX::impact_time(std::string_view id) {
     return engine::Json::get_real(*e, "impact_ms", 0.0) / 1000.0;
 }
 
-void PixelVFX::reset_cache() { cache() = Cache{}; }
+void PixelVFX::reset_cache() {
+    cache() = Cache{};
+}
 
 PixelVFX* PixelVFX::spawn(engine::Vector2 pos, std::string_view id, float fx_scale, engine::Color tint,
-                          bool additive, float rot, double life_time, float speed, int z, engine::Node* parent) {
+                          bool additive, float rot, double life_time, float speed, int z,
+                          engine::Node* parent) {
     if (!parent && !FxLayer::get()) return nullptr;
     const AtlasEffect* e = effect_of(id);
     if (!e) return nullptr;
@@ -149,7 +154,8 @@ void PixelVFX::element_hit(engine::Vector2 pos, std::string_view element, bool c
             break;
         }
     }
-    if (crit) spawn(pos + engine::Vector2(0.0f, -8.0f), "impacts/crit-hit", 0.7f, engine::Color::white(), true);
+    if (crit)
+        spawn(pos + engine::Vector2(0.0f, -8.0f), "impacts/crit-hit", 0.7f, engine::Color::white(), true);
 }
 
 void PixelVFX::_ready() {

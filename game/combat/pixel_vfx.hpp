@@ -20,7 +20,7 @@ struct ElementHit {
 };
 
 class PixelVFX : public engine::AnimatedSprite {
-public:
+  public:
     static constexpr std::string_view DIR = "assets/third_party/pvfx_foundry/";
     static constexpr std::string_view INDEX = "index.json";
     static constexpr int Z = 22;
@@ -44,8 +44,9 @@ public:
     // moves with it; otherwise it goes on the effects layer at the world
     // position. nullptr when nothing was placed.
     static PixelVFX* spawn(engine::Vector2 pos, std::string_view id, float fx_scale = 1.0f,
-                           engine::Color tint = engine::Color::white(), bool additive = false, float rot = 0.0f,
-                           double life_time = 1.2, float speed = 1.0f, int z = Z, engine::Node* parent = nullptr);
+                           engine::Color tint = engine::Color::white(), bool additive = false,
+                           float rot = 0.0f, double life_time = 1.2, float speed = 1.0f, int z = Z,
+                           engine::Node* parent = nullptr);
     // The flourish on a struck enemy: its element's effect, and a burst on a
     // critical hit. Non-critical calls closer than 35 ms to the last accepted
     // one are ignored, for the whole game.
@@ -57,7 +58,7 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-private:
+  private:
     bool loop_ = false;
     double age_ = 0.0;
 };

@@ -17,7 +17,7 @@ struct SpriteFxSheet {
 };
 
 class SpriteFX : public engine::AnimatedSprite {
-public:
+  public:
     static constexpr std::string_view DIR = "assets/ninja_adventure/fx_sheets/";
     static constexpr int Z = 2;
     static const std::array<SpriteFxSheet, 11> SHEETS;

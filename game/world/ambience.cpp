@@ -46,7 +46,8 @@ void Ambience::drift_cloud(engine::Sprite& cloud, float dt) const {
     cloud.position += wind * dt;
     if (cloud.position.x > bounds.end().x + CLOUD_WRAP_X) {
         cloud.position.x = bounds.position.x - CLOUD_WRAP_X;
-        cloud.position.y = static_cast<float>(engine::global_rng().randf_range(bounds.position.y, bounds.end().y));
+        cloud.position.y =
+            static_cast<float>(engine::global_rng().randf_range(bounds.position.y, bounds.end().y));
     }
     if (cloud.position.y > bounds.end().y + CLOUD_WRAP_Y) cloud.position.y = bounds.position.y - CLOUD_WRAP_Y;
 }

@@ -13,7 +13,7 @@ class Sprite;
 namespace lomavia {
 
 class Ambience : public engine::CanvasItem {
-public:
+  public:
     static constexpr int Z = 40;
     static constexpr const char* CLOUD_PICTURE = "assets/ninja_adventure/fx/cloud.png";
     static constexpr const char* RAY_PICTURE = "assets/ninja_adventure/fx/raylight_big.png";
@@ -39,7 +39,7 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-private:
+  private:
     engine::Vector2 random_point() const;
     void drift_cloud(engine::Sprite& cloud, float dt) const;
 

@@ -43,17 +43,21 @@ bool Chest::is_opened(const ProgressRecord& progress, std::string_view id, std::
 }
 
 void Chest::mark_opened(ProgressRecord& progress, std::string_view id, std::string_view today) {
-    if (!progress.chests || progress.chests->date != today) progress.chests = ChestDay{std::string(today), {}};
+    if (!progress.chests || progress.chests->date != today)
+        progress.chests = ChestDay{std::string(today), {}};
     auto& opened = progress.chests->opened;
     if (std::find(opened.begin(), opened.end(), id) == opened.end()) opened.emplace_back(id);
 }
 
-std::string Chest::today() { return DailyState::today(); }
+std::string Chest::today() {
+    return DailyState::today();
+}
 
 ChestLoot Chest::roll_loot(int level, bool big, std::string_view class_id) {
     engine::Rng& rng = engine::global_rng();
     ChestLoot loot;
-    loot.gold = static_cast<int64_t>(level) * (big ? 60 : 20) + rng.randi_range(0, static_cast<int64_t>(level) * 5);
+    loot.gold =
+        static_cast<int64_t>(level) * (big ? 60 : 20) + rng.randi_range(0, static_cast<int64_t>(level) * 5);
     loot.enhance_stones = big ? rng.randi_range(3, 6) : rng.randi_range(1, 2);
     loot.health_potion = rng.randf() < 0.5;
     if (big) {
@@ -66,7 +70,9 @@ ChestLoot Chest::roll_loot(int level, bool big, std::string_view class_id) {
     return loot;
 }
 
-void Chest::set_drop_handler(DropHandler handler) { drop_handler() = std::move(handler); }
+void Chest::set_drop_handler(DropHandler handler) {
+    drop_handler() = std::move(handler);
+}
 
 void Chest::_ready() {
     add_to_group("chests");
@@ -119,7 +125,8 @@ void Chest::open(Player& hero) {
 
 void Chest::announce(engine::Vector2 drop_point) const {
     game().message("Mở Rương Báu Lớn! (rương làm mới mỗi ngày)");
-    game().popup(drop_point + engine::Vector2(0.0f, -20.0f), "RƯƠNG BÁU!", engine::Color(1.0f, 0.85f, 0.3f), true);
+    game().popup(drop_point + engine::Vector2(0.0f, -20.0f), "RƯƠNG BÁU!", engine::Color(1.0f, 0.85f, 0.3f),
+                 true);
 }
 
 void Chest::_draw(engine::Canvas& canvas) {

@@ -32,7 +32,7 @@ struct ChestLoot {
 };
 
 class Chest : public engine::CanvasItem {
-public:
+  public:
     static constexpr const char* BIG_PICTURE = "assets/ninja_adventure/items/chest_big.png";
     static constexpr const char* SMALL_PICTURE = "assets/ninja_adventure/items/chest_small.png";
     static constexpr float TOUCH_RANGE = 14.0f;
@@ -69,10 +69,10 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-protected:
+  protected:
     void _draw(engine::Canvas& canvas) override;
 
-private:
+  private:
     void show_open();
     void announce(engine::Vector2 drop_point) const;
 

@@ -62,7 +62,8 @@ void Critter::_process(double delta) {
     clock_ += delta;
     const CritterSheet& s = sheet(kind);
     engine::AnimatedSprite* sprite = sprite_.get();
-    if (sprite && s.flies) sprite->position.y = sprite_base_y_ - 8.0f + 3.0f * std::sin(3.0f * static_cast<float>(clock_));
+    if (sprite && s.flies)
+        sprite->position.y = sprite_base_y_ - 8.0f + 3.0f * std::sin(3.0f * static_cast<float>(clock_));
     if (position.distance_to(target_) <= ARRIVED) {
         rest(delta);
     } else {

@@ -24,7 +24,7 @@ struct CritterSheet {
 };
 
 class Critter : public engine::CanvasItem {
-public:
+  public:
     static constexpr std::string_view DIR = "assets/ninja_adventure/actors/";
     static const std::array<CritterSheet, 6> SHEETS;
     static constexpr float WANDER = 48.0f;
@@ -47,7 +47,7 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-private:
+  private:
     void build_sprite();
     void rest(double delta);
     void walk(double delta);

@@ -18,7 +18,7 @@ struct LightStop {
 
 // Key colours of the day; between two stops each channel moves linearly.
 constexpr LightStop STOPS[] = {
-    {4.5, DayNight::NIGHT}, {6.5, DayNight::DAWN},  {8.0, engine::Color::white()},
+    {4.5, DayNight::NIGHT},         {6.5, DayNight::DAWN},  {8.0, engine::Color::white()},
     {17.0, engine::Color::white()}, {19.0, DayNight::DUSK}, {21.0, DayNight::NIGHT},
 };
 
@@ -46,7 +46,9 @@ double DayNight::darkness(double hour) {
     return std::clamp(raw, 0.0, 1.0);
 }
 
-void DayNight::_ready() { apply(game().hour()); }
+void DayNight::_ready() {
+    apply(game().hour());
+}
 
 void DayNight::_process(double delta) {
     const double hour = game().hour();

@@ -11,7 +11,7 @@
 namespace lomavia {
 
 class DayNight : public engine::CanvasModulate {
-public:
+  public:
     static constexpr engine::Color NIGHT{0.36f, 0.4f, 0.66f};
     static constexpr engine::Color DUSK{1.0f, 0.74f, 0.58f};
     static constexpr engine::Color DAWN{0.85f, 0.78f, 0.9f};
@@ -36,7 +36,7 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-private:
+  private:
     void apply(double hour);
     void tick_birds(double delta, double hour);
 

@@ -10,7 +10,7 @@
 namespace lomavia {
 
 class Portal : public engine::Area {
-public:
+  public:
     static constexpr double ARM_TIME = 0.6;
     static constexpr float HALF_SIZE = 10.0f;
     static constexpr engine::LayerBits HERO_LAYER = 2;
@@ -34,10 +34,10 @@ public:
     void _enter_tree() override;
     void _process(double delta) override;
 
-protected:
+  protected:
     void _draw(engine::Canvas& canvas) override;
 
-private:
+  private:
     void on_body_entered(engine::NodeRef<engine::Node> body);
 
     double age_ = 0.0;

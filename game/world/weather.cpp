@@ -8,26 +8,89 @@
 namespace lomavia {
 
 const std::array<WeatherPreset, 6> Weather::PRESETS = {{
-    {.kind = "rain", .picture = "rain.png", .frames = 3, .count = 180, .from = WeatherFrom::top,
-     .direction = {0.22f, 1.0f}, .spread = 2.0f, .speed_min = 720.0f, .speed_max = 900.0f, .life = 1.1f,
-     .scale_min = 3.0f, .scale_max = 3.0f, .color = {0.75f, 0.85f, 1.0f, 0.55f}},
-    {.kind = "snow", .picture = "snow.png", .frames = 7, .count = 130, .from = WeatherFrom::top,
-     .direction = {0.25f, 1.0f}, .spread = 18.0f, .speed_min = 45.0f, .speed_max = 90.0f, .life = 10.0f,
-     .scale_min = 2.0f, .scale_max = 3.5f, .color = {1.0f, 1.0f, 1.0f, 0.85f}},
-    {.kind = "leaves", .picture = "leaf.png", .frames = 6, .count = 16, .from = WeatherFrom::top,
-     .direction = {0.6f, 1.0f}, .spread = 25.0f, .speed_min = 40.0f, .speed_max = 75.0f, .life = 14.0f,
-     .scale_min = 2.5f, .scale_max = 3.0f, .color = {1.0f, 1.0f, 1.0f, 0.9f}, .frame_speed = 1.0f,
+    {.kind = "rain",
+     .picture = "rain.png",
+     .frames = 3,
+     .count = 180,
+     .from = WeatherFrom::top,
+     .direction = {0.22f, 1.0f},
+     .spread = 2.0f,
+     .speed_min = 720.0f,
+     .speed_max = 900.0f,
+     .life = 1.1f,
+     .scale_min = 3.0f,
+     .scale_max = 3.0f,
+     .color = {0.75f, 0.85f, 1.0f, 0.55f}},
+    {.kind = "snow",
+     .picture = "snow.png",
+     .frames = 7,
+     .count = 130,
+     .from = WeatherFrom::top,
+     .direction = {0.25f, 1.0f},
+     .spread = 18.0f,
+     .speed_min = 45.0f,
+     .speed_max = 90.0f,
+     .life = 10.0f,
+     .scale_min = 2.0f,
+     .scale_max = 3.5f,
+     .color = {1.0f, 1.0f, 1.0f, 0.85f}},
+    {.kind = "leaves",
+     .picture = "leaf.png",
+     .frames = 6,
+     .count = 16,
+     .from = WeatherFrom::top,
+     .direction = {0.6f, 1.0f},
+     .spread = 25.0f,
+     .speed_min = 40.0f,
+     .speed_max = 75.0f,
+     .life = 14.0f,
+     .scale_min = 2.5f,
+     .scale_max = 3.0f,
+     .color = {1.0f, 1.0f, 1.0f, 0.9f},
+     .frame_speed = 1.0f,
      .spin = 90.0f},
-    {.kind = "embers", .picture = "fire.png", .frames = 8, .count = 45, .from = WeatherFrom::bottom,
-     .direction = {0.1f, -1.0f}, .spread = 20.0f, .speed_min = 30.0f, .speed_max = 80.0f, .life = 9.0f,
-     .scale_min = 1.5f, .scale_max = 2.5f, .color = {1.0f, 0.75f, 0.5f, 0.8f}, .frame_speed = 1.0f,
+    {.kind = "embers",
+     .picture = "fire.png",
+     .frames = 8,
+     .count = 45,
+     .from = WeatherFrom::bottom,
+     .direction = {0.1f, -1.0f},
+     .spread = 20.0f,
+     .speed_min = 30.0f,
+     .speed_max = 80.0f,
+     .life = 9.0f,
+     .scale_min = 1.5f,
+     .scale_max = 2.5f,
+     .color = {1.0f, 0.75f, 0.5f, 0.8f},
+     .frame_speed = 1.0f,
      .additive = true},
-    {.kind = "spores", .picture = "", .frames = 1, .count = 60, .from = WeatherFrom::bottom,
-     .direction = {0.15f, -1.0f}, .spread = 30.0f, .speed_min = 12.0f, .speed_max = 30.0f, .life = 14.0f,
-     .scale_min = 2.0f, .scale_max = 3.0f, .color = {0.85f, 0.6f, 1.0f, 0.7f}, .additive = true},
-    {.kind = "dust", .picture = "", .frames = 1, .count = 90, .from = WeatherFrom::left,
-     .direction = {1.0f, 0.12f}, .spread = 6.0f, .speed_min = 140.0f, .speed_max = 240.0f, .life = 8.0f,
-     .scale_min = 2.0f, .scale_max = 3.0f, .color = {1.0f, 0.88f, 0.62f, 0.45f}},
+    {.kind = "spores",
+     .picture = "",
+     .frames = 1,
+     .count = 60,
+     .from = WeatherFrom::bottom,
+     .direction = {0.15f, -1.0f},
+     .spread = 30.0f,
+     .speed_min = 12.0f,
+     .speed_max = 30.0f,
+     .life = 14.0f,
+     .scale_min = 2.0f,
+     .scale_max = 3.0f,
+     .color = {0.85f, 0.6f, 1.0f, 0.7f},
+     .additive = true},
+    {.kind = "dust",
+     .picture = "",
+     .frames = 1,
+     .count = 90,
+     .from = WeatherFrom::left,
+     .direction = {1.0f, 0.12f},
+     .spread = 6.0f,
+     .speed_min = 140.0f,
+     .speed_max = 240.0f,
+     .life = 8.0f,
+     .scale_min = 2.0f,
+     .scale_max = 3.0f,
+     .color = {1.0f, 0.88f, 0.62f, 0.45f}},
 }};
 
 const std::array<WeatherSound, 4> Weather::AMBIENCE = {{
@@ -57,18 +120,24 @@ const WeatherSound* Weather::sound(std::string_view kind) {
 
 engine::Vector2 Weather::emission_centre(WeatherFrom from) {
     switch (from) {
-        case WeatherFrom::top: return {512.0f, -20.0f};
-        case WeatherFrom::bottom: return {640.0f, 740.0f};
-        case WeatherFrom::left: return {-30.0f, 360.0f};
+        case WeatherFrom::top:
+            return {512.0f, -20.0f};
+        case WeatherFrom::bottom:
+            return {640.0f, 740.0f};
+        case WeatherFrom::left:
+            return {-30.0f, 360.0f};
     }
     return {};
 }
 
 engine::Vector2 Weather::emission_extents(WeatherFrom from) {
     switch (from) {
-        case WeatherFrom::top: return {960.0f, 10.0f};
-        case WeatherFrom::bottom: return {768.0f, 20.0f};
-        case WeatherFrom::left: return {10.0f, 396.0f};
+        case WeatherFrom::top:
+            return {960.0f, 10.0f};
+        case WeatherFrom::bottom:
+            return {768.0f, 20.0f};
+        case WeatherFrom::left:
+            return {10.0f, 396.0f};
     }
     return {};
 }

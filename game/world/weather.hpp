@@ -46,7 +46,7 @@ struct WeatherSound {
 };
 
 class Weather : public engine::CanvasLayer {
-public:
+  public:
     static constexpr int LAYER = 5;
     static constexpr std::string_view DIR = "assets/ninja_adventure/weather/";
     static constexpr std::string_view SFX_DIR = "assets/ninja_adventure/sfx/";
@@ -70,7 +70,7 @@ public:
 
     void _enter_tree() override;
 
-private:
+  private:
     void make_particles(const WeatherPreset& p);
     void start_sound();
 

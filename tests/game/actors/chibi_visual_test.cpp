@@ -13,7 +13,8 @@ namespace {
 using engine::Vector2;
 
 // A set with the given animations, each one 16 x 16 frame of no texture.
-engine::SpriteFramesPtr make_set(std::initializer_list<const char*> names, std::initializer_list<const char*> tags = {}) {
+engine::SpriteFramesPtr make_set(std::initializer_list<const char*> names,
+                                 std::initializer_list<const char*> tags = {}) {
     auto set = std::make_shared<engine::SpriteFrames>();
     for (const char* name : names) {
         set->add_animation(name, 8.0f, true);
@@ -46,7 +47,7 @@ TEST(ChibiVisual, SheetScaleBySizeAndMarks) {
 }
 
 class SheetFigure : public ::testing::Test {
-protected:
+  protected:
     ChibiVisual* add(engine::SpriteFramesPtr set, float size = 1.0f) {
         auto v = std::make_unique<ChibiVisual>();
         v->sprite_frames = std::move(set);
@@ -146,7 +147,7 @@ TEST(DragonVisual, LiesIdleUntilItWalksThenTrailsItsPath) {
 
 // Drawn figures under Xvfb: the outline, the flash and the hat.
 class DrawnFigure : public engine::test::RenderFixture {
-protected:
+  protected:
     engine::Image draw(ChibiVisual& v) {
         v.position = {32, 52};
         v.scale = {2, 2};

@@ -43,10 +43,11 @@ int white_specks(const engine::Image& img) {
 }
 
 class HeroScreenshotTest : public test::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
-        if (!engine::GlContext::shared_offscreen(&error)) GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
+        if (!engine::GlContext::shared_offscreen(&error))
+            GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
         renderer = engine::Renderer::create(&error);
         ASSERT_NE(renderer, nullptr) << error;
         target = engine::RenderTarget::create(W, H, &error);
@@ -70,7 +71,8 @@ protected:
         engine::CanvasRenderer(*renderer).draw_tree(tree->root());
         renderer->end_frame();
         engine::Image img = renderer->read_pixels();
-        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT")) img.save_png(std::string(dir) + "/" + name + ".png");
+        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT"))
+            img.save_png(std::string(dir) + "/" + name + ".png");
         return img;
     }
     void walk_right(double seconds) {

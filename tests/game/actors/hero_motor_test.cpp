@@ -24,7 +24,7 @@ namespace {
 using engine::Vector2;
 
 class Marker : public engine::CanvasItem {
-public:
+  public:
     Marker(const char* group, Vector2 at) : CanvasItem(group) {
         add_to_group(group);
         position = at;
@@ -34,7 +34,7 @@ public:
 // A fresh archer (84.5 px/s) in an empty physics space, the real input
 // actions, and the idle game service for the flags and settings.
 class HeroMotorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::user_files().set_root(data.path());
         keys.register_actions(tree.input());
@@ -48,9 +48,8 @@ protected:
         motor->hooks.talk = [this](engine::Node* npc) { talked.push_back(npc); };
         motor->hooks.drink = [this](bool) { ++drinks; };
         motor->hooks.basic_attack = [this] { ++attacks; };
-        game().popup_requested.connect(popups_token, [this](Vector2, const std::string& text, engine::Color, bool) {
-            popups.push_back(text);
-        });
+        game().popup_requested.connect(popups_token, [this](Vector2, const std::string& text, engine::Color,
+                                                            bool) { popups.push_back(text); });
     }
     void TearDown() override {
         game().input_blocked = false;
@@ -69,7 +68,9 @@ protected:
         run(1.0 / 60.0);
         press(action, false);
     }
-    Marker* add(const char* group, Vector2 at) { return space->add_child(std::make_unique<Marker>(group, at)); }
+    Marker* add(const char* group, Vector2 at) {
+        return space->add_child(std::make_unique<Marker>(group, at));
+    }
 
     engine::test::TempDir data{"walk"};
     engine::SceneTree tree;
@@ -184,8 +185,8 @@ TEST_F(HeroMotorTest, TargetsCycleNearestFirstAndDropBeyond272Px) {
     far->position.x = 400 + 200;
     hero->target = far;
     run(0.1);
-    EXPECT_EQ(hero->target.get(), far);             // validation keeps it
-    EXPECT_EQ(motor->acquire_target(), near);       // an attack takes the nearest within 170
+    EXPECT_EQ(hero->target.get(), far);        // validation keeps it
+    EXPECT_EQ(motor->acquire_target(), near);  // an attack takes the nearest within 170
     hero->target = far;
     near->queue_free();
     run(0.1);
@@ -254,7 +255,8 @@ TEST_F(HeroMotorTest, WeaponSparkleFromPlusTen) {
         EXPECT_EQ(motor->sparkle()->amount(), c.amount) << c.enhance;
     }
     EXPECT_EQ(motor->figure()->hat, "none");
-    hero->inventory->equipped[static_cast<size_t>(ItemSlot::head)] = ItemDB::generate(10, ItemSlot::head, "archer");
+    hero->inventory->equipped[static_cast<size_t>(ItemSlot::head)] =
+        ItemDB::generate(10, ItemSlot::head, "archer");
     motor->apply_look();
     EXPECT_EQ(motor->figure()->hat, "hood");
     EXPECT_TRUE(motor->figure()->gear.count("weapon"));

@@ -26,7 +26,8 @@ using engine::Vector2;
 std::vector<Vector2> route(const WorldMap& map, MapCell from, MapCell to) {
     auto near_other_portal = [&](MapCell c) {
         for (const auto& p : map.portals) {
-            if ((p.cell.x != to.x || p.cell.y != to.y) && std::abs(p.cell.x - c.x) <= 2 && std::abs(p.cell.y - c.y) <= 2) {
+            if ((p.cell.x != to.x || p.cell.y != to.y) && std::abs(p.cell.x - c.x) <= 2 &&
+                std::abs(p.cell.y - c.y) <= 2) {
                 return true;
             }
         }
@@ -56,10 +57,12 @@ std::vector<Vector2> route(const WorldMap& map, MapCell from, MapCell to) {
     return path;
 }
 
-MapCell cell_of(Vector2 p) { return {static_cast<int>(p.x) / WorldMap::TILE, static_cast<int>(p.y) / WorldMap::TILE}; }
+MapCell cell_of(Vector2 p) {
+    return {static_cast<int>(p.x) / WorldMap::TILE, static_cast<int>(p.y) / WorldMap::TILE};
+}
 
 class HeroWalkTest : public test::GameFixture {
-protected:
+  protected:
     MainScene* scene = nullptr;
     std::vector<std::string> changes;
     double darkest = 0.0;
@@ -103,7 +106,8 @@ protected:
     void follow(const std::vector<Vector2>& path, Steer steer) {
         size_t next = 0;
         for (int i = 0; i < 60 * 40 && changes.empty(); ++i) {
-            while (next + 1 < path.size() && hero().get_global_position().distance_to(path[next]) < 3.0f) ++next;
+            while (next + 1 < path.size() && hero().get_global_position().distance_to(path[next]) < 3.0f)
+                ++next;
             steer(path[next] - hero().get_global_position());
             frame();
         }
@@ -115,7 +119,7 @@ protected:
         EXPECT_FALSE(scene->loading());
         ASSERT_EQ(scene->map()->map_id, "meadow");
         EXPECT_EQ(game->current_map, "meadow");
-        EXPECT_DOUBLE_EQ(darkest, 1.0);  // faded fully out...
+        EXPECT_DOUBLE_EQ(darkest, 1.0);                      // faded fully out...
         EXPECT_NEAR(scene->hud()->fade_alpha(), 0.0, 1e-6);  // ...and back in
         const Vector2 arrival = scene->map()->arrival_point("west");
         EXPECT_LT(hero().get_global_position().distance_to(arrival), 2.0f);

@@ -11,6 +11,7 @@
 #include "game/combat/pixel_vfx.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
+#include "tests/engine/core/temp_dir.hpp"
 
 namespace lomavia {
 namespace {
@@ -20,7 +21,7 @@ using engine::Vector2;
 // Effects on a map's effects layer, or on no map at all. The generated
 // pack in the build folder serves the sheets and the atlas index.
 class EffectsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Resources::init(LOMAVIA_BUILD_DIR);
         engine::set_global_clock(&clock);
@@ -87,8 +88,8 @@ TEST_F(EffectsTest, AtlasEffectsFollowTheIndex) {
     game().fx_layer = nullptr;
     auto owner = std::make_unique<engine::CanvasItem>("Hero");
     engine::CanvasItem* hero = tree.root()->add_child(std::move(owner));
-    PixelVFX* bubble = PixelVFX::spawn({0, -8}, "holy/shield-bubble", 1.0f, engine::Color::white(), false, 0.0f,
-                                       1.2, 1.0f, 5, hero);
+    PixelVFX* bubble = PixelVFX::spawn({0, -8}, "holy/shield-bubble", 1.0f, engine::Color::white(), false,
+                                       0.0f, 1.2, 1.0f, 5, hero);
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->get_parent(), hero);
     EXPECT_EQ(bubble->z_index(), 5);
@@ -139,7 +140,8 @@ TEST_F(EffectsTest, ElementHitsAreThrottledExceptCriticals) {
 
 TEST_F(EffectsTest, DamagedIndexGivesNoEffectsUntilRepaired) {
     with_map();
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "walk_pvfx";
+    engine::test::TempDir pack{"pvfx"};
+    const std::filesystem::path root = pack.path();
     const std::filesystem::path dir = root / std::string(PixelVFX::DIR);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "index.json") << "{ not json";
@@ -151,7 +153,6 @@ TEST_F(EffectsTest, DamagedIndexGivesNoEffectsUntilRepaired) {
     engine::Resources::shutdown();
     engine::Resources::init(LOMAVIA_BUILD_DIR);
     EXPECT_NE(PixelVFX::spawn({0, 0}, "explosions/arcane-burst"), nullptr);  // tried again on the next use
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(EffectsTest, DrawnEffectsEndAfterTheirDuration) {

@@ -19,7 +19,7 @@ constexpr int64_t HIGHEST = INT64_MAX;  // clamped to the top of each range
 constexpr double RARITY_TOP = 0.999999;
 
 class ChestLootTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::set_global_rng(&rng); }
     void TearDown() override { engine::set_global_rng(nullptr); }
     engine::ScriptedRng rng{7};
@@ -96,12 +96,12 @@ TEST(ChestRecord, ListsTodaysChestsAndStartsAfreshOnANewDate) {
 }
 
 class TestHero : public Player {
-public:
+  public:
     void set_dead(bool dead) { dead_ = dead; }
 };
 
 class ChestScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::set_global_clock(&clock);
         fx = tree.root()->add_child(std::make_unique<engine::CanvasItem>("Fx"));

@@ -9,7 +9,7 @@ namespace lomavia {
 namespace {
 
 class CritterTest : public ::testing::Test {
-protected:
+  protected:
     Critter* add(std::string kind, std::function<bool(engine::Vector2i)> open) {
         auto c = std::make_unique<Critter>();
         c->kind = std::move(kind);

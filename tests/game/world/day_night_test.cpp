@@ -28,7 +28,7 @@ TEST(DayNight, LightAndDarknessFollowTheHours) {
     const Case cases[] = {
         {0.0, DayNight::NIGHT, 1.0},
         {4.49, DayNight::NIGHT, 1.0},
-        {4.5, DayNight::NIGHT, 1.0},                       // stretches include their lower bound
+        {4.5, DayNight::NIGHT, 1.0},  // stretches include their lower bound
         {5.5, DayNight::NIGHT.lerp(DayNight::DAWN, 0.5f), 0.679},
         {6.5, DayNight::DAWN, 0.358},
         {7.25, DayNight::DAWN.lerp(white, 0.5f), 0.179},
@@ -50,7 +50,7 @@ TEST(DayNight, LightAndDarknessFollowTheHours) {
 
 // The idle game service carries the clock for these tests.
 class DayNightScene : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { game().day_time = 8.0 / 24.0; }
 
     DayNight* add_day_night(engine::Color base) {
@@ -100,7 +100,7 @@ TEST_F(DayNightScene, BirdCallsComeEvery7To18Seconds) {
 class DayNightRender : public engine::test::RenderFixture {};
 
 class Block : public engine::CanvasItem {
-public:
+  public:
     explicit Block(engine::Rect2 r) : rect(r) {}
     engine::Rect2 rect;
     void _draw(engine::Canvas& canvas) override { canvas.draw_rect(rect, engine::Color::white()); }
@@ -126,7 +126,7 @@ TEST_F(DayNightRender, NightTintNeverReachesTheWeatherOrInterfaceLayers) {
     keep(out, "day_night_layers");
     game().day_time = 8.0 / 24.0;
     EXPECT_EQ(w->layer, Weather::LAYER);
-    EXPECT_TRUE(engine::test::pixel_near(out, 32, 4, DayNight::NIGHT));       // the world, tinted
+    EXPECT_TRUE(engine::test::pixel_near(out, 32, 4, DayNight::NIGHT));          // the world, tinted
     EXPECT_TRUE(engine::test::pixel_near(out, 8, 38, engine::Color::white()));   // weather layer
     EXPECT_TRUE(engine::test::pixel_near(out, 56, 38, engine::Color::white()));  // interface layer
 }

@@ -14,7 +14,7 @@ namespace lomavia {
 namespace {
 
 class TestHero : public Player {
-public:
+  public:
     TestHero() {
         set_collision_layer(Portal::HERO_LAYER);
         set_shape(engine::CollisionShape::circle(5.0f));
@@ -25,7 +25,7 @@ public:
 constexpr engine::Vector2 FAR_AWAY{200.0f, 0.0f};
 
 class PortalTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         space = tree.root()->add_child(std::make_unique<engine::PhysicsSpace>());
         auto p = std::make_unique<Portal>();
