@@ -20,27 +20,39 @@ namespace {
 
 constexpr engine::Color CHIP_FALLBACK{0.9f, 0.9f, 0.9f};
 
-double roll() { return engine::global_rng().randf_range(0.0, 100.0); }
-double pct_clamped(double v, double cap = 100.0) { return std::clamp(v, 0.0, cap) / 100.0; }
+double roll() {
+    return engine::global_rng().randf_range(0.0, 100.0);
+}
+double pct_clamped(double v, double cap = 100.0) {
+    return std::clamp(v, 0.0, cap) / 100.0;
+}
 
 }  // namespace
 
 double Combat::element_resistance(const StatBlock& defender, Element element) {
     switch (element) {
-        case Element::fire: return defender[Stat::fire_res];
-        case Element::ice: return defender[Stat::ice_res];
-        case Element::poison: return defender[Stat::poison_res];
-        case Element::dark: return defender[Stat::dark_res];
-        case Element::lightning: return defender[Stat::lightning_res];
-        case Element::light: return defender[Stat::light_res];
-        case Element::wind: return defender[Stat::wind_res];
-        case Element::none: break;
+        case Element::fire:
+            return defender[Stat::fire_res];
+        case Element::ice:
+            return defender[Stat::ice_res];
+        case Element::poison:
+            return defender[Stat::poison_res];
+        case Element::dark:
+            return defender[Stat::dark_res];
+        case Element::lightning:
+            return defender[Stat::lightning_res];
+        case Element::light:
+            return defender[Stat::light_res];
+        case Element::wind:
+            return defender[Stat::wind_res];
+        case Element::none:
+            break;
     }
     return 0.0;
 }
 
-HitResult Combat::resolve(const StatBlock& attacker, const StatBlock& defender, double power, DamageType dmg_type,
-                          Element element) {
+HitResult Combat::resolve(const StatBlock& attacker, const StatBlock& defender, double power,
+                          DamageType dmg_type, Element element) {
     HitResult result;
     const double accuracy = std::max(1.0, attacker[Stat::accuracy]);
     if (roll() < defender[Stat::dodge_chance] * 100.0 / accuracy) {
@@ -80,7 +92,8 @@ double Combat::knockback_scale(const StatBlock& defender) {
     return 1.0 - pct_clamped(defender[Stat::knockback_res]);
 }
 
-std::vector<Hittable*> Combat::enemies_in_radius(engine::SceneTree* tree, engine::Vector2 center, float radius) {
+std::vector<Hittable*> Combat::enemies_in_radius(engine::SceneTree* tree, engine::Vector2 center,
+                                                 float radius) {
     std::vector<Hittable*> found;
     if (!tree) return found;
     for (engine::Node* node : tree->get_nodes_in_group("enemies")) {
@@ -94,15 +107,18 @@ std::vector<Hittable*> Combat::enemies_in_radius(engine::SceneTree* tree, engine
 void Combat::hit_enemy(Player* player, Hittable* enemy, double power, double knockback,
                        std::optional<engine::Vector2> from, const HitExtra& extra) {
     if (!player || !enemy || !enemy->is_alive()) return;
-    const DamageType dmg_type = extra.dmg.value_or(player->class_data ? player->class_data->dmg : DamageType::physical);
+    const DamageType dmg_type =
+        extra.dmg.value_or(player->class_data ? player->class_data->dmg : DamageType::physical);
     auto* hooks = dynamic_cast<HeroCombatHooks*>(player);
     if (ItemHitEffects* fx = hooks ? hooks->item_effects() : nullptr) power *= fx->damage_mult(*enemy);
 
-    const HitResult result = Combat::resolve(player->stats, enemy->hit_stats(), power, dmg_type, extra.element);
+    const HitResult result =
+        Combat::resolve(player->stats, enemy->hit_stats(), power, dmg_type, extra.element);
     const engine::Vector2 at = enemy->hit_position();
     const engine::Vector2 origin = from.value_or(player->get_global_position());
     const engine::Vector2 offset = at - origin;
-    const engine::Vector2 direction = offset.length_squared() > 0.0f ? offset.normalized() : engine::Vector2{};
+    const engine::Vector2 direction =
+        offset.length_squared() > 0.0f ? offset.normalized() : engine::Vector2{};
 
     // The enemy may die in here; its death and loot come before what follows.
     enemy->take_hit(result, direction * static_cast<float>(knockback), extra, extra.element);
@@ -125,8 +141,8 @@ void Combat::hit_enemy(Player* player, Hittable* enemy, double power, double kno
     }
 }
 
-void Combat::hit_feedback(Hittable& enemy, engine::Vector2 at, engine::Vector2 direction, const HitResult& result,
-                          double power, const HitExtra& extra) {
+void Combat::hit_feedback(Hittable& enemy, engine::Vector2 at, engine::Vector2 direction,
+                          const HitResult& result, double power, const HitExtra& extra) {
     Game& g = game();
     g.sfx(result.crit || power >= HEAVY_POWER ? "hit_heavy" : "hit");
     const engine::Color chips =

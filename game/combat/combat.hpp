@@ -51,10 +51,10 @@ struct Combat {
     static void hit_enemy(Player* player, Hittable* enemy, double power, double knockback = DEFAULT_KNOCKBACK,
                           std::optional<engine::Vector2> from = std::nullopt, const HitExtra& extra = {});
 
-private:
+  private:
     static double element_resistance(const StatBlock& defender, Element element);
-    static void hit_feedback(Hittable& enemy, engine::Vector2 at, engine::Vector2 direction, const HitResult& result,
-                             double power, const HitExtra& extra);
+    static void hit_feedback(Hittable& enemy, engine::Vector2 at, engine::Vector2 direction,
+                             const HitResult& result, double power, const HitExtra& extra);
 };
 
 }  // namespace lomavia

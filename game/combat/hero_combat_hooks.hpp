@@ -10,7 +10,7 @@ namespace lomavia {
 class ItemHitEffects;
 
 class HeroCombatHooks {
-public:
+  public:
     virtual ~HeroCombatHooks() = default;
     // A hero-side hit landed for this much (combo count, life steal).
     virtual void on_damage_dealt(int damage) = 0;

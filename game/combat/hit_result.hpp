@@ -10,7 +10,7 @@
 namespace lomavia {
 
 struct HitResult {
-    int damage = 0;        // 0 when dodged, otherwise at least 1
+    int damage = 0;  // 0 when dodged, otherwise at least 1
     bool crit = false;
     bool dodged = false;   // when set, damage is 0 and crit and blocked are false
     bool blocked = false;  // the defender blocked part of the damage
@@ -20,9 +20,9 @@ struct HitResult {
 struct HitExtra {
     std::optional<DamageType> dmg;  // empty: the hero's class damage type
     Element element = Element::none;
-    std::optional<double> stun;     // base seconds, scaled by the target's stagger resistance
-    std::optional<double> slow;     // seconds
-    bool proc = false;              // a follow-up hit: no element burst, no item effects on hit
+    std::optional<double> stun;  // base seconds, scaled by the target's stagger resistance
+    std::optional<double> slow;  // seconds
+    bool proc = false;           // a follow-up hit: no element burst, no item effects on hit
     bool operator==(const HitExtra&) const = default;
 };
 

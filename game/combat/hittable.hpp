@@ -12,7 +12,7 @@
 namespace lomavia {
 
 class Hittable {
-public:
+  public:
     virtual ~Hittable() = default;
 
     virtual bool is_alive() const = 0;
@@ -35,11 +35,16 @@ public:
     // bolts, blasts); none for the elements without one.
     static std::optional<engine::Color> element_color(Element element) {
         switch (element) {
-            case Element::fire: return engine::Color(1.0f, 0.55f, 0.25f);
-            case Element::ice: return engine::Color(0.6f, 0.85f, 1.0f);
-            case Element::poison: return engine::Color(0.6f, 0.95f, 0.4f);
-            case Element::dark: return engine::Color(0.78f, 0.4f, 1.0f);
-            default: return std::nullopt;
+            case Element::fire:
+                return engine::Color(1.0f, 0.55f, 0.25f);
+            case Element::ice:
+                return engine::Color(0.6f, 0.85f, 1.0f);
+            case Element::poison:
+                return engine::Color(0.6f, 0.95f, 0.4f);
+            case Element::dark:
+                return engine::Color(0.78f, 0.4f, 1.0f);
+            default:
+                return std::nullopt;
         }
     }
 };

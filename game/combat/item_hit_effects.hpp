@@ -8,7 +8,7 @@ namespace lomavia {
 class Hittable;
 
 class ItemHitEffects {
-public:
+  public:
     virtual ~ItemHitEffects() = default;
     virtual double damage_mult(Hittable& target) = 0;
     virtual void on_hit(Hittable& target, const HitResult& result, const HitExtra& extra) = 0;

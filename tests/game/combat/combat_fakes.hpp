@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/character_body.hpp"
+#include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
 #include "game/combat/hero_combat_hooks.hpp"
 #include "game/combat/hittable.hpp"
@@ -22,8 +23,9 @@ struct TakenHit {
 // On the enemy layer (bit value 4) in the group "enemies"; dies when its
 // health runs out.
 class FakeEnemy : public engine::CharacterBody, public Hittable {
-public:
-    explicit FakeEnemy(engine::Vector2 at, double hp_ = 1e9, float radius = 6.0f) : CharacterBody("FakeEnemy") {
+  public:
+    explicit FakeEnemy(engine::Vector2 at, double hp_ = 1e9, float radius = 6.0f)
+        : CharacterBody("FakeEnemy") {
         position = at;
         hp = hp_;
         reach = radius;
@@ -54,7 +56,7 @@ public:
 };
 
 class FakeItemEffects : public ItemHitEffects {
-public:
+  public:
     double mult = 1.0;
     std::vector<std::string>* log = nullptr;
     double damage_mult(Hittable&) override { return mult; }
@@ -65,8 +67,12 @@ public:
 
 // A hero whose stats a test writes directly.
 class TestHero : public Player, public HeroCombatHooks {
-public:
-    TestHero() { reset_stats(); }
+  public:
+    TestHero() {
+        // No movement or camera: its per-frame shake would take scripted draws.
+        if (HeroMotor* frame = motor()) remove_child(frame);
+        reset_stats();
+    }
     // Entering a tree assembles the class stats; the test's plain ones win.
     void _enter_tree() override {
         Player::_enter_tree();

@@ -47,59 +47,182 @@ struct ResolveCase {
 
 const ResolveCase RESOLVE_CASES[] = {
     {"plain", {}, {}, DamageType::physical, Element::none, {50, 1.0, 99, 99}, {100, false, false, false}},
-    {"low_factor_and_rounding", {}, {}, DamageType::physical, Element::none, {50, 0.9045, 99, 99}, {90, false, false, false}},
+    {"low_factor_and_rounding",
+     {},
+     {},
+     DamageType::physical,
+     Element::none,
+     {50, 0.9045, 99, 99},
+     {90, false, false, false}},
     // dodge 5 % against accuracy 125 is a 4 % chance
-    {"dodge_scaled_by_accuracy", {{Stat::accuracy, 125}}, {{Stat::dodge_chance, 5}}, DamageType::physical,
-     Element::none, {3.99, 0, 0, 0}, {0, false, true, false}},
-    {"dodge_roll_at_chance_lands", {{Stat::accuracy, 125}}, {{Stat::dodge_chance, 5}}, DamageType::physical,
-     Element::none, {4.0, 1.0, 99, 99}, {100, false, false, false}},
-    {"zero_accuracy_counts_as_one", {{Stat::accuracy, 0}}, {{Stat::dodge_chance, 1}}, DamageType::physical,
-     Element::none, {99.9, 0, 0, 0}, {0, false, true, false}},
-    {"crit_is_a_percentage", {{Stat::crit_chance, 20}}, {}, DamageType::physical, Element::none, {50, 1.0, 19.9, 99},
+    {"dodge_scaled_by_accuracy",
+     {{Stat::accuracy, 125}},
+     {{Stat::dodge_chance, 5}},
+     DamageType::physical,
+     Element::none,
+     {3.99, 0, 0, 0},
+     {0, false, true, false}},
+    {"dodge_roll_at_chance_lands",
+     {{Stat::accuracy, 125}},
+     {{Stat::dodge_chance, 5}},
+     DamageType::physical,
+     Element::none,
+     {4.0, 1.0, 99, 99},
+     {100, false, false, false}},
+    {"zero_accuracy_counts_as_one",
+     {{Stat::accuracy, 0}},
+     {{Stat::dodge_chance, 1}},
+     DamageType::physical,
+     Element::none,
+     {99.9, 0, 0, 0},
+     {0, false, true, false}},
+    {"crit_is_a_percentage",
+     {{Stat::crit_chance, 20}},
+     {},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 19.9, 99},
      {150, true, false, false}},
-    {"crit_roll_at_chance_misses", {{Stat::crit_chance, 20}}, {}, DamageType::physical, Element::none,
-     {50, 1.0, 20, 99}, {100, false, false, false}},
-    {"magic_res_less_pen", {{Stat::magic_pen, 20}}, {{Stat::magic_res, 50}}, DamageType::magic, Element::none,
-     {50, 1.0, 99, 99}, {70, false, false, false}},
-    {"magic_pen_beyond_res_gives_nothing_extra", {{Stat::magic_pen, 30}}, {{Stat::magic_res, 10}},
-     DamageType::magic, Element::none, {50, 1.0, 99, 99}, {100, false, false, false}},
-    {"physical_ignores_magic_res", {}, {{Stat::magic_res, 50}}, DamageType::physical, Element::none,
-     {50, 1.0, 99, 99}, {100, false, false, false}},
-    {"element_res_capped_at_60", {}, {{Stat::fire_res, 80}}, DamageType::physical, Element::fire,
-     {50, 1.0, 99, 99}, {40, false, false, false}},
-    {"element_pen_below_zero_raises", {{Stat::element_pen, 20}}, {}, DamageType::physical, Element::ice,
-     {50, 1.0, 99, 99}, {120, false, false, false}},
-    {"other_element_res_ignored", {}, {{Stat::ice_res, 50}}, DamageType::physical, Element::fire,
-     {50, 1.0, 99, 99}, {100, false, false, false}},
-    {"no_element_ignores_res_and_pen", {{Stat::element_pen, 20}}, {{Stat::fire_res, 50}}, DamageType::physical,
-     Element::none, {50, 1.0, 99, 99}, {100, false, false, false}},
-    {"defence_subtracts", {}, {{Stat::def, 30}}, DamageType::physical, Element::none, {50, 1.0, 99, 99},
+    {"crit_roll_at_chance_misses",
+     {{Stat::crit_chance, 20}},
+     {},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 20, 99},
+     {100, false, false, false}},
+    {"magic_res_less_pen",
+     {{Stat::magic_pen, 20}},
+     {{Stat::magic_res, 50}},
+     DamageType::magic,
+     Element::none,
+     {50, 1.0, 99, 99},
      {70, false, false, false}},
-    {"defence_floor_15_percent", {}, {{Stat::def, 1000}}, DamageType::physical, Element::none, {50, 1.0, 99, 99},
+    {"magic_pen_beyond_res_gives_nothing_extra",
+     {{Stat::magic_pen, 30}},
+     {{Stat::magic_res, 10}},
+     DamageType::magic,
+     Element::none,
+     {50, 1.0, 99, 99},
+     {100, false, false, false}},
+    {"physical_ignores_magic_res",
+     {},
+     {{Stat::magic_res, 50}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
+     {100, false, false, false}},
+    {"element_res_capped_at_60",
+     {},
+     {{Stat::fire_res, 80}},
+     DamageType::physical,
+     Element::fire,
+     {50, 1.0, 99, 99},
+     {40, false, false, false}},
+    {"element_pen_below_zero_raises",
+     {{Stat::element_pen, 20}},
+     {},
+     DamageType::physical,
+     Element::ice,
+     {50, 1.0, 99, 99},
+     {120, false, false, false}},
+    {"other_element_res_ignored",
+     {},
+     {{Stat::ice_res, 50}},
+     DamageType::physical,
+     Element::fire,
+     {50, 1.0, 99, 99},
+     {100, false, false, false}},
+    {"no_element_ignores_res_and_pen",
+     {{Stat::element_pen, 20}},
+     {{Stat::fire_res, 50}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
+     {100, false, false, false}},
+    {"defence_subtracts",
+     {},
+     {{Stat::def, 30}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
+     {70, false, false, false}},
+    {"defence_floor_15_percent",
+     {},
+     {{Stat::def, 1000}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
      {15, false, false, false}},
-    {"armor_pen_halves_defence", {{Stat::armor_pen, 50}}, {{Stat::def, 40}}, DamageType::physical, Element::none,
-     {50, 1.0, 99, 99}, {80, false, false, false}},
-    {"armor_pen_clamped_to_100", {{Stat::armor_pen, 250}}, {{Stat::def, 40}}, DamageType::physical, Element::none,
-     {50, 1.0, 99, 99}, {100, false, false, false}},
-    {"true_ignores_res_and_defence_not_reduction", {}, {{Stat::magic_res, 50}, {Stat::fire_res, 50}, {Stat::def, 90},
-     {Stat::damage_reduction_pct, 20}}, DamageType::true_damage, Element::fire, {50, 1.0, 99, 99},
+    {"armor_pen_halves_defence",
+     {{Stat::armor_pen, 50}},
+     {{Stat::def, 40}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
      {80, false, false, false}},
-    {"damage_reduction_capped_at_85", {}, {{Stat::damage_reduction_pct, 95}}, DamageType::physical, Element::none,
-     {50, 1.0, 99, 99}, {15, false, false, false}},
-    {"block_reduces", {}, {{Stat::block_chance, 30}, {Stat::block_reduction, 40}}, DamageType::physical,
-     Element::none, {50, 1.0, 99, 29.9}, {60, false, false, true}},
-    {"block_roll_at_chance_misses", {}, {{Stat::block_chance, 30}, {Stat::block_reduction, 40}},
-     DamageType::physical, Element::none, {50, 1.0, 99, 30}, {100, false, false, false}},
-    {"full_block_still_one", {}, {{Stat::block_chance, 100}, {Stat::block_reduction, 150}}, DamageType::true_damage,
-     Element::none, {50, 1.0, 99, 0}, {1, false, false, true}},
-    {"no_attack_still_one", {{Stat::atk, 0}}, {}, DamageType::physical, Element::none, {50, 1.0, 99, 99},
+    {"armor_pen_clamped_to_100",
+     {{Stat::armor_pen, 250}},
+     {{Stat::def, 40}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
+     {100, false, false, false}},
+    {"true_ignores_res_and_defence_not_reduction",
+     {},
+     {{Stat::magic_res, 50}, {Stat::fire_res, 50}, {Stat::def, 90}, {Stat::damage_reduction_pct, 20}},
+     DamageType::true_damage,
+     Element::fire,
+     {50, 1.0, 99, 99},
+     {80, false, false, false}},
+    {"damage_reduction_capped_at_85",
+     {},
+     {{Stat::damage_reduction_pct, 95}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
+     {15, false, false, false}},
+    {"block_reduces",
+     {},
+     {{Stat::block_chance, 30}, {Stat::block_reduction, 40}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 29.9},
+     {60, false, false, true}},
+    {"block_roll_at_chance_misses",
+     {},
+     {{Stat::block_chance, 30}, {Stat::block_reduction, 40}},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 30},
+     {100, false, false, false}},
+    {"full_block_still_one",
+     {},
+     {{Stat::block_chance, 100}, {Stat::block_reduction, 150}},
+     DamageType::true_damage,
+     Element::none,
+     {50, 1.0, 99, 0},
+     {1, false, false, true}},
+    {"no_attack_still_one",
+     {{Stat::atk, 0}},
+     {},
+     DamageType::physical,
+     Element::none,
+     {50, 1.0, 99, 99},
      {1, false, false, false}},
     // 100 x2 crit = 200, magic x0.5 = 100, fire x0.5 = 50, defence 45 floors at
     // 7.5, reduction x0.8 = 6, block x0.5 = 3: each step on what the last left
-    {"steps_in_order", {{Stat::crit_chance, 100}, {Stat::crit_damage, 200}},
-     {{Stat::magic_res, 50}, {Stat::fire_res, 50}, {Stat::def, 45}, {Stat::damage_reduction_pct, 20},
-      {Stat::block_chance, 100}, {Stat::block_reduction, 50}},
-     DamageType::magic, Element::fire, {50, 1.0, 0, 0}, {3, true, false, true}},
+    {"steps_in_order",
+     {{Stat::crit_chance, 100}, {Stat::crit_damage, 200}},
+     {{Stat::magic_res, 50},
+      {Stat::fire_res, 50},
+      {Stat::def, 45},
+      {Stat::damage_reduction_pct, 20},
+      {Stat::block_chance, 100},
+      {Stat::block_reduction, 50}},
+     DamageType::magic,
+     Element::fire,
+     {50, 1.0, 0, 0},
+     {3, true, false, true}},
 };
 
 class ResolveTest : public ::testing::TestWithParam<ResolveCase> {};
@@ -123,7 +246,8 @@ TEST(ResolvePowerTest, ScalesTheBaseAndRoundsHalfUp) {
     draws.hit(50, 1.0, 99, 99);
     EXPECT_EQ(Combat::resolve(block({{Stat::atk, 40}, {Stat::accuracy, 100}}), {}, 2.5).damage, 100);
     draws.hit(50, 1.0, 99, 99);
-    EXPECT_EQ(Combat::resolve(block({{Stat::atk, 101}, {Stat::accuracy, 100}}), {}, 0.5).damage, 51);  // 50.5 rounds up
+    EXPECT_EQ(Combat::resolve(block({{Stat::atk, 101}, {Stat::accuracy, 100}}), {}, 0.5).damage,
+              51);  // 50.5 rounds up
 }
 
 struct StunCase {
@@ -133,7 +257,8 @@ struct StunCase {
 };
 
 TEST(CombatRulesTest, StunDurationScalesWithAFloor) {
-    const StunCase cases[] = {{1.0, 90, 0.3}, {2.0, 50, 1.0}, {1.0, -50, 1.0}, {1.0, 150, 0.3}, {0.1, 0, 0.3}};
+    const StunCase cases[] = {
+        {1.0, 90, 0.3}, {2.0, 50, 1.0}, {1.0, -50, 1.0}, {1.0, 150, 0.3}, {0.1, 0, 0.3}};
     for (const StunCase& c : cases)
         EXPECT_DOUBLE_EQ(Combat::stun_duration(c.base, block({{Stat::stagger_res, c.stagger}})), c.expected)
             << c.base << " " << c.stagger;
@@ -155,8 +280,7 @@ TEST(CombatRulesTest, EnemiesInRadiusReachByHitRadiusAliveInTreeOrder) {
     (void)far;
     (void)dead;
     // Radius 0 still finds enemies whose own radius reaches the centre.
-    EXPECT_EQ(Combat::enemies_in_radius(&tree, {0, 0}, 0.0f),
-              (std::vector<Hittable*>{touching, inside}));
+    EXPECT_EQ(Combat::enemies_in_radius(&tree, {0, 0}, 0.0f), (std::vector<Hittable*>{touching, inside}));
     EXPECT_EQ(Combat::enemies_in_radius(&tree, {0, 0}, 102.0f).size(), 3u);
     EXPECT_TRUE(Combat::enemies_in_radius(nullptr, {0, 0}, 500.0f).empty());
 }
@@ -164,7 +288,7 @@ TEST(CombatRulesTest, EnemiesInRadiusReachByHitRadiusAliveInTreeOrder) {
 // ---- hit delivery ------------------------------------------------------
 
 class HitEnemyTest : public test::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         start(true);
@@ -200,7 +324,8 @@ TEST_F(HitEnemyTest, KnockbackRunsFromTheOriginAndTheEnemyTakesTheHitBeforeTheHe
     EXPECT_NEAR(enemy->hits[1].knockback.y, -50.0f, 1e-4);  // pulled toward the origin
     EXPECT_EQ(enemy->hits[2].knockback, (Vector2{0, 0}));   // origin on the enemy
     EXPECT_EQ(hero->dealt, (std::vector<int>{100, 100, 100}));
-    EXPECT_EQ(hero->log, (std::vector<std::string>{"take_hit", "dealt", "take_hit", "dealt", "take_hit", "dealt"}));
+    EXPECT_EQ(hero->log,
+              (std::vector<std::string>{"take_hit", "dealt", "take_hit", "dealt", "take_hit", "dealt"}));
     EXPECT_EQ(crits, 0);
     EXPECT_TRUE(shakes.empty());
 }
@@ -214,7 +339,8 @@ TEST_F(HitEnemyTest, DamageTypeComesFromTheExtraElseTheClass) {
     ASSERT_EQ(hero->class_data->dmg, DamageType::magic);
     Combat::hit_enemy(hero, enemy, 1.0);
     Combat::hit_enemy(hero, enemy, 1.0, 60.0, std::nullopt, {.dmg = DamageType::physical});
-    Combat::hit_enemy(hero, enemy, 1.0, 60.0, std::nullopt, {.dmg = DamageType::physical, .element = Element::fire});
+    Combat::hit_enemy(hero, enemy, 1.0, 60.0, std::nullopt,
+                      {.dmg = DamageType::physical, .element = Element::fire});
     EXPECT_EQ(hero->dealt, (std::vector<int>{50, 100, 50}));
     EXPECT_EQ(enemy->hits[2].element, Element::fire);
     EXPECT_EQ(enemy->hits[2].extra.element, Element::fire);

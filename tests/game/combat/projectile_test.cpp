@@ -1,0 +1,120 @@
+#include "game/combat/projectile.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/animated_sprite.hpp"
+#include "game/combat/fx_layer.hpp"
+#include "tests/game/combat/combat_map.hpp"
+
+namespace lomavia {
+namespace {
+
+using engine::Vector2;
+using test::FakeEnemy;
+
+class ProjectileTest : public test::CombatMapFixture {
+  protected:
+    // A shot flying right from the origin.
+    Projectile* shoot(double speed, bool pierce, double explode = 0.0, double range = 220.0,
+                      std::string kind = "arrow") {
+        auto shot = std::make_unique<Projectile>();
+        shot->owner_player = hero;
+        shot->speed = speed;
+        shot->pierce = pierce;
+        shot->explode_radius = explode;
+        shot->max_distance = range;
+        shot->kind = std::move(kind);
+        Projectile* p = FxLayer::place(std::move(shot), {0, 0});
+        ref = p;
+        return p;
+    }
+    engine::NodeRef<Projectile> ref;
+};
+
+// Thin enemies 30 px apart: a fast shot steps past them between frames.
+TEST_F(ProjectileTest, PiercingArrowHitsEachOfARowOnceAndStopsAtTheWall) {
+    for (double speed : {240.0, 600.0, 1500.0}) {
+        std::vector<FakeEnemy*> row;
+        for (int i = 1; i <= 3; ++i) row.push_back(add_enemy({30.0f * static_cast<float>(i), 0}, 2.0f));
+        engine::StaticBody* wall = add_wall({120, -20, 4, 40});
+        shoot(speed, true);
+        run(0.6);
+        for (FakeEnemy* e : row) {
+            EXPECT_EQ(e->hits.size(), 1u) << "speed " << speed;
+            e->queue_free();
+        }
+        EXPECT_EQ(ref.get(), nullptr) << "speed " << speed;  // stopped by the wall, well before its range
+        wall->queue_free();
+        frames(1);
+    }
+}
+
+TEST_F(ProjectileTest, FastShotStopsOnTheWallBeforeAnEnemyBehindIt) {
+    add_wall({60, -20, 3, 40});
+    FakeEnemy* behind = add_enemy({80, 0});
+    shoot(1500.0, true);
+    run(0.5);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_TRUE(behind->hits.empty());
+}
+
+TEST_F(ProjectileTest, PlainArrowStopsAtTheFirstEnemyWithItsKnockback) {
+    FakeEnemy* first = add_enemy({40, 0});
+    FakeEnemy* second = add_enemy({70, 0});
+    shoot(600.0, false);
+    run(0.5);
+    ASSERT_EQ(first->hits.size(), 1u);
+    EXPECT_TRUE(second->hits.empty());
+    EXPECT_NEAR(first->hits[0].knockback.x, 50.0f, 1e-3);  // along the flight, from behind the shot
+    EXPECT_NEAR(first->hits[0].knockback.y, 0.0f, 1e-3);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(ProjectileTest, ExplodingShotStrikesOnlyThroughItsExplosion) {
+    FakeEnemy* struck = add_enemy({40, 0});
+    FakeEnemy* near = add_enemy({48, 20});
+    FakeEnemy* far = add_enemy({40, 80});
+    shoot(300.0, true, 30.0);
+    run(0.5);
+    // One hit each, the first victim included, none of them a direct one.
+    ASSERT_EQ(struck->hits.size(), 1u);
+    ASSERT_EQ(near->hits.size(), 1u);
+    EXPECT_TRUE(far->hits.empty());
+    EXPECT_NEAR(struck->hits[0].knockback.length(), 110.0f, 1e-2);
+    EXPECT_NEAR(near->hits[0].knockback.length(), 110.0f, 1e-2);
+    EXPECT_EQ(shakes, (std::vector<double>{2.5}));
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(ProjectileTest, ShellThatMeetsNothingExplodesAtTheEndOfItsRange) {
+    FakeEnemy* at_end = add_enemy({100, 20});
+    shoot(240.0, false, 25.0, 100.0, "shell");
+    int steps = 0;
+    for (; ref.get() && steps < 100; ++steps) frames(1);
+    EXPECT_NEAR(steps, 25, 1);  // 100 px at 4 px a step
+    EXPECT_EQ(at_end->hits.size(), 1u);
+    EXPECT_NEAR(at_end->hits[0].knockback.length(), 110.0f, 1e-2);
+}
+
+TEST_F(ProjectileTest, ArrowIsFreedAtItsRangeAndIgnoresTheDead) {
+    FakeEnemy* dead = add_enemy({50, 0}, 4.0f, 0.0);
+    Projectile* p = shoot(600.0, false, 0.0, 150.0);
+    frames(16);  // 150 px at 10 px a step
+    EXPECT_TRUE(dead->hits.empty());
+    EXPECT_TRUE(p->is_done());
+    frames(1);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(ProjectileTest, OrbKindsGetTheirSheetTheDrawnKindsNone) {
+    Projectile* arrow = shoot(100.0, false);
+    Projectile* bolt = shoot(100.0, false, 0.0, 220.0, "bolt");
+    EXPECT_EQ(arrow->get_child_count(), 0);
+    ASSERT_EQ(bolt->get_child_count(), 1);
+    auto* orb = dynamic_cast<engine::AnimatedSprite*>(bolt->get_child(0));
+    ASSERT_NE(orb, nullptr);
+    EXPECT_TRUE(orb->is_playing());
+}
+
+}  // namespace
+}  // namespace lomavia
