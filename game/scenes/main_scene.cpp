@@ -121,7 +121,7 @@ void MainScene::offer_away_reward(const SaveRecord& record) {
     const double away = engine::global_clock().unix_time() - record["saved_at"].get<double>();
     if (!(away >= AWAY_MIN_SECONDS)) return;
     const AwayReward reward = away_reward(player_.get()->level, away);
-    const int whole_minutes = static_cast<int>(reward.hours * 60.0);
+    const int whole_minutes = static_cast<int>(std::min(away, AWAY_CAP_SECONDS) / 60.0);
     const std::string text = engine::format(
         "Bạn đã vắng mặt %dh %02dm%s. Trong lúc đó nhân vật vẫn luyện tập:\n\n+%d EXP   •   +%d vàng   •   +%d Đá "
         "Cường Hóa",

@@ -129,12 +129,44 @@ TEST_F(MainSceneTest, StartBuildsTheSavedMapThenAppliesTheSaveAndFadesIn) {
     frames(20);
     ASSERT_TRUE(scene->hud()->dialog().has_value());
     EXPECT_EQ(scene->hud()->dialog()->speaker, "Quà Vắng Mặt");
+    EXPECT_EQ(scene->hud()->dialog()->text,
+              "Bạn đã vắng mặt 2h 00m. Trong lúc đó nhân vật vẫn luyện tập:\n\n+426 EXP   •   +1000 vàng   •   +4 Đá "
+              "Cường Hóa");
+    ASSERT_EQ(scene->hud()->dialog()->options.size(), 1u);
+    EXPECT_EQ(scene->hud()->dialog()->options[0].label, "Nhận thưởng");
     const int64_t gold = hero().gold;
     const int64_t stones = hero().materials.enhance_stone;
     EXPECT_TRUE(scene->hud()->choose(0));
     EXPECT_EQ(hero().gold - gold, 1000);
     EXPECT_EQ(hero().materials.enhance_stone - stones, 4);
     EXPECT_NEAR(scene->hud()->fade_alpha(), 0.0, 1e-6);
+}
+
+TEST_F(MainSceneTest, AwayOfferFollowsTheTimeAway) {
+    struct Case {
+        double away;
+        const char* opening;  // empty: no offer
+    } cases[] = {
+        {299, ""},
+        {300, "Bạn đã vắng mặt 0h 05m. "},
+        {30 * 3600, "Bạn đã vắng mặt 12h 00m (tối đa 12h). "},
+    };
+    for (const Case& c : cases) {
+        start(true);
+        SaveRecord record = SaveRecord::object();
+        record["level"] = 10;
+        record["saved_at"] = clock.unix_time() - c.away;
+        write_save(record);
+        open_scene();
+        frames(80);
+        const auto& dialog = scene->hud()->dialog();
+        if (std::string(c.opening).empty()) {
+            EXPECT_FALSE(dialog.has_value()) << c.away;
+        } else {
+            ASSERT_TRUE(dialog.has_value()) << c.away;
+            EXPECT_TRUE(dialog->text.starts_with(c.opening)) << dialog->text;
+        }
+    }
 }
 
 TEST_F(MainSceneTest, NewHeroTakesTheTitleScreensNameAndClass) {
