@@ -184,6 +184,16 @@ TEST_F(MainSceneTest, NewHeroTakesTheTitleScreensNameAndClass) {
     EXPECT_EQ(hero().daily->login_streak, 1);
     EXPECT_EQ(hero().gold, 500);
     EXPECT_EQ(hero().daily->tasks.size(), 4u);
+
+    // A second start on the same day grants nothing more.
+    game->save_game();
+    scene->queue_free();
+    frames(1);
+    game->new_game_class.clear();
+    open_scene();
+    EXPECT_EQ(hero().hero_name, "Minh");
+    EXPECT_EQ(hero().gold, 500);
+    EXPECT_EQ(hero().daily->login_streak, 1);
 }
 
 TEST_F(MainSceneTest, UnknownOrInstanceMapStartsInTheVillage) {
