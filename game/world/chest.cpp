@@ -11,6 +11,7 @@
 #include "game/core/game.hpp"
 #include "game/data/gem_db.hpp"
 #include "game/data/item_db.hpp"
+#include "game/data/season_db.hpp"
 #include "game/systems/daily_state.hpp"
 
 namespace lomavia {
@@ -22,11 +23,15 @@ Chest::DropHandler& drop_handler() {
     return handler;
 }
 
-// Through the hero's season operation (it announces tier changes), once
-// the hero has one.
+// Through the hero's season operation once it has one (it announces tier
+// changes); until then straight into its season record.
 template <class Hero>
 void add_chest_season_xp(Hero& hero) {
-    if constexpr (requires { hero.add_season_xp("chest"); }) hero.add_season_xp("chest");
+    if constexpr (requires { hero.add_season_xp("chest"); }) {
+        hero.add_season_xp("chest");
+    } else {
+        hero.progress.season.xp = SeasonDB::add_xp(hero.progress.season.xp, "chest");
+    }
 }
 
 ItemRecord chest_item(int level, int min_rarity, int max_rarity, std::string_view class_id) {

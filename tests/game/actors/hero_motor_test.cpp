@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/user_files.hpp"
 #include "engine/physics/physics_space.hpp"
+#include "engine/physics/static_body.hpp"
 #include "engine/render/camera_2d.hpp"
 #include "engine/render/cpu_particles.hpp"
 #include "game/actors/chibi_visual.hpp"
@@ -148,6 +149,36 @@ TEST_F(HeroMotorTest, TapsWalkToPointsNpcsAndTargetEnemies) {
     EXPECT_EQ(talked[0], npc);
     EXPECT_LE(hero->position.distance_to(npc->position), 24.5f);
     EXPECT_FALSE(motor->walking());
+}
+
+TEST_F(HeroMotorTest, WalkIntoAWallTowardAnNpcGivesUpAndTalksWhenNearEnough) {
+    auto wall = std::make_unique<engine::StaticBody>();
+    wall->add_rects({engine::Rect2(420, 380, 8, 40)});
+    space->add_child(std::move(wall));
+    Marker* npc = add("npcs", {440, 400});  // 40 px away, behind the wall
+    motor->walk_to(npc->position);
+    run(1.0);
+    EXPECT_FALSE(motor->walking());
+    ASSERT_EQ(talked.size(), 1u);
+    EXPECT_EQ(talked[0], npc);
+
+    npc->position = {470, 400};  // 70 px: too far to talk over the wall
+    motor->walk_to(npc->position);
+    run(1.0);
+    EXPECT_FALSE(motor->walking());
+    EXPECT_EQ(talked.size(), 1u);
+}
+
+TEST_F(HeroMotorTest, RidingAddsTheMountsSpeed) {
+    hero->mounted = true;
+    hero->mount_id = "horse_brown";  // +40 %
+    press("move_down");
+    run(1.0);
+    press("move_down", false);
+    EXPECT_NEAR(hero->position.y, 400.0f + 84.5f * 1.4f, 3.0f);
+    EXPECT_FALSE(motor->figure()->moving);  // the mount walks, not the figure
+    EXPECT_FLOAT_EQ(motor->figure()->position.y, -HeroMotor::MOUNT_RAISE);
+    EXPECT_TRUE(motor->mount_sprite()->visible);
 }
 
 TEST_F(HeroMotorTest, InteractTalksWithin28PxAndLooksForWaterBeyond) {

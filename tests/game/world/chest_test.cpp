@@ -163,6 +163,7 @@ TEST_F(ChestScene, StaysOpenAfterAReloadTheSameDayAndClosesOnTheNext) {
     frames(1);
     ASSERT_TRUE(first->opened);
     EXPECT_EQ(hero->progress.stats.chests, 1);
+    EXPECT_EQ(hero->progress.season.xp, 5);
     // The record travels in the save; the same chest on a later visit today.
     const SaveRecord saved = hero->to_save();
     first->queue_free();
