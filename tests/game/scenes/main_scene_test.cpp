@@ -246,6 +246,34 @@ TEST_F(MainSceneTest, AFadeStartedDuringAChangeStillEndsTheChange) {
     EXPECT_EQ(game->current_map, "forest");
 }
 
+TEST_F(MainSceneTest, TreasureRunnerOnlyOnMapsWithALevelRange) {
+    start(true);
+    open_scene();
+    frames(40);
+    std::vector<std::string> messages;
+    game->message_posted.connect([&](const std::string& m) { messages.push_back(m); });
+    const auto runners_after = [&](const std::string& map_id, int visits) {
+        enemies.clear();
+        for (int i = 0; i < visits; ++i) {
+            game->change_map("village", "");
+            frames(45);
+            game->change_map(map_id, "");
+            frames(45);
+        }
+        return std::count(enemies.begin(), enemies.end(), "treasure_racoon");
+    };
+    EXPECT_EQ(runners_after("village", 4), 0);
+    const RunRecord run{.kind = "trial", .name = "Thí Luyện", .theme = "lair"};
+    MapDB::register_instance(run);
+    EXPECT_EQ(runners_after("instance", 4), 0);
+    // Three visits in ten on average; with the fixed clock the draws repeat.
+    EXPECT_GT(runners_after("meadow", 10), 0);
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "Có tiếng leng keng... một Gấu Mèo Kho Báu đang lang thang trong vùng này!"),
+              messages.end());
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Khám phá vùng mới: " + MapDB::get_def("meadow").name), 1);
+}
+
 TEST_F(MainSceneTest, ChallengeRegistersTheInstanceAndASaveThereRecordsTheVillage) {
     start(true);
     open_scene();
