@@ -13,6 +13,7 @@
 #include "engine/render/texture_cache.hpp"
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_ledger.hpp"
 #include "game/combat/fx.hpp"
 #include "game/combat/hittable.hpp"
 #include "game/combat/pixel_vfx.hpp"
@@ -345,7 +346,7 @@ bool HeroMotor::handle_actions(Player& h, Vector2 move) {
             return true;
         }
     }
-    if (pressed("switch_class") && hooks.switch_class) hooks.switch_class();
+    if (pressed("switch_class")) switch_class(h);
     if (pressed("next_target")) cycle_target();
     if (pressed("potion") && hooks.drink) hooks.drink(false);
     if (pressed("potion_mp") && hooks.drink) hooks.drink(true);
@@ -365,6 +366,20 @@ bool HeroMotor::handle_actions(Player& h, Vector2 move) {
         try_dash(dir);
     }
     return false;
+}
+
+void HeroMotor::switch_class(Player& h) {
+    if (hooks.switch_class) {
+        hooks.switch_class();
+        return;
+    }
+    const std::vector<std::string_view> classes = HeroClasses::playable(h.ledger());
+    if (classes.empty()) return;
+    auto it = std::find(classes.begin(), classes.end(), std::string_view(h.class_id));
+    const std::string_view next =
+        (it == classes.end() || std::next(it) == classes.end()) ? classes.front() : *std::next(it);
+    h.set_class(next, true);
+    game().save_game();
 }
 
 void HeroMotor::move_body(Player& h, Vector2 move, double step) {

@@ -69,7 +69,7 @@ class HeroMotor : public engine::Node {
         std::function<void(engine::Node* npc)> talk;            // an NPC's interact
         std::function<bool()> fishing;                          // a line is out
         std::function<bool(engine::Vector2 hero)> try_fishing;  // water near: start and say so
-        std::function<void()> switch_class;
+        std::function<void()> switch_class;                     // default: the next playable class
         std::function<void(bool mana)> drink;
         std::function<void(int slot)> cast;  // loadout slot 0..4
         std::function<void()> ultimate;
@@ -147,6 +147,7 @@ class HeroMotor : public engine::Node {
     void make_scene_parts(Player& hero);
     void tick_timers(Player& hero, double step);
     bool handle_actions(Player& hero, engine::Vector2 move);
+    void switch_class(Player& hero);
     engine::Vector2 walk_step(Player& hero);
     void talk_to_remembered();
     void move_body(Player& hero, engine::Vector2 move, double step);

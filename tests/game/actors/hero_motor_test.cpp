@@ -250,6 +250,15 @@ TEST_F(HeroMotorTest, BlockedFlagsStopWhatTheyShould) {
     EXPECT_EQ(drinks, 1);
 }
 
+TEST_F(HeroMotorTest, SwitchClassCyclesThePlayableClassesAndWraps) {
+    hero->set_class("tank");  // the last of the four base classes, no hidden one unlocked
+    tap("switch_class");
+    EXPECT_EQ(hero->class_id, "warrior");
+    EXPECT_EQ(motor->figure()->weapon, std::string(hero->class_data->weapon));
+    tap("switch_class");
+    EXPECT_EQ(hero->class_id, "archer");
+}
+
 TEST_F(HeroMotorTest, RegenerationWaitsThreeSecondsAfterCombat) {
     hero->hp = 1.0;
     motor->mark_combat();
