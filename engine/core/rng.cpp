@@ -28,7 +28,9 @@ double Rng::randf() {
     return static_cast<double>((hi << 26) | lo) * (1.0 / 9007199254740992.0);
 }
 
-double Rng::randf_range(double lo, double hi) { return lo + (hi - lo) * randf(); }
+double Rng::randf_range(double lo, double hi) {
+    return lo + (hi - lo) * randf();
+}
 
 int64_t Rng::randi_range(int64_t lo, int64_t hi) {
     if (hi <= lo) return lo;
@@ -89,8 +91,12 @@ constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
 constexpr uint64_t kFnvPrime = 0x100000001b3ULL;
 }  // namespace
 
-Rng& global_rng() { return g_override ? *g_override : builtin_rng(); }
-void set_global_rng(Rng* rng) { g_override = rng; }
+Rng& global_rng() {
+    return g_override ? *g_override : builtin_rng();
+}
+void set_global_rng(Rng* rng) {
+    g_override = rng;
+}
 
 uint64_t hash_text(std::string_view text) {
     uint64_t h = kFnvOffset;

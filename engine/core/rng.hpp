@@ -11,7 +11,7 @@
 namespace engine {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed = 0x853c49e6748fea9bULL) { set_seed(seed); }
     virtual ~Rng() = default;
     Rng(const Rng&) = default;
@@ -53,7 +53,7 @@ public:
         }
     }
 
-private:
+  private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;
     uint64_t seed_ = 0;

@@ -9,12 +9,21 @@
 namespace engine {
 
 class ScriptedRng : public Rng {
-public:
+  public:
     explicit ScriptedRng(uint64_t seed = 1) : Rng(seed) {}
 
-    ScriptedRng& push_f(double v) { floats_.push_back(v); return *this; }
-    ScriptedRng& push_i(int64_t v) { ints_.push_back(v); return *this; }
-    ScriptedRng& push_range(double v) { ranges_.push_back(v); return *this; }
+    ScriptedRng& push_f(double v) {
+        floats_.push_back(v);
+        return *this;
+    }
+    ScriptedRng& push_i(int64_t v) {
+        ints_.push_back(v);
+        return *this;
+    }
+    ScriptedRng& push_range(double v) {
+        ranges_.push_back(v);
+        return *this;
+    }
     size_t pending() const { return floats_.size() + ints_.size() + ranges_.size(); }
 
     double randf() override {
@@ -38,7 +47,7 @@ public:
         return v;
     }
 
-private:
+  private:
     std::deque<double> floats_;
     std::deque<int64_t> ints_;
     std::deque<double> ranges_;

@@ -105,12 +105,17 @@ std::string format(std::string_view tmpl, std::initializer_list<FmtArg> args) {
         Spec spec;
         size_t j = i + 1;
         for (; j < tmpl.size(); ++j) {
-            if (tmpl[j] == '0') spec.zero_pad = true;
-            else if (tmpl[j] == '-') spec.left = true;
-            else if (tmpl[j] == '+') spec.plus = true;
-            else break;
+            if (tmpl[j] == '0')
+                spec.zero_pad = true;
+            else if (tmpl[j] == '-')
+                spec.left = true;
+            else if (tmpl[j] == '+')
+                spec.plus = true;
+            else
+                break;
         }
-        while (j < tmpl.size() && tmpl[j] >= '0' && tmpl[j] <= '9') spec.width = spec.width * 10 + (tmpl[j++] - '0');
+        while (j < tmpl.size() && tmpl[j] >= '0' && tmpl[j] <= '9')
+            spec.width = spec.width * 10 + (tmpl[j++] - '0');
         if (j < tmpl.size() && tmpl[j] == '.') {
             spec.precision = 0;
             ++j;
@@ -149,7 +154,8 @@ std::string fixed(double value, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
     std::string s = buf;
-    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);  // no "-0.0"
+    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)
+        s.erase(0, 1);  // no "-0.0"
     return s;
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class FmtArg {
-public:
+  public:
     FmtArg(int v) : value_(static_cast<int64_t>(v)) {}
     FmtArg(long v) : value_(static_cast<int64_t>(v)) {}
     FmtArg(long long v) : value_(static_cast<int64_t>(v)) {}
@@ -26,7 +26,7 @@ public:
     FmtArg(const std::string& v) : value_(std::string_view(v)) {}
     const std::variant<int64_t, double, std::string_view>& value() const { return value_; }
 
-private:
+  private:
     std::variant<int64_t, double, std::string_view> value_;
 };
 

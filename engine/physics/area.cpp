@@ -16,8 +16,11 @@ void Area::set_shape(const CollisionShape& shape) {
 }
 
 void Area::attach_to(PhysicsWorld& world) {
-    area_ = world.add_area({.shape = shape_, .position = to_b2(get_global_position()), .layer = collision_layer(),
-                            .mask = collision_mask(), .user_data = user_data,
+    area_ = world.add_area({.shape = shape_,
+                            .position = to_b2(get_global_position()),
+                            .layer = collision_layer(),
+                            .mask = collision_mask(),
+                            .user_data = user_data,
                             .report_initial_overlaps = report_initial_overlaps});
     // The space outlives the listener (it removes the area first), and the
     // event is dropped when this node has gone meanwhile.
@@ -40,9 +43,13 @@ void Area::detach_from(PhysicsWorld& world) {
     area_ = AreaId{};
 }
 
-void Area::apply_mask(PhysicsWorld& world, ApplyAt when) { world.set_mask(area_, collision_mask(), when); }
+void Area::apply_mask(PhysicsWorld& world, ApplyAt when) {
+    world.set_mask(area_, collision_mask(), when);
+}
 
-void Area::sync_to_world(PhysicsWorld& world) { world.set_position(area_, to_b2(get_global_position())); }
+void Area::sync_to_world(PhysicsWorld& world) {
+    world.set_position(area_, to_b2(get_global_position()));
+}
 
 std::vector<Node*> Area::get_overlapping_bodies() const {
     PhysicsSpace* s = space();

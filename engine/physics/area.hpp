@@ -10,7 +10,7 @@
 namespace engine {
 
 class Area : public CollisionObject {
-public:
+  public:
     explicit Area(std::string name = "Area");
 
     void set_shape(const CollisionShape& shape);
@@ -26,14 +26,14 @@ public:
     bool overlaps_body(const Node* body) const;
     AreaId area_id() const { return area_; }
 
-protected:
+  protected:
     void attach_to(PhysicsWorld& world) override;
     void detach_from(PhysicsWorld& world) override;
     void apply_layer(PhysicsWorld&, ApplyAt) override {}
     void apply_mask(PhysicsWorld& world, ApplyAt when) override;
     void sync_to_world(PhysicsWorld& world) override;
 
-private:
+  private:
     CollisionShape shape_ = CollisionShape::circle(8.0f);
     AreaId area_;
 };

@@ -13,7 +13,8 @@ void CharacterBody::set_shape(const CollisionShape& shape) {
 }
 
 void CharacterBody::attach_to(PhysicsWorld& world) {
-    body_ = world.add_character(shape_, to_b2(get_global_position()), collision_layer(), collision_mask(), user_data);
+    body_ = world.add_character(shape_, to_b2(get_global_position()), collision_layer(), collision_mask(),
+                                user_data);
     space()->bind(body_, this);
 }
 
@@ -23,9 +24,13 @@ void CharacterBody::detach_from(PhysicsWorld& world) {
     body_ = BodyId{};
 }
 
-void CharacterBody::apply_layer(PhysicsWorld& world, ApplyAt when) { world.set_layer(body_, collision_layer(), when); }
+void CharacterBody::apply_layer(PhysicsWorld& world, ApplyAt when) {
+    world.set_layer(body_, collision_layer(), when);
+}
 
-void CharacterBody::apply_mask(PhysicsWorld& world, ApplyAt when) { world.set_mask(body_, collision_mask(), when); }
+void CharacterBody::apply_mask(PhysicsWorld& world, ApplyAt when) {
+    world.set_mask(body_, collision_mask(), when);
+}
 
 void CharacterBody::sync_to_world(PhysicsWorld& world) {
     b2Vec2 here = to_b2(get_global_position());
@@ -51,7 +56,8 @@ bool CharacterBody::move_and_slide() {
     velocity = to_vector(r.velocity);
     real_velocity_ = to_vector(r.real_velocity);
     for (const SlideCollision& c : r.collisions) {
-        collisions_.push_back({space()->ref_of(c.body), c.user_data, to_vector(c.point), to_vector(c.normal)});
+        collisions_.push_back(
+            {space()->ref_of(c.body), c.user_data, to_vector(c.point), to_vector(c.normal)});
     }
     return r.collided();
 }

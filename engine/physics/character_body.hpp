@@ -15,7 +15,7 @@ struct BodyCollision {
 };
 
 class CharacterBody : public CollisionObject {
-public:
+  public:
     explicit CharacterBody(std::string name = "CharacterBody");
 
     void set_shape(const CollisionShape& shape);
@@ -30,14 +30,14 @@ public:
     const std::vector<BodyCollision>& get_slide_collisions() const { return collisions_; }
     BodyId body_id() const { return body_; }
 
-protected:
+  protected:
     void attach_to(PhysicsWorld& world) override;
     void detach_from(PhysicsWorld& world) override;
     void apply_layer(PhysicsWorld& world, ApplyAt when) override;
     void apply_mask(PhysicsWorld& world, ApplyAt when) override;
     void sync_to_world(PhysicsWorld& world) override;
 
-private:
+  private:
     CollisionShape shape_ = CollisionShape::circle(5.0f);
     BodyId body_;
     Vector2 real_velocity_;

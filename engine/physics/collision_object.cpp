@@ -8,7 +8,9 @@ CollisionObject::CollisionObject(std::string name) : CanvasItem(std::move(name))
 
 CollisionObject::~CollisionObject() = default;
 
-PhysicsSpace* CollisionObject::space() const { return space_.get(); }
+PhysicsSpace* CollisionObject::space() const {
+    return space_.get();
+}
 
 PhysicsWorld* CollisionObject::world() const {
     PhysicsSpace* s = space_.get();

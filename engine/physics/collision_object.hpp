@@ -16,7 +16,7 @@ namespace engine {
 class PhysicsSpace;
 
 class CollisionObject : public CanvasItem {
-public:
+  public:
     explicit CollisionObject(std::string name);
     ~CollisionObject() override;
 
@@ -34,7 +34,7 @@ public:
     void _enter_tree() override;
     void _exit_tree() override;
 
-protected:
+  protected:
     // Adds this object to the world / takes it out; called by the space.
     virtual void attach_to(PhysicsWorld& world) = 0;
     virtual void detach_from(PhysicsWorld& world) = 0;
@@ -48,7 +48,7 @@ protected:
     static b2Vec2 to_b2(Vector2 v) { return {v.x, v.y}; }
     static Vector2 to_vector(b2Vec2 v) { return {v.x, v.y}; }
 
-private:
+  private:
     friend class PhysicsSpace;
     NodeRef<PhysicsSpace> space_;
     LayerBits layer_ = 1;

@@ -9,9 +9,9 @@ struct CollisionShape {
     enum class Kind { Circle, Box };
 
     Kind kind = Kind::Circle;
-    float radius = 8.0f;            // circles
+    float radius = 8.0f;              // circles
     b2Vec2 half_extents{8.0f, 8.0f};  // boxes
-    b2Vec2 offset{0.0f, 0.0f};      // centre relative to the owner's position
+    b2Vec2 offset{0.0f, 0.0f};        // centre relative to the owner's position
 
     static CollisionShape circle(float radius, b2Vec2 offset = {0.0f, 0.0f});
     static CollisionShape box(b2Vec2 half_extents, b2Vec2 offset = {0.0f, 0.0f});

@@ -16,7 +16,9 @@ PhysicsSpace::~PhysicsSpace() {
     }
 }
 
-void PhysicsSpace::_enter_tree() { add_to_group(kGroup); }
+void PhysicsSpace::_enter_tree() {
+    add_to_group(kGroup);
+}
 
 PhysicsSpace* PhysicsSpace::find_for(const Node* node) {
     for (Node* n = node ? node->get_parent() : nullptr; n; n = n->get_parent()) {
@@ -40,11 +42,17 @@ void PhysicsSpace::leave(CollisionObject* object) {
     std::erase_if(members_, [&](const NodeRef<CollisionObject>& m) { return m.get_unchecked() == object; });
 }
 
-void PhysicsSpace::bind(BodyId body, Node* node) { body_nodes_[body] = NodeRef<Node>(node); }
+void PhysicsSpace::bind(BodyId body, Node* node) {
+    body_nodes_[body] = NodeRef<Node>(node);
+}
 
-void PhysicsSpace::unbind(BodyId body) { unbound_.push_back(body); }
+void PhysicsSpace::unbind(BodyId body) {
+    unbound_.push_back(body);
+}
 
-Node* PhysicsSpace::node_of(BodyId body) const { return ref_of(body).get(); }
+Node* PhysicsSpace::node_of(BodyId body) const {
+    return ref_of(body).get();
+}
 
 NodeRef<Node> PhysicsSpace::ref_of(BodyId body) const {
     auto it = body_nodes_.find(body);
@@ -64,15 +72,16 @@ std::optional<SpaceRayHit> PhysicsSpace::ray_cast(Vector2 from, Vector2 to, Laye
     std::vector<BodyId> skip;
     if (exclude.empty()) return hit_of(world_.ray_cast({from.x, from.y}, {to.x, to.y}, mask));
     for (const auto& [body, ref] : body_nodes_) {
-        if (std::find(exclude.begin(), exclude.end(), ref.get_unchecked()) != exclude.end()) skip.push_back(body);
+        if (std::find(exclude.begin(), exclude.end(), ref.get_unchecked()) != exclude.end())
+            skip.push_back(body);
     }
     return hit_of(world_.ray_cast({from.x, from.y}, {to.x, to.y}, mask, skip));
 }
 
 std::optional<SpaceRayHit> PhysicsSpace::hit_of(const std::optional<RayHit>& hit) const {
     if (!hit) return std::nullopt;
-    return SpaceRayHit{ref_of(hit->body), hit->user_data, {hit->point.x, hit->point.y},
-                       {hit->normal.x, hit->normal.y}};
+    return SpaceRayHit{
+        ref_of(hit->body), hit->user_data, {hit->point.x, hit->point.y}, {hit->normal.x, hit->normal.y}};
 }
 
 std::vector<Node*> PhysicsSpace::bodies_in_circle(Vector2 centre, float radius, LayerBits mask) const {

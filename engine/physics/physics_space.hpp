@@ -28,7 +28,7 @@ struct SpaceRayHit {
 };
 
 class PhysicsSpace : public Node {
-public:
+  public:
     static constexpr const char* kGroup = "physics_space";
 
     PhysicsSpace();
@@ -56,7 +56,7 @@ public:
     // Applies deferred layer and mask changes at the end of this frame.
     void flush_at_end_of_frame();
 
-private:
+  private:
     friend class CollisionObject;
     friend class CharacterBody;
     friend class StaticBody;

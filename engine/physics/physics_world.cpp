@@ -65,8 +65,8 @@ struct Geometry {
             circle.m_radius = std::max(s.radius, kMinHalfExtent);
             circle.m_p = s.offset;
         } else {
-            polygon.SetAsBox(std::max(s.half_extents.x, kMinHalfExtent), std::max(s.half_extents.y, kMinHalfExtent),
-                             s.offset, 0.0f);
+            polygon.SetAsBox(std::max(s.half_extents.x, kMinHalfExtent),
+                             std::max(s.half_extents.y, kMinHalfExtent), s.offset, 0.0f);
             polygon.m_radius = 0.0f;
         }
     }
@@ -273,7 +273,8 @@ struct PhysicsWorld::Impl {
         c.geometry = Geometry(shape);
         c.alive = true;
         Body& b = bodies[body_index];
-        c.proxy = tree.CreateProxy(shape.bounds_at(b.position), reinterpret_cast<void*>(static_cast<uintptr_t>(ci)));
+        c.proxy = tree.CreateProxy(shape.bounds_at(b.position),
+                                   reinterpret_cast<void*>(static_cast<uintptr_t>(ci)));
         b.colliders.push_back(ci);
     }
 
@@ -364,8 +365,8 @@ struct PhysicsWorld::Impl {
             bool pushed = false;
             for (uint32_t ci : blockers_near(index, grown(mover.shape.bounds_at(b.position), kSkin))) {
                 const Collider& c = colliders[ci];
-                std::optional<Contact> contact =
-                    manifold_contact(mover, b2Vec2(0.0f, 0.0f), c.geometry, bodies[c.body].position - b.position);
+                std::optional<Contact> contact = manifold_contact(mover, b2Vec2(0.0f, 0.0f), c.geometry,
+                                                                  bodies[c.body].position - b.position);
                 if (!contact || contact->separation > -kRecoveryTolerance) continue;
                 b.position += (-contact->separation + 0.5f * kSkin) * contact->normal;
                 pushed = true;
@@ -395,7 +396,8 @@ struct PhysicsWorld::Impl {
             b.position += hit->t * motion;
             const Body& other = bodies[colliders[hit->collider].body];
             b2Vec2 n = hit->contact.normal;
-            result.collisions.push_back({id_of(colliders[hit->collider].body), other.user_data, hit->contact.point, n});
+            result.collisions.push_back(
+                {id_of(colliders[hit->collider].body), other.user_data, hit->contact.point, n});
             motion = (1.0f - hit->t) * motion;
             motion -= std::min(0.0f, b2Dot(motion, n)) * n;
             slid_velocity -= std::min(0.0f, b2Dot(slid_velocity, n)) * n;
@@ -420,10 +422,12 @@ struct PhysicsWorld::Impl {
             const Collider& c = colliders[ci];
             const Body& b = bodies[c.body];
             if ((b.layer & a.mask) == 0) continue;
-            if (!shapes_overlap(a.geometry, b2Vec2(0.0f, 0.0f), c.geometry, b.position - a.position)) continue;
+            if (!shapes_overlap(a.geometry, b2Vec2(0.0f, 0.0f), c.geometry, b.position - a.position))
+                continue;
             found.push_back({id_of(c.body), b.user_data});
         }
-        std::sort(found.begin(), found.end(), [](const Inside& x, const Inside& y) { return x.body < y.body; });
+        std::sort(found.begin(), found.end(),
+                  [](const Inside& x, const Inside& y) { return x.body < y.body; });
         found.erase(std::unique(found.begin(), found.end(),
                                 [](const Inside& x, const Inside& y) { return x.body == y.body; }),
                     found.end());
@@ -439,9 +443,11 @@ struct PhysicsWorld::Impl {
         if (!silent) {
             auto less = [](const Inside& x, const Inside& y) { return x.body < y.body; };
             std::vector<Inside> left;
-            std::set_difference(a.inside.begin(), a.inside.end(), now.begin(), now.end(), std::back_inserter(left), less);
+            std::set_difference(a.inside.begin(), a.inside.end(), now.begin(), now.end(),
+                                std::back_inserter(left), less);
             std::vector<Inside> came;
-            std::set_difference(now.begin(), now.end(), a.inside.begin(), a.inside.end(), std::back_inserter(came), less);
+            std::set_difference(now.begin(), now.end(), a.inside.begin(), a.inside.end(),
+                                std::back_inserter(came), less);
             for (const Inside& i : left) events.push_back({id, i.body, i.user_data, false});
             for (const Inside& i : came) events.push_back({id, i.body, i.user_data, true});
         }
@@ -490,8 +496,8 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-BodyId PhysicsWorld::add_character(const CollisionShape& shape, b2Vec2 position, LayerBits layer, LayerBits mask,
-                                   uint64_t user_data) {
+BodyId PhysicsWorld::add_character(const CollisionShape& shape, b2Vec2 position, LayerBits layer,
+                                   LayerBits mask, uint64_t user_data) {
     uint32_t i = impl_->new_body_slot();
     Impl::Body& b = impl_->bodies[i];
     b.alive = true;
@@ -530,8 +536,12 @@ void PhysicsWorld::remove_body(BodyId id) {
     --impl_->live_bodies;
 }
 
-bool PhysicsWorld::is_valid(BodyId id) const { return impl_->body(id) != nullptr; }
-size_t PhysicsWorld::body_count() const { return impl_->live_bodies; }
+bool PhysicsWorld::is_valid(BodyId id) const {
+    return impl_->body(id) != nullptr;
+}
+size_t PhysicsWorld::body_count() const {
+    return impl_->live_bodies;
+}
 
 BodyKind PhysicsWorld::kind(BodyId id) const {
     const Impl::Body* b = impl_->body(id);
@@ -631,7 +641,9 @@ void PhysicsWorld::remove_area(AreaId id) {
     impl_->free_areas.push_back(id.index);
 }
 
-bool PhysicsWorld::is_valid(AreaId id) const { return impl_->area(id) != nullptr; }
+bool PhysicsWorld::is_valid(AreaId id) const {
+    return impl_->area(id) != nullptr;
+}
 
 b2Vec2 PhysicsWorld::position(AreaId id) const {
     const Impl::Area* a = impl_->area(id);
@@ -691,7 +703,9 @@ void PhysicsWorld::step() {
     }
 }
 
-void PhysicsWorld::flush_deferred() { impl_->flush(); }
+void PhysicsWorld::flush_deferred() {
+    impl_->flush();
+}
 
 std::optional<RayHit> PhysicsWorld::ray_cast(b2Vec2 from, b2Vec2 to, LayerBits mask,
                                              std::span<const BodyId> exclude) const {
@@ -731,7 +745,8 @@ std::vector<BodyId> PhysicsWorld::bodies_in_box(b2Vec2 centre, b2Vec2 half_exten
     return bodies_in_shape(CollisionShape::box(half_extents), centre, mask);
 }
 
-std::vector<BodyId> PhysicsWorld::bodies_in_shape(const CollisionShape& shape, b2Vec2 position, LayerBits mask) const {
+std::vector<BodyId> PhysicsWorld::bodies_in_shape(const CollisionShape& shape, b2Vec2 position,
+                                                  LayerBits mask) const {
     return impl_->bodies_in(Geometry(shape), position, mask);
 }
 

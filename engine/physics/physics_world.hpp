@@ -32,8 +32,8 @@ struct SlideCollision {
 };
 
 struct MoveResult {
-    b2Vec2 velocity{0.0f, 0.0f};       // the asked velocity less what was blocked
-    b2Vec2 real_velocity{0.0f, 0.0f};  // distance actually moved / step time
+    b2Vec2 velocity{0.0f, 0.0f};             // the asked velocity less what was blocked
+    b2Vec2 real_velocity{0.0f, 0.0f};        // distance actually moved / step time
     std::vector<SlideCollision> collisions;  // one per slide, in order
     bool collided() const { return !collisions.empty(); }
     // Each body hit, once, in the order first hit.
@@ -68,7 +68,7 @@ struct AreaDesc {
 };
 
 class PhysicsWorld {
-public:
+  public:
     using AreaListener = std::function<void(const AreaEvent&)>;
 
     PhysicsWorld();
@@ -134,7 +134,7 @@ public:
     std::vector<BodyId> bodies_in_box(b2Vec2 centre, b2Vec2 half_extents, LayerBits mask) const;
     std::vector<BodyId> bodies_in_shape(const CollisionShape& shape, b2Vec2 position, LayerBits mask) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<AreaEvent> last_events_;

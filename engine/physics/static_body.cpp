@@ -12,7 +12,8 @@ void StaticBody::add_shape(const CollisionShape& shape) {
 }
 
 void StaticBody::add_rects(const std::vector<Rect2>& rects) {
-    for (const Rect2& r : rects) shapes_.push_back(CollisionShape::rect(r.position.x, r.position.y, r.size.x, r.size.y));
+    for (const Rect2& r : rects)
+        shapes_.push_back(CollisionShape::rect(r.position.x, r.position.y, r.size.x, r.size.y));
     rebuild();
 }
 
@@ -39,7 +40,9 @@ void StaticBody::detach_from(PhysicsWorld& world) {
     body_ = BodyId{};
 }
 
-void StaticBody::apply_layer(PhysicsWorld& world, ApplyAt when) { world.set_layer(body_, collision_layer(), when); }
+void StaticBody::apply_layer(PhysicsWorld& world, ApplyAt when) {
+    world.set_layer(body_, collision_layer(), when);
+}
 
 void StaticBody::sync_to_world(PhysicsWorld& world) {
     b2Vec2 here = to_b2(get_global_position());

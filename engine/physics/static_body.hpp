@@ -8,7 +8,7 @@
 namespace engine {
 
 class StaticBody : public CollisionObject {
-public:
+  public:
     explicit StaticBody(std::string name = "StaticBody");
 
     void add_shape(const CollisionShape& shape);
@@ -18,14 +18,14 @@ public:
     const std::vector<CollisionShape>& shapes() const { return shapes_; }
     BodyId body_id() const { return body_; }
 
-protected:
+  protected:
     void attach_to(PhysicsWorld& world) override;
     void detach_from(PhysicsWorld& world) override;
     void apply_layer(PhysicsWorld& world, ApplyAt when) override;
     void apply_mask(PhysicsWorld&, ApplyAt) override {}
     void sync_to_world(PhysicsWorld& world) override;
 
-private:
+  private:
     void rebuild();
     std::vector<CollisionShape> shapes_;
     BodyId body_;

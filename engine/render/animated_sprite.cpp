@@ -43,7 +43,8 @@ void AnimatedSprite::set_frame(int frame) {
 const AnimationFrame* AnimatedSprite::current_frame() const {
     const Animation* anim = sprite_frames ? sprite_frames->get_animation(animation_) : nullptr;
     if (!anim || anim->frames.empty()) return nullptr;
-    return &anim->frames[static_cast<size_t>(std::clamp(frame_, 0, static_cast<int>(anim->frames.size()) - 1))];
+    return &anim->frames[static_cast<size_t>(
+        std::clamp(frame_, 0, static_cast<int>(anim->frames.size()) - 1))];
 }
 
 void AnimatedSprite::advance(double delta) {
@@ -77,9 +78,9 @@ void AnimatedSprite::advance(double delta) {
 Rect2 AnimatedSprite::get_rect() const {
     const AnimationFrame* f = current_frame();
     if (!f || !f->texture) return {};
-    Vector2 size = f->region.size == Vector2{}
-                       ? Vector2(static_cast<float>(f->texture->width()), static_cast<float>(f->texture->height()))
-                       : f->region.size;
+    Vector2 size = f->region.size == Vector2{} ? Vector2(static_cast<float>(f->texture->width()),
+                                                         static_cast<float>(f->texture->height()))
+                                               : f->region.size;
     return Rect2(centered ? offset - size * 0.5f : offset, size);
 }
 

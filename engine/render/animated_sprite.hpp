@@ -11,7 +11,7 @@
 namespace engine {
 
 class AnimatedSprite : public CanvasItem {
-public:
+  public:
     explicit AnimatedSprite(std::string name = "AnimatedSprite") : CanvasItem(std::move(name)) {}
 
     SpriteFramesPtr sprite_frames;
@@ -46,10 +46,10 @@ public:
     void advance(double delta);
     void draw_content(DrawSink& sink, const DrawContext& context) override;
 
-protected:
+  protected:
     void _process(double delta) override { advance(delta); }
 
-private:
+  private:
     std::string animation_ = "default";
     int frame_ = 0;
     double frame_time_ = 0.0;

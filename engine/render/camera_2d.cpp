@@ -13,9 +13,13 @@ NodeRef<Camera2D>& current_ref() {
 }
 }  // namespace
 
-void Camera2D::make_current() { current_ref() = this; }
+void Camera2D::make_current() {
+    current_ref() = this;
+}
 
-bool Camera2D::is_current() const { return current() == this; }
+bool Camera2D::is_current() const {
+    return current() == this;
+}
 
 Camera2D* Camera2D::current() {
     Camera2D* cam = current_ref().get();
@@ -56,7 +60,8 @@ Vector2 Camera2D::get_screen_center(Vector2 viewport) const {
 
 Transform2D Camera2D::view_transform(Vector2 viewport) const {
     Vector2 center = get_screen_center(viewport);
-    return Transform2D::translation(viewport * 0.5f) * Transform2D::scaling(zoom) * Transform2D::translation(-center);
+    return Transform2D::translation(viewport * 0.5f) * Transform2D::scaling(zoom) *
+           Transform2D::translation(-center);
 }
 
 }  // namespace engine

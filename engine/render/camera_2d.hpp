@@ -9,7 +9,7 @@
 namespace engine {
 
 class Camera2D : public CanvasItem {
-public:
+  public:
     static constexpr int kNoLimit = 10000000;
 
     explicit Camera2D(std::string name = "Camera2D") : CanvasItem(std::move(name)) { set_role(Role::camera); }
@@ -39,11 +39,11 @@ public:
     // Moves the smoothed position toward the camera's position.
     void advance(double delta);
 
-protected:
+  protected:
     void _process(double delta) override { advance(delta); }
     void _ready() override { reset_smoothing(); }
 
-private:
+  private:
     Vector2 clamp_center(Vector2 center, Vector2 viewport) const;
 
     Vector2 smoothed_;

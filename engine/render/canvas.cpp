@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
-Color times(Color a, Color b) { return a * b; }
+Color times(Color a, Color b) {
+    return a * b;
+}
 
 int auto_segments(float radius, const Transform2D& t) {
     float scale = std::sqrt(std::max(std::fabs(t.a * t.d - t.b * t.c), 1e-6f));
@@ -23,7 +25,9 @@ int auto_segments(float radius, const Transform2D& t) {
 
 Canvas::Canvas(DrawSink& sink, const Transform2D& base) : sink_(sink), transform_(base) {}
 
-void Canvas::push() { stack_.push_back(transform_); }
+void Canvas::push() {
+    stack_.push_back(transform_);
+}
 
 void Canvas::pop() {
     if (stack_.empty()) return;
@@ -31,17 +35,28 @@ void Canvas::pop() {
     stack_.pop_back();
 }
 
-void Canvas::translate(Vector2 offset) { transform_ = transform_ * Transform2D::translation(offset); }
-void Canvas::rotate(float radians) { transform_ = transform_ * Transform2D::rotation(radians); }
-void Canvas::scale(Vector2 factors) { transform_ = transform_ * Transform2D::scaling(factors); }
-void Canvas::multiply(const Transform2D& t) { transform_ = transform_ * t; }
+void Canvas::translate(Vector2 offset) {
+    transform_ = transform_ * Transform2D::translation(offset);
+}
+void Canvas::rotate(float radians) {
+    transform_ = transform_ * Transform2D::rotation(radians);
+}
+void Canvas::scale(Vector2 factors) {
+    transform_ = transform_ * Transform2D::scaling(factors);
+}
+void Canvas::multiply(const Transform2D& t) {
+    transform_ = transform_ * t;
+}
 
-Vertex* Canvas::emit(size_t count, const TexturePtr& texture) { return sink_.allocate(count, texture, blend_, shader_); }
+Vertex* Canvas::emit(size_t count, const TexturePtr& texture) {
+    return sink_.allocate(count, texture, blend_, shader_);
+}
 
 void Canvas::emit_quad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color color) {
     Color c = times(color, modulate_);
     Vertex* v = emit(6, no_texture_);
-    Vector2 q0 = transform_.apply(p0), q1 = transform_.apply(p1), q2 = transform_.apply(p2), q3 = transform_.apply(p3);
+    Vector2 q0 = transform_.apply(p0), q1 = transform_.apply(p1), q2 = transform_.apply(p2),
+            q3 = transform_.apply(p3);
     v[0] = {q0, {}, c};
     v[1] = {q1, {}, c};
     v[2] = {q2, {}, c};
@@ -72,7 +87,8 @@ void Canvas::draw_ellipse(Vector2 center, Vector2 radii, Color color, int points
     Vector2 prev = transform_.apply(center + Vector2(radii.x, 0.0f));
     for (int i = 1; i <= points; ++i) {
         float angle = kTau * static_cast<float>(i) / static_cast<float>(points);
-        Vector2 next = transform_.apply(center + Vector2(std::cos(angle) * radii.x, std::sin(angle) * radii.y));
+        Vector2 next =
+            transform_.apply(center + Vector2(std::cos(angle) * radii.x, std::sin(angle) * radii.y));
         *v++ = {centre, {}, c};
         *v++ = {prev, {}, c};
         *v++ = {next, {}, c};
@@ -85,8 +101,8 @@ void Canvas::draw_circle(Vector2 center, float radius, Color color, int segments
     draw_ellipse(center, {radius, radius}, color, segments);
 }
 
-void Canvas::draw_arc(Vector2 center, float radius, float start_angle, float end_angle, int segments, Color color,
-                      float width) {
+void Canvas::draw_arc(Vector2 center, float radius, float start_angle, float end_angle, int segments,
+                      Color color, float width) {
     segments = std::max(1, segments);
     bool full = std::fabs(end_angle - start_angle) >= kTau - 1e-4f;
     std::vector<Vector2> points;
@@ -142,7 +158,8 @@ void Canvas::stroke(const std::vector<Vector2>& points, Color color, float width
     size_t segments = closed ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {
         size_t j = (i + 1) % n;
-        emit_quad(points[i] + offsets[i], points[j] + offsets[j], points[j] - offsets[j], points[i] - offsets[i], color);
+        emit_quad(points[i] + offsets[i], points[j] + offsets[j], points[j] - offsets[j],
+                  points[i] - offsets[i], color);
     }
 }
 
@@ -191,7 +208,8 @@ void Canvas::draw_texture_rect_region(const TexturePtr& texture, const Rect2& de
     v[5] = {q3, {u0, v1}, c};
 }
 
-void Canvas::draw_glyph_run(Font& font, const std::u32string& text, Vector2 pen, int size, int outline, Color color) {
+void Canvas::draw_glyph_run(Font& font, const std::u32string& text, Vector2 pen, int size, int outline,
+                            Color color) {
     for (char32_t cp : text) {
         const Glyph& g = font.glyph(cp, size, outline);
         if (g.slot.texture) {
@@ -233,7 +251,8 @@ void Canvas::draw_text(Font& font, Vector2 position, std::string_view text, cons
     }
     if (style.shadow_color.a > 0.0f) {
         for (const auto& p : placed)
-            draw_glyph_run(font, *p.text, p.pen + style.shadow_offset, style.size, style.outline_size, style.shadow_color);
+            draw_glyph_run(font, *p.text, p.pen + style.shadow_offset, style.size, style.outline_size,
+                           style.shadow_color);
     }
     if (style.outline_size > 0 && style.outline_color.a > 0.0f) {
         for (const auto& p : placed)

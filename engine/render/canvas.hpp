@@ -13,7 +13,7 @@
 namespace engine {
 
 class Canvas {
-public:
+  public:
     explicit Canvas(DrawSink& sink, const Transform2D& base = {});
 
     // ---- state -------------------------------------------------------
@@ -40,7 +40,8 @@ public:
                   float width = 1.0f);
     void draw_circle_outline(Vector2 center, float radius, int segments, Color color, float width = 1.0f);
     void draw_line(Vector2 from, Vector2 to, Color color, float width = 1.0f);
-    void draw_polyline(const std::vector<Vector2>& points, Color color, float width = 1.0f, bool closed = false);
+    void draw_polyline(const std::vector<Vector2>& points, Color color, float width = 1.0f,
+                       bool closed = false);
     // Filled simple polygon, convex or concave.
     void draw_polygon(const std::vector<Vector2>& points, Color color);
     void draw_triangle(Vector2 a, Vector2 b, Vector2 c, Color color);
@@ -56,11 +57,12 @@ public:
     // box is zero); alignment works within the box.
     void draw_text(Font& font, Vector2 position, std::string_view text, const TextStyle& style);
 
-private:
+  private:
     Vertex* emit(size_t count, const TexturePtr& texture);
     void emit_quad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color color);
     void stroke(const std::vector<Vector2>& points, Color color, float width, bool closed);
-    void draw_glyph_run(Font& font, const std::u32string& text, Vector2 pen, int size, int outline, Color color);
+    void draw_glyph_run(Font& font, const std::u32string& text, Vector2 pen, int size, int outline,
+                        Color color);
 
     DrawSink& sink_;
     Transform2D transform_;

@@ -38,7 +38,9 @@ bool CanvasItem::is_visible_in_tree() const {
     return is_inside_tree();
 }
 
-void CanvasItem::set_z_index(int z) { z_index_ = std::clamp(z, kZMin, kZMax); }
+void CanvasItem::set_z_index(int z) {
+    z_index_ = std::clamp(z, kZMin, kZMax);
+}
 
 int CanvasItem::get_effective_z() const {
     int z = z_index_;

@@ -22,13 +22,13 @@ class CanvasLayer;
 
 // What the canvas renderer passes to an item being drawn.
 struct DrawContext {
-    Transform2D transform;       // item space to target pixels
-    Color modulate;              // inherited modulate x self_modulate x canvas tint
-    Rect2 visible_rect;          // the target in target pixels (for culling)
+    Transform2D transform;  // item space to target pixels
+    Color modulate;         // inherited modulate x self_modulate x canvas tint
+    Rect2 visible_rect;     // the target in target pixels (for culling)
 };
 
 class CanvasItem : public Node {
-public:
+  public:
     static constexpr int kZMin = -4096;
     static constexpr int kZMax = 4096;
 
@@ -44,7 +44,9 @@ public:
     Transform2D get_global_transform() const;
     Vector2 get_global_position() const { return get_global_transform().origin(); }
     void set_global_position(Vector2 p);
-    Vector2 to_local(Vector2 global_point) const { return get_global_transform().inverse().apply(global_point); }
+    Vector2 to_local(Vector2 global_point) const {
+        return get_global_transform().inverse().apply(global_point);
+    }
     Vector2 to_global(Vector2 local_point) const { return get_global_transform().apply(local_point); }
     // Ignore the parent's transform and modulate (effects placed in the world).
     bool top_level = false;
@@ -89,13 +91,13 @@ public:
     enum class Role : uint8_t { plain, camera, tint };
     Role role() const { return role_; }
 
-protected:
+  protected:
     void set_role(Role role) { role_ = role; }
 
     // Record drawing here, in the item's own coordinates.
     virtual void _draw(Canvas& /*canvas*/) {}
 
-private:
+  private:
     DrawList recorded_;
     bool redraw_queued_ = true;
     Role role_ = Role::plain;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CanvasLayer : public Node {
-public:
+  public:
     explicit CanvasLayer(std::string name = "CanvasLayer", int layer_index = 1)
         : Node(std::move(name)), layer(layer_index) {}
 

@@ -6,8 +6,10 @@
 namespace engine {
 
 class CanvasModulate : public CanvasItem {
-public:
-    explicit CanvasModulate(std::string name = "CanvasModulate") : CanvasItem(std::move(name)) { set_role(Role::tint); }
+  public:
+    explicit CanvasModulate(std::string name = "CanvasModulate") : CanvasItem(std::move(name)) {
+        set_role(Role::tint);
+    }
     Color color = Color::white();
 };
 

@@ -19,7 +19,7 @@ struct Entry {
     Transform2D transform;  // item to canvas space
     Color modulate;         // inherited modulate x self_modulate
     int z;
-    int clip;               // index into the collector's clips, -1 for none
+    int clip;  // index into the collector's clips, -1 for none
 };
 
 // A clip in canvas space: the rectangle's four corners' bounding box.
@@ -60,7 +60,7 @@ Rect2 intersect(const Rect2& a, const Rect2& b) {
 }
 
 class Collector {
-public:
+  public:
     std::vector<CanvasGroup> groups;
     std::vector<ClipRect> clips;
     Camera2D* first_camera = nullptr;
@@ -70,13 +70,15 @@ public:
         visit(root, 0, {});
     }
 
-private:
+  private:
     void visit_children(Node* node, size_t group, const Inherited& inherited) {
         int count = node->get_child_count();
         for (int i = 0; i < count; ++i) visit(node->get_child(i), group, inherited);
     }
 
-    void visit(Node* node, size_t group, const Inherited& parent) { visit_cast(node, dynamic_cast<CanvasItem*>(node), group, parent); }
+    void visit(Node* node, size_t group, const Inherited& parent) {
+        visit_cast(node, dynamic_cast<CanvasItem*>(node), group, parent);
+    }
 
     void visit_cast(Node* node, CanvasItem* item, size_t group, const Inherited& parent) {
         if (!item) {
@@ -95,18 +97,20 @@ private:
         bool chained = parent.in_item && !item->top_level;
         own.transform = chained ? parent.transform * item->get_transform() : item->get_transform();
         own.modulate = chained ? parent.modulate * item->modulate : item->modulate;
-        own.z = std::clamp((item->z_as_relative && chained ? parent.z : 0) + item->z_index(), CanvasItem::kZMin,
-                           CanvasItem::kZMax);
+        own.z = std::clamp((item->z_as_relative && chained ? parent.z : 0) + item->z_index(),
+                           CanvasItem::kZMin, CanvasItem::kZMax);
         own.in_item = true;
         own.clip = chained ? parent.clip : -1;
         int own_clip = own.clip;
 
-        if (item->role() == CanvasItem::Role::tint) groups[group].tint = static_cast<CanvasModulate*>(item)->color;
+        if (item->role() == CanvasItem::Role::tint)
+            groups[group].tint = static_cast<CanvasModulate*>(item)->color;
         if (item->role() == CanvasItem::Role::camera && group == 0 && !first_camera) {
             auto* cam = static_cast<Camera2D*>(item);
             if (cam->enabled) first_camera = cam;
         }
-        groups[group].entries.push_back({item, own.transform, own.modulate * item->self_modulate, own.z, own_clip});
+        groups[group].entries.push_back(
+            {item, own.transform, own.modulate * item->self_modulate, own.z, own_clip});
         Rect2 local_clip;
         if (item->get_child_clip(local_clip)) {
             Rect2 rect = bounds_of(own.transform, local_clip);
@@ -133,7 +137,8 @@ private:
             auto* ci = dynamic_cast<CanvasItem*>(child);
             order.push_back({ci ? ci->position.y : 0.0f, child, ci});
         }
-        std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.y < b.y; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Keyed& a, const Keyed& b) { return a.y < b.y; });
         for (const Keyed& k : order) visit_cast(k.node, k.item, group, own);
     }
 };
@@ -142,8 +147,12 @@ private:
 
 CanvasRenderer::CanvasRenderer(Renderer& renderer) : sink_(renderer), renderer_(&renderer) {}
 
-Vector2 CanvasRenderer::viewport_size() { return g_viewport; }
-void CanvasRenderer::set_viewport_size(Vector2 size) { g_viewport = size; }
+Vector2 CanvasRenderer::viewport_size() {
+    return g_viewport;
+}
+void CanvasRenderer::set_viewport_size(Vector2 size) {
+    g_viewport = size;
+}
 
 Transform2D CanvasRenderer::interface_transform(Vector2 viewport) {
     float s = std::min(viewport.x / kBaseWidth, viewport.y / kBaseHeight);
@@ -161,20 +170,24 @@ Transform2D CanvasRenderer::world_transform(Vector2 viewport) {
     return cam ? cam->view_transform(viewport) : Transform2D{};
 }
 
-Vector2 CanvasRenderer::screen_to_world(Vector2 screen) { return world_transform(g_viewport).inverse().apply(screen); }
+Vector2 CanvasRenderer::screen_to_world(Vector2 screen) {
+    return world_transform(g_viewport).inverse().apply(screen);
+}
 
 void CanvasRenderer::draw_tree(Node* root) {
     items_drawn_ = 0;
     if (!root) return;
-    Vector2 viewport = renderer_ ? Vector2(static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height()))
-                                 : fixed_viewport_;
+    Vector2 viewport =
+        renderer_ ? Vector2(static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height()))
+                  : fixed_viewport_;
     g_viewport = viewport;
 
     Collector collector;
     collector.collect(root);
     if (!Camera2D::current() && collector.first_camera) collector.first_camera->make_current();
     Camera2D* camera = Camera2D::current();
-    Transform2D world = camera && root->is_ancestor_of(camera) ? camera->view_transform(viewport) : Transform2D{};
+    Transform2D world =
+        camera && root->is_ancestor_of(camera) ? camera->view_transform(viewport) : Transform2D{};
     Transform2D screen = interface_transform(viewport);
 
     std::stable_sort(collector.groups.begin(), collector.groups.end(),

@@ -12,7 +12,7 @@ class Renderer;
 class Camera2D;
 
 class CanvasRenderer {
-public:
+  public:
     static constexpr float kBaseWidth = 1280.0f;
     static constexpr float kBaseHeight = 720.0f;
 
@@ -37,7 +37,7 @@ public:
 
     int items_drawn() const { return items_drawn_; }
 
-private:
+  private:
     DrawSink& sink_;
     Renderer* renderer_ = nullptr;
     Vector2 fixed_viewport_;

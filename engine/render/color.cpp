@@ -34,7 +34,9 @@ Color Color::lerp(const Color& to, float t) const {
     return {r + (to.r - r) * t, g + (to.g - g) * t, b + (to.b - b) * t, a + (to.a - a) * t};
 }
 
-float Color::luminance() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
+float Color::luminance() const {
+    return 0.299f * r + 0.587f * g + 0.114f * b;
+}
 
 Color Color::from_hsv(float h, float s, float v, float alpha) {
     h = std::fmod(h, 360.0f);
@@ -45,12 +47,30 @@ Color Color::from_hsv(float h, float s, float v, float alpha) {
     float m = v - c;
     float r1 = 0, g1 = 0, b1 = 0;
     switch (static_cast<int>(hp)) {
-        case 0: r1 = c; g1 = x; break;
-        case 1: r1 = x; g1 = c; break;
-        case 2: g1 = c; b1 = x; break;
-        case 3: g1 = x; b1 = c; break;
-        case 4: r1 = x; b1 = c; break;
-        default: r1 = c; b1 = x; break;
+        case 0:
+            r1 = c;
+            g1 = x;
+            break;
+        case 1:
+            r1 = x;
+            g1 = c;
+            break;
+        case 2:
+            g1 = c;
+            b1 = x;
+            break;
+        case 3:
+            g1 = x;
+            b1 = c;
+            break;
+        case 4:
+            r1 = x;
+            b1 = c;
+            break;
+        default:
+            r1 = c;
+            b1 = x;
+            break;
     }
     return {r1 + m, g1 + m, b1 + m, alpha};
 }
@@ -61,9 +81,12 @@ std::array<float, 3> Color::to_hsv() const {
     float d = mx - mn;
     float h = 0.0f;
     if (d > 0.0f) {
-        if (mx == r) h = 60.0f * std::fmod((g - b) / d, 6.0f);
-        else if (mx == g) h = 60.0f * ((b - r) / d + 2.0f);
-        else h = 60.0f * ((r - g) / d + 4.0f);
+        if (mx == r)
+            h = 60.0f * std::fmod((g - b) / d, 6.0f);
+        else if (mx == g)
+            h = 60.0f * ((b - r) / d + 2.0f);
+        else
+            h = 60.0f * ((r - g) / d + 4.0f);
     }
     if (h < 0.0f) h += 360.0f;
     float s = mx > 0.0f ? d / mx : 0.0f;
@@ -83,7 +106,9 @@ std::optional<Color> Color::from_hex(std::string_view text) {
     return from_rgba8(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-std::array<uint8_t, 4> Color::to_rgba8() const { return {to_byte(r), to_byte(g), to_byte(b), to_byte(a)}; }
+std::array<uint8_t, 4> Color::to_rgba8() const {
+    return {to_byte(r), to_byte(g), to_byte(b), to_byte(a)};
+}
 
 uint32_t Color::to_rgba8_packed() const {
     auto c = to_rgba8();

@@ -52,6 +52,8 @@ struct Color {
 };
 
 // Free form of the blend for symmetry with engine::lerp on doubles.
-inline Color mix(const Color& a, const Color& b, float t) { return a.lerp(b, t); }
+inline Color mix(const Color& a, const Color& b, float t) {
+    return a.lerp(b, t);
+}
 
 }  // namespace engine

@@ -32,7 +32,8 @@ void CpuParticles::restart() {
 }
 
 int CpuParticles::active_count() const {
-    return static_cast<int>(std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
+    return static_cast<int>(
+        std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
 }
 
 void CpuParticles::_ready() {
@@ -162,13 +163,15 @@ float CpuParticles::sample_curve(const std::vector<CurvePoint>& curve, float t) 
 void CpuParticles::draw_content(DrawSink& sink, const DrawContext& context) {
     CanvasItem::draw_content(sink, context);
     // World-space particles are drawn through the canvas, not the emitter.
-    Transform2D base = local_coords ? context.transform : context.transform * get_global_transform().inverse();
+    Transform2D base =
+        local_coords ? context.transform : context.transform * get_global_transform().inverse();
     Canvas canvas(sink, base);
     canvas.set_blend(blend_mode);
     int frame_count = std::max(1, frames);
-    Vector2 frame_size = texture ? Vector2(static_cast<float>(texture->width()) / static_cast<float>(frame_count),
-                                           static_cast<float>(texture->height()))
-                                 : Vector2(1.0f, 1.0f);
+    Vector2 frame_size = texture
+                             ? Vector2(static_cast<float>(texture->width()) / static_cast<float>(frame_count),
+                                       static_cast<float>(texture->height()))
+                             : Vector2(1.0f, 1.0f);
     for (const Particle& p : particles_) {
         if (!p.alive) continue;
         float life = lifetime > 0.0f ? p.age / lifetime : 1.0f;
@@ -181,10 +184,12 @@ void CpuParticles::draw_content(DrawSink& sink, const DrawContext& context) {
         Rect2 dest(frame_size * -0.5f, frame_size);
         if (texture) {
             float progress = p.frame_offset + life * frame_speed;
-            int frame = static_cast<int>(std::floor((progress - std::floor(progress)) * static_cast<float>(frame_count)));
+            int frame = static_cast<int>(
+                std::floor((progress - std::floor(progress)) * static_cast<float>(frame_count)));
             frame = std::clamp(frame, 0, frame_count - 1);
-            canvas.draw_texture_rect_region(texture, dest, Rect2(frame_size.x * static_cast<float>(frame), 0, frame_size.x,
-                                                                 frame_size.y), c);
+            canvas.draw_texture_rect_region(
+                texture, dest, Rect2(frame_size.x * static_cast<float>(frame), 0, frame_size.x, frame_size.y),
+                c);
         } else {
             canvas.draw_rect(dest, c);
         }

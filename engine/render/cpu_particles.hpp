@@ -17,12 +17,12 @@ struct GradientStop {
 };
 
 struct CurvePoint {
-    float t = 0.0f;       // 0..1 of the particle's life
+    float t = 0.0f;  // 0..1 of the particle's life
     float value = 1.0f;
 };
 
 class CpuParticles : public CanvasItem {
-public:
+  public:
     explicit CpuParticles(std::string name = "CpuParticles") : CanvasItem(std::move(name)) {}
 
     // ---- emission ------------------------------------------------------
@@ -32,7 +32,7 @@ public:
     float explosiveness = 0.0f;  // 0 spreads births over the cycle, 1 births all at once
     float preprocess = 0.0f;     // seconds simulated when entering the tree
     float speed_scale = 1.0f;
-    bool local_coords = false;   // false: particles stay where they were born in the world
+    bool local_coords = false;  // false: particles stay where they were born in the world
     EmissionShape emission_shape = EmissionShape::point;
     float emission_sphere_radius = 1.0f;
     Vector2 emission_rect_extents{1.0f, 1.0f};  // half-extents of the box
@@ -55,9 +55,9 @@ public:
     std::vector<GradientStop> color_ramp;  // multiplies `color` over life
     std::vector<CurvePoint> alpha_curve;   // multiplies alpha over life
     TexturePtr texture;
-    int frames = 1;                 // the texture is a row of this many frames
+    int frames = 1;  // the texture is a row of this many frames
     bool random_start_frame = false;
-    float frame_speed = 0.0f;       // passes through the frames per lifetime
+    float frame_speed = 0.0f;  // passes through the frames per lifetime
 
     Signal<> finished;
 
@@ -74,18 +74,18 @@ public:
     static Color sample_ramp(const std::vector<GradientStop>& ramp, float t);
     static float sample_curve(const std::vector<CurvePoint>& curve, float t);
 
-protected:
+  protected:
     void _ready() override;
     void _process(double delta) override { advance(delta); }
 
-private:
+  private:
     struct Particle {
         bool alive = false;
         Vector2 position;
         Vector2 velocity;
         float age = 0.0f;
-        float angle = 0.0f;     // radians
-        float spin = 0.0f;      // radians per second
+        float angle = 0.0f;  // radians
+        float spin = 0.0f;   // radians per second
         float scale = 1.0f;
         float frame_offset = 0.0f;
     };

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Display {
-public:
+  public:
     // nullptr with *error when no window or GL context can be made.
     static std::unique_ptr<Display> open(const WindowSettings& settings, std::string* error = nullptr);
 
@@ -30,14 +30,15 @@ public:
     }
     // Saves the next frame drawn as a PNG (parent folders are made) before
     // it is shown; `done` gets the outcome and the reason of a failure.
-    void request_screenshot(std::string path, std::function<void(bool ok, const std::string& error)> done = {});
+    void request_screenshot(std::string path,
+                            std::function<void(bool ok, const std::string& error)> done = {});
 
     Color clear_color = Color::black();
     GlContext& context() { return *context_; }
     Renderer& renderer() { return *renderer_; }
     const RenderStats& stats() const { return renderer_->stats(); }
 
-private:
+  private:
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<Renderer> renderer_;
     CanvasRenderer canvas_;

@@ -4,7 +4,8 @@ namespace engine {
 
 Vertex* DrawList::allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) {
     size_t first = vertices_.size();
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend || runs_.back().shader != shader) {
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
+        runs_.back().shader != shader) {
         runs_.push_back({texture, blend, shader, first, 0});
     }
     runs_.back().count += count;

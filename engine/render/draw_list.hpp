@@ -10,7 +10,7 @@
 namespace engine {
 
 class DrawList : public DrawSink {
-public:
+  public:
     Vertex* allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) override;
     void clear();
     bool empty() const { return vertices_.empty(); }
@@ -18,7 +18,7 @@ public:
 
     void replay(DrawSink& sink, const Transform2D& transform, Color modulate) const;
 
-private:
+  private:
     struct Run {
         TexturePtr texture;
         BlendMode blend;

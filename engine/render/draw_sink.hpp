@@ -11,7 +11,7 @@ namespace engine {
 class Shader;
 
 class DrawSink {
-public:
+  public:
     virtual ~DrawSink() = default;
     // Returns room for `count` vertices (whole triangles) drawn with this
     // state; the caller fills all of them before the next call.

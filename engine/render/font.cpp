@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/render/surface_image.hpp"
 #include "engine/core/text_util.hpp"
+#include "engine/render/surface_image.hpp"
 
 namespace engine {
 
@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kProbeSize = 16;
 
-bool ensure_ttf() { return TTF_WasInit() || TTF_Init() == 0; }
+bool ensure_ttf() {
+    return TTF_WasInit() || TTF_Init() == 0;
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ std::shared_ptr<Font> Font::default_font() {
     return shared;
 }
 
-Font::Font(Token, std::vector<std::string> files) : files_(std::move(files)), opened_ok_(files_.size(), true) {}
+Font::Font(Token, std::vector<std::string> files)
+    : files_(std::move(files)), opened_ok_(files_.size(), true) {}
 
 Font::~Font() {
     if (!TTF_WasInit()) return;
@@ -63,7 +66,8 @@ Font::~Font() {
 }
 
 TTF_Font* Font::face(int index, int size, int outline) const {
-    if (index < 0 || index >= static_cast<int>(files_.size()) || !opened_ok_[static_cast<size_t>(index)]) return nullptr;
+    if (index < 0 || index >= static_cast<int>(files_.size()) || !opened_ok_[static_cast<size_t>(index)])
+        return nullptr;
     size = std::max(1, size);
     auto key = std::make_tuple(index, size, outline);
     auto it = faces_.find(key);
@@ -197,7 +201,8 @@ const Glyph& Font::glyph(char32_t cp, int size, int outline) {
     if (plain && drawn && cp != U' ' && cp != U'\n') {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
         TTF_GlyphMetrics32(plain, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv);
-        SDL_Surface* surface = TTF_RenderGlyph32_Blended(drawn, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface =
+            TTF_RenderGlyph32_Blended(drawn, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
         if (surface) {
             Image picture = SurfaceImage::from_surface(surface);
             SDL_FreeSurface(surface);

@@ -18,10 +18,10 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 struct Glyph {
-    AtlasSlot slot;          // empty for blanks
-    Vector2 offset;          // from the pen position at the line's top
+    AtlasSlot slot;  // empty for blanks
+    Vector2 offset;  // from the pen position at the line's top
     float advance = 0.0f;
-    bool found = false;      // false: no file of the chain has it
+    bool found = false;  // false: no file of the chain has it
 };
 
 struct TextLine {
@@ -30,7 +30,7 @@ struct TextLine {
 };
 
 class Font {
-public:
+  public:
     // nullptr with *error when no file of the list opens.
     static std::shared_ptr<Font> load(const std::vector<std::string>& files, std::string* error = nullptr);
     // The game's font: DejaVu Sans, then Noto Sans, Noto symbol fonts and
@@ -64,7 +64,7 @@ public:
     const Glyph& glyph(char32_t cp, int size, int outline);
     GlyphAtlas& atlas() { return atlas_; }
 
-private:
+  private:
     TTF_Font* face(int index, int size, int outline) const;
 
     std::vector<std::string> files_;

@@ -32,8 +32,8 @@ AtlasSlot GlyphAtlas::add(const Image& picture) {
     }
     Page& page = pages_.back();
     page.texture->update_region(picture, x, y);
-    return {page.texture, Rect2(static_cast<float>(x), static_cast<float>(y), static_cast<float>(picture.width()),
-                                static_cast<float>(picture.height()))};
+    return {page.texture, Rect2(static_cast<float>(x), static_cast<float>(y),
+                                static_cast<float>(picture.width()), static_cast<float>(picture.height()))};
 }
 
 }  // namespace engine

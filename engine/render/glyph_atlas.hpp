@@ -14,13 +14,13 @@ struct AtlasSlot {
 };
 
 class GlyphAtlas {
-public:
+  public:
     explicit GlyphAtlas(int page_size = 1024) : page_size_(page_size) {}
 
     AtlasSlot add(const Image& picture);
     int page_count() const { return static_cast<int>(pages_.size()); }
 
-private:
+  private:
     struct Page {
         TexturePtr texture;
         int shelf_y = 0;

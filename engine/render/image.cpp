@@ -35,7 +35,9 @@ Image::Image(int w, int h, Color fill_color)
     if (fill_color != Color::transparent()) fill(fill_color);
 }
 
-void Image::set_pixel(int x, int y, Color c) { set_rgba8(x, y, c.to_rgba8()); }
+void Image::set_pixel(int x, int y, Color c) {
+    set_rgba8(x, y, c.to_rgba8());
+}
 
 void Image::set_rgba8(int x, int y, Rgba8 c) {
     if (!contains(x, y)) return;
@@ -58,7 +60,9 @@ void Image::blend_pixel(int x, int y, Color c) {
     set_rgba8(x, y, blend_over(rgba8(x, y), c));
 }
 
-void Image::fill(Color c) { fill_rect(0, 0, w_, h_, c); }
+void Image::fill(Color c) {
+    fill_rect(0, 0, w_, h_, c);
+}
 
 void Image::fill_rect(int x, int y, int w, int h, Color c) {
     Rgba8 v = c.to_rgba8();
@@ -68,7 +72,9 @@ void Image::fill_rect(int x, int y, int w, int h, Color c) {
         for (int xx = x0; xx < x1; ++xx) set_rgba8(xx, yy, v);
 }
 
-void Image::blit(const Image& src, int dx, int dy) { blit(src, {0, 0, src.w_, src.h_}, dx, dy); }
+void Image::blit(const Image& src, int dx, int dy) {
+    blit(src, {0, 0, src.w_, src.h_}, dx, dy);
+}
 
 void Image::blit(const Image& src, const PixelRect& from, int dx, int dy) {
     for (int y = 0; y < from.h; ++y)
@@ -84,8 +90,10 @@ void Image::blend(const Image& src, int dx, int dy) {
         for (int x = 0; x < src.w_; ++x) {
             Rgba8 s = src.rgba8(x, y);
             if (s[3] == 0) continue;
-            if (s[3] == 255) set_rgba8(dx + x, dy + y, s);
-            else blend_pixel(dx + x, dy + y, Color::from_rgba8(s[0], s[1], s[2], s[3]));
+            if (s[3] == 255)
+                set_rgba8(dx + x, dy + y, s);
+            else
+                blend_pixel(dx + x, dy + y, Color::from_rgba8(s[0], s[1], s[2], s[3]));
         }
 }
 

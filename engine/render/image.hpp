@@ -23,7 +23,7 @@ struct PixelRect {
 };
 
 class Image {
-public:
+  public:
     using Rgba8 = std::array<uint8_t, 4>;
 
     Image() = default;
@@ -76,8 +76,10 @@ public:
 
     bool operator==(const Image& o) const { return w_ == o.w_ && h_ == o.h_ && px_ == o.px_; }
 
-private:
-    size_t index(int x, int y) const { return (static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4; }
+  private:
+    size_t index(int x, int y) const {
+        return (static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4;
+    }
 
     int w_ = 0;
     int h_ = 0;

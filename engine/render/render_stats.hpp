@@ -7,14 +7,14 @@
 namespace engine {
 
 struct RenderStats {
-    int64_t draw_calls = 0;         // GL draw calls issued (flushes)
-    int64_t batched_draws = 0;      // primitives appended to the stream
+    int64_t draw_calls = 0;     // GL draw calls issued (flushes)
+    int64_t batched_draws = 0;  // primitives appended to the stream
     int64_t vertices = 0;
     int64_t texture_switches = 0;
     int64_t shader_switches = 0;
     int64_t blend_switches = 0;
     int64_t target_switches = 0;
-    int64_t texture_memory = 0;     // bytes held by uploaded textures
+    int64_t texture_memory = 0;  // bytes held by uploaded textures
 };
 
 }  // namespace engine

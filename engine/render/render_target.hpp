@@ -8,7 +8,7 @@
 namespace engine {
 
 class RenderTarget {
-public:
+  public:
     // nullptr with *error when the framebuffer is incomplete; needs a current context.
     static std::unique_ptr<RenderTarget> create(int width, int height, std::string* error = nullptr);
 
@@ -23,7 +23,7 @@ public:
     unsigned framebuffer() const { return fbo_; }
     unsigned color_texture() const { return color_; }
 
-private:
+  private:
     friend class Renderer;
     int width_;
     int height_;

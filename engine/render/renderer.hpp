@@ -14,7 +14,7 @@
 namespace engine {
 
 class Renderer : public DrawSink {
-public:
+  public:
     // Needs a current GL context; nullptr with *error otherwise.
     static std::unique_ptr<Renderer> create(std::string* error = nullptr);
 
@@ -53,7 +53,7 @@ public:
     // The current target as a PNG file; false with a reason on failure.
     bool save_screenshot(const std::string& path, std::string* error = nullptr);
 
-private:
+  private:
     void bind_target(RenderTarget* target, int width, int height);
     void apply_state();
 

@@ -15,7 +15,8 @@ bool is_es_context() {
 
 std::string info_log(GLuint object, bool program) {
     GLint length = 0;
-    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1), '\0');
     program ? glGetProgramInfoLog(object, length, nullptr, log.data())
             : glGetShaderInfoLog(object, length, nullptr, log.data());
@@ -31,7 +32,9 @@ GLuint compile(GLenum type, const std::string& body, std::string* error) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        if (error) *error = (type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + info_log(shader, false);
+        if (error)
+            *error = (type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+                     info_log(shader, false);
         glDeleteShader(shader);
         return 0;
     }
@@ -103,6 +106,8 @@ Shader::~Shader() {
     if (program_) glDeleteProgram(program_);
 }
 
-int Shader::uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int Shader::uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Shader {
-public:
+  public:
     // nullptr with *error holding the compile or link log.
     static std::shared_ptr<Shader> build(const std::string& vertex_body, const std::string& fragment_body,
                                          std::string* error = nullptr);
@@ -28,7 +28,7 @@ public:
     unsigned program() const { return program_; }
     int uniform(const char* name) const;
 
-private:
+  private:
     unsigned program_ = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Sprite : public CanvasItem {
-public:
+  public:
     explicit Sprite(std::string name = "Sprite") : CanvasItem(std::move(name)) {}
 
     TexturePtr texture;

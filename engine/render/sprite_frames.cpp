@@ -15,7 +15,8 @@ void SpriteFrames::add_frame(const std::string& name, TexturePtr texture, Rect2 
 
 void SpriteFrames::add_strip(const std::string& name, const TexturePtr& texture, Vector2 first, Vector2 cell,
                              int count) {
-    for (int i = 0; i < count; ++i) add_frame(name, texture, Rect2(first + Vector2(cell.x * float(i), 0), cell));
+    for (int i = 0; i < count; ++i)
+        add_frame(name, texture, Rect2(first + Vector2(cell.x * float(i), 0), cell));
 }
 
 void SpriteFrames::set_animation_speed(const std::string& name, float fps) {

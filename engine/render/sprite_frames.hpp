@@ -14,8 +14,8 @@ namespace engine {
 
 struct AnimationFrame {
     TexturePtr texture;
-    Rect2 region;            // zero size: the whole texture
-    float duration = 1.0f;   // relative: seconds = duration / fps
+    Rect2 region;           // zero size: the whole texture
+    float duration = 1.0f;  // relative: seconds = duration / fps
 };
 
 struct Animation {
@@ -25,7 +25,7 @@ struct Animation {
 };
 
 class SpriteFrames {
-public:
+  public:
     void add_animation(const std::string& name, float fps = 5.0f, bool loop = true);
     bool has_animation(const std::string& name) const { return animations_.count(name) > 0; }
     void remove_animation(const std::string& name) { animations_.erase(name); }
@@ -33,7 +33,8 @@ public:
     void add_frame(const std::string& name, TexturePtr texture, Rect2 region = {}, float duration = 1.0f);
     // Frames cut from a grid sheet: `count` cells of `cell` size starting at
     // `first`, left to right.
-    void add_strip(const std::string& name, const TexturePtr& texture, Vector2 first, Vector2 cell, int count);
+    void add_strip(const std::string& name, const TexturePtr& texture, Vector2 first, Vector2 cell,
+                   int count);
     void set_animation_speed(const std::string& name, float fps);
     void set_animation_loop(const std::string& name, bool loop);
 
@@ -45,7 +46,7 @@ public:
     // Free-form marks a producer puts on a set ("side", "big", ...).
     std::set<std::string> tags;
 
-private:
+  private:
     std::map<std::string, Animation> animations_;
 };
 

@@ -15,7 +15,8 @@ Image SurfaceImage::from_surface(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, image.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4);
+        std::copy(row, row + rgba->w * 4,
+                  image.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -10,9 +10,9 @@ enum class HAlign { left, center, right };
 enum class VAlign { top, center, bottom };
 
 struct TextStyle {
-    int size = 16;                        // pixel size
+    int size = 16;  // pixel size
     Color color = Color::white();
-    int outline_size = 0;                 // pixels around every glyph
+    int outline_size = 0;  // pixels around every glyph
     Color outline_color = Color::black();
     Color shadow_color = Color::transparent();
     Vector2 shadow_offset{1.0f, 1.0f};
@@ -21,8 +21,8 @@ struct TextStyle {
     // The box the text is laid out in; 0 means as wide/high as the text.
     float box_width = 0.0f;
     float box_height = 0.0f;
-    bool wrap = false;                    // word wrap at box_width
-    float line_spacing = 0.0f;            // extra pixels between lines
+    bool wrap = false;          // word wrap at box_width
+    float line_spacing = 0.0f;  // extra pixels between lines
 };
 
 }  // namespace engine

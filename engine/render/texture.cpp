@@ -27,7 +27,9 @@ Texture::~Texture() {
     }
 }
 
-int64_t Texture::memory_bytes() { return g_memory; }
+int64_t Texture::memory_bytes() {
+    return g_memory;
+}
 
 void Texture::update_region(const Image& src, int dx, int dy) {
     image_.blit(src, dx, dy);
@@ -76,7 +78,8 @@ void Texture::upload_all() {
 void Texture::upload_dirty_rows() {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const uint8_t* rows = image_.data() + static_cast<size_t>(dirty_top_) * static_cast<size_t>(image_.width()) * 4;
+    const uint8_t* rows =
+        image_.data() + static_cast<size_t>(dirty_top_) * static_cast<size_t>(image_.width()) * 4;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty_top_, image_.width(), dirty_bottom_ - dirty_top_, GL_RGBA,
                     GL_UNSIGNED_BYTE, rows);
     dirty_top_ = dirty_bottom_ = -1;

@@ -12,7 +12,7 @@ namespace engine {
 enum class TextureFilter { nearest, linear };
 
 class Texture {
-public:
+  public:
     static std::shared_ptr<Texture> from_image(Image image, TextureFilter filter = TextureFilter::nearest);
 
     struct Token {};
@@ -35,7 +35,7 @@ public:
     // Bytes of all textures currently uploaded.
     static int64_t memory_bytes();
 
-private:
+  private:
     void upload_all();
     void upload_dirty_rows();
 

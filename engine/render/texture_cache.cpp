@@ -20,7 +20,9 @@ std::string& base_folder() {
     return folder;
 }
 
-std::filesystem::path local_path(std::string_view path) { return std::filesystem::path(base_folder()) / std::string(path); }
+std::filesystem::path local_path(std::string_view path) {
+    return std::filesystem::path(base_folder()) / std::string(path);
+}
 
 std::optional<Image> read_image(std::string_view path) {
     if (Resources::ready()) {
@@ -50,12 +52,20 @@ bool TextureCache::exists(std::string_view path) {
     return std::filesystem::is_regular_file(local_path(path), ec);
 }
 
-void TextureCache::insert(std::string_view key, TexturePtr texture) { cache()[std::string(key)] = std::move(texture); }
+void TextureCache::insert(std::string_view key, TexturePtr texture) {
+    cache()[std::string(key)] = std::move(texture);
+}
 
-size_t TextureCache::size() { return cache().size(); }
+size_t TextureCache::size() {
+    return cache().size();
+}
 
-void TextureCache::clear() { cache().clear(); }
+void TextureCache::clear() {
+    cache().clear();
+}
 
-void TextureCache::set_base_folder(std::string folder) { base_folder() = std::move(folder); }
+void TextureCache::set_base_folder(std::string folder) {
+    base_folder() = std::move(folder);
+}
 
 }  // namespace engine

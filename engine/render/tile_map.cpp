@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floor_div(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 }  // namespace
 
 TileMap::TileMap(std::string name) : CanvasItem(std::move(name)), layers_(1) {}
@@ -19,10 +21,13 @@ uint64_t TileMap::key(Vector2i v) {
 }
 
 Vector2i TileMap::unkey(uint64_t k) {
-    return {static_cast<int>(static_cast<uint32_t>(k >> 32)), static_cast<int>(static_cast<uint32_t>(k & 0xffffffffu))};
+    return {static_cast<int>(static_cast<uint32_t>(k >> 32)),
+            static_cast<int>(static_cast<uint32_t>(k & 0xffffffffu))};
 }
 
-Vector2i TileMap::chunk_of(Vector2i cell) { return {floor_div(cell.x, kChunkCells), floor_div(cell.y, kChunkCells)}; }
+Vector2i TileMap::chunk_of(Vector2i cell) {
+    return {floor_div(cell.x, kChunkCells), floor_div(cell.y, kChunkCells)};
+}
 
 void TileMap::set_tile_set(std::shared_ptr<TileSet> tile_set) {
     tile_set_ = std::move(tile_set);
@@ -36,7 +41,9 @@ int TileMap::add_layer() {
     return get_layer_count() - 1;
 }
 
-void TileMap::mark_dirty(Layer& layer, Vector2i cell) { layer.chunks[key(chunk_of(cell))].dirty = true; }
+void TileMap::mark_dirty(Layer& layer, Vector2i cell) {
+    layer.chunks[key(chunk_of(cell))].dirty = true;
+}
 
 void TileMap::set_cell(int layer, Vector2i cell, int source, Vector2i atlas) {
     if (layer < 0 || layer >= get_layer_count()) return;
@@ -114,7 +121,8 @@ bool TileMap::is_cell_blocking(Vector2i cell) const {
     if (!tile_set_) return false;
     for (const Layer& layer : layers_) {
         auto it = layer.cells.find(key(cell));
-        if (it != layer.cells.end() && tile_set_->tile_blocks(it->second.source, it->second.atlas)) return true;
+        if (it != layer.cells.end() && tile_set_->tile_blocks(it->second.source, it->second.atlas))
+            return true;
     }
     return false;
 }
@@ -124,9 +132,10 @@ std::vector<Rect2> TileMap::get_blocking_rects() const {
     Rect2 used = get_used_rect();
     if (!tile_set_ || used.size.x <= 0) return out;
     int x0 = static_cast<int>(used.position.x), y0 = static_cast<int>(used.position.y);
-    std::vector<CellRect> rects =
-        CellRectMerger::merge(static_cast<int>(used.size.x), static_cast<int>(used.size.y),
-                              [&](int x, int y) { return is_cell_blocking({x0 + x, y0 + y}); });
+    std::vector<CellRect> rects = CellRectMerger::merge(static_cast<int>(used.size.x),
+                                                        static_cast<int>(used.size.y), [&](int x, int y) {
+                                                            return is_cell_blocking({x0 + x, y0 + y});
+                                                        });
     float t = static_cast<float>(tile_set_->tile_size());
     out.reserve(rects.size());
     for (const CellRect& r : rects)

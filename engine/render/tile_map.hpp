@@ -19,7 +19,7 @@ struct TileCell {
 };
 
 class TileMap : public CanvasItem {
-public:
+  public:
     static constexpr int kChunkCells = 32;
 
     explicit TileMap(std::string name = "TileMap");
@@ -56,7 +56,7 @@ public:
     int chunks_drawn() const { return chunks_drawn_; }
     int chunks_rebuilt() const { return chunks_rebuilt_; }
 
-private:
+  private:
     struct Chunk {
         DrawList geometry;
         bool dirty = true;

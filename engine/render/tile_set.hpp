@@ -11,7 +11,7 @@
 namespace engine {
 
 class TileSet {
-public:
+  public:
     explicit TileSet(int tile_size = 16) : tile_size_(tile_size) {}
 
     int tile_size() const { return tile_size_; }
@@ -33,7 +33,7 @@ public:
     // Texture pixels of a tile.
     Rect2 tile_region(Vector2i atlas) const;
 
-private:
+  private:
     struct Source {
         TexturePtr texture;
         std::set<Vector2i> blocking;

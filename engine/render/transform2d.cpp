@@ -17,9 +17,8 @@ Transform2D Transform2D::from_parts(Vector2 position, float rotation_radians, Ve
 }
 
 Transform2D Transform2D::operator*(const Transform2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b,
-            a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Transform2D Transform2D::inverse() const {

@@ -19,9 +19,21 @@ struct Vector2 {
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
     // Component-wise product (a non-uniform scale).
     constexpr Vector2 operator*(Vector2 o) const { return {x * o.x, y * o.y}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     constexpr float dot(Vector2 o) const { return x * o.x + y * o.y; }
@@ -39,7 +51,9 @@ struct Vector2 {
     static Vector2 from_angle(float radians) { return {std::cos(radians), std::sin(radians)}; }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return {v.x * s, v.y * s}; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return {v.x * s, v.y * s};
+}
 
 // A whole-number 2D vector: map cells, atlas coordinates.
 struct Vector2i {
@@ -64,7 +78,8 @@ struct Rect2 {
 
     constexpr Vector2 end() const { return position + size; }
     constexpr bool has_point(Vector2 p) const {
-        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
+        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x &&
+               p.y < position.y + size.y;
     }
     constexpr bool intersects(const Rect2& o) const {
         return position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&

@@ -89,12 +89,9 @@ TEST(Format, Templates) {
         std::string expect;
     };
     const Case cases[] = {
-        {"Lv%d", "Lv7"},
-        {"%s — hạng %d", "Sói — hạng 3"},
-        {"%.1f%%", "12.5%"},
-        {"%02d:%02d", "05:09"},
-        {"100%", "100%"},
-        {"%d %d", "1 "},
+        {"Lv%d", "Lv7"},     {"%s — hạng %d", "Sói — hạng 3"},
+        {"%.1f%%", "12.5%"}, {"%02d:%02d", "05:09"},
+        {"100%", "100%"},    {"%d %d", "1 "},
     };
     EXPECT_EQ(engine::format(cases[0].tmpl, {7}), cases[0].expect);
     EXPECT_EQ(engine::format(cases[1].tmpl, {"Sói", 3}), cases[1].expect);

@@ -16,7 +16,7 @@ constexpr LayerBits kWorld = 1, kHero = 2, kEnemy = 4;
 
 // Walks at a fixed velocity every physics step, as actors do.
 class Walker : public CharacterBody {
-public:
+  public:
     explicit Walker(Vector2 v) : CharacterBody("Walker"), walk(v) {}
     Vector2 walk;
     void _physics_process(double) override {

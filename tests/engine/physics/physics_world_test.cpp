@@ -28,9 +28,12 @@ struct TileWorld {
         auto shapes = CellMerger::to_shapes(rects, kTile);
         tiles = world.add_static(shapes, {0.0f, 0.0f}, kWorld, kTileTag);
     }
-    BodyId hero(b2Vec2 at) { return world.add_character(CollisionShape::circle(5.0f), at, kHero, kWorld, kHeroTag); }
+    BodyId hero(b2Vec2 at) {
+        return world.add_character(CollisionShape::circle(5.0f), at, kHero, kWorld, kHeroTag);
+    }
     BodyId enemy(b2Vec2 at, uint64_t tag = kEnemyTag) {
-        return world.add_character(CollisionShape::circle(4.0f, {0.0f, -2.0f}), at, kEnemy, kWorld | kEnemy, tag);
+        return world.add_character(CollisionShape::circle(4.0f, {0.0f, -2.0f}), at, kEnemy, kWorld | kEnemy,
+                                   tag);
     }
     MoveResult run(BodyId body, b2Vec2 velocity, int steps) {
         MoveResult last;
@@ -54,8 +57,9 @@ TEST(PhysicsWorldSlide, SlidesAlongMergedTileWallWithoutSnagging) {
         TileWorld t({"..............................", "..............................",
                      "..............................", "..............................",
                      "##############################"});
-        float bottom = c.shape.kind == CollisionShape::Kind::Circle ? c.shape.radius
-                                                                    : c.shape.half_extents.y + c.shape.offset.y;
+        float bottom = c.shape.kind == CollisionShape::Kind::Circle
+                           ? c.shape.radius
+                           : c.shape.half_extents.y + c.shape.offset.y;
         BodyId body = t.world.add_character(c.shape, {20.0f, 4 * kTile - bottom - 1.0f}, kHero, kWorld);
         MoveResult last = t.run(body, {240.0f, 120.0f}, 90);  // 1.5 s
         b2Vec2 p = t.world.position(body);
@@ -154,8 +158,10 @@ TEST(PhysicsWorldLayers, DeferredLayerChangeTakesEffectAtEndOfFrame) {
 TEST(PhysicsWorldAreas, PortalDetectsHeroOnceAndIgnoresOthers) {
     TileWorld t({"...................."});
     // A portal: on no layer, watching the hero's layer only.
-    AreaId portal = t.world.add_area({.shape = CollisionShape::box({10.0f, 10.0f}), .position = {160.0f, 8.0f},
-                                      .layer = 0, .mask = kHero});
+    AreaId portal = t.world.add_area({.shape = CollisionShape::box({10.0f, 10.0f}),
+                                      .position = {160.0f, 8.0f},
+                                      .layer = 0,
+                                      .mask = kHero});
     std::vector<AreaEvent> seen;
     t.world.set_listener(portal, [&](const AreaEvent& e) { seen.push_back(e); });
     BodyId hero = t.hero({100.0f, 8.0f});
@@ -179,10 +185,12 @@ TEST(PhysicsWorldAreas, PortalDetectsHeroOnceAndIgnoresOthers) {
 TEST(PhysicsWorldAreas, AreaCreatedOverStandingBodyFiresOnlyOnReentry) {
     TileWorld t({"...................."});
     BodyId hero = t.hero({100.0f, 8.0f});
-    AreaId quiet = t.world.add_area({.shape = CollisionShape::box({10.0f, 10.0f}), .position = {100.0f, 8.0f},
-                                     .mask = kHero});
-    AreaId eager = t.world.add_area({.shape = CollisionShape::circle(6.0f), .position = {100.0f, 8.0f},
-                                     .mask = kHero, .report_initial_overlaps = true});
+    AreaId quiet = t.world.add_area(
+        {.shape = CollisionShape::box({10.0f, 10.0f}), .position = {100.0f, 8.0f}, .mask = kHero});
+    AreaId eager = t.world.add_area({.shape = CollisionShape::circle(6.0f),
+                                     .position = {100.0f, 8.0f},
+                                     .mask = kHero,
+                                     .report_initial_overlaps = true});
     t.world.step();
     ASSERT_EQ(t.world.last_events().size(), 1u);
     EXPECT_EQ(t.world.last_events()[0].area, eager);
@@ -200,8 +208,10 @@ TEST(PhysicsWorldAreas, AreaCreatedOverStandingBodyFiresOnlyOnReentry) {
 TEST(PhysicsWorldAreas, RemovedBodyExitsAndListenerMayRemoveItsArea) {
     TileWorld t({"...................."});
     BodyId hero = t.hero({100.0f, 8.0f});
-    AreaId area = t.world.add_area({.shape = CollisionShape::circle(10.0f), .position = {100.0f, 8.0f},
-                                    .mask = kHero, .report_initial_overlaps = true});
+    AreaId area = t.world.add_area({.shape = CollisionShape::circle(10.0f),
+                                    .position = {100.0f, 8.0f},
+                                    .mask = kHero,
+                                    .report_initial_overlaps = true});
     int calls = 0;
     t.world.set_listener(area, [&](const AreaEvent& e) {
         ++calls;

@@ -46,7 +46,8 @@ TEST_F(CanvasTest, SquashedRingHasSquashedLine) {
     keep(out, "squashed_ring");
     auto run_length = [&](int x0, int y0, int dx, int dy) {
         int count = 0;
-        for (int x = x0, y = y0; out.contains(x, y); x += dx, y += dy) count += out.rgba8(x, y)[0] > 128 ? 1 : 0;
+        for (int x = x0, y = y0; out.contains(x, y); x += dx, y += dy)
+            count += out.rgba8(x, y)[0] > 128 ? 1 : 0;
         return count;
     };
     // Right side: the line keeps its full 8 px horizontally; top: 4 px high.
@@ -58,7 +59,8 @@ TEST_F(CanvasTest, SquashedRingHasSquashedLine) {
 TEST_F(CanvasTest, ConcavePolygonLeavesItsNotchEmpty) {
     Canvas canvas(*renderer_);
     // A "U": the notch between the arms must stay background.
-    canvas.draw_polygon({{8, 8}, {20, 8}, {20, 40}, {44, 40}, {44, 8}, {56, 8}, {56, 56}, {8, 56}}, Color::white());
+    canvas.draw_polygon({{8, 8}, {20, 8}, {20, 40}, {44, 40}, {44, 8}, {56, 8}, {56, 56}, {8, 56}},
+                        Color::white());
     Image out = finish();
     EXPECT_TRUE(pixel_near(out, 32, 20, Color::black()));
     EXPECT_TRUE(pixel_near(out, 12, 20, Color::white()));
@@ -94,7 +96,8 @@ TEST_F(CanvasTest, OneTextureAndBlendIsOneDrawCall) {
     auto atlas = Texture::from_image(Image(8, 8, Color::white()));
     auto other = Texture::from_image(Image(8, 8, Color::white()));
     Canvas canvas(*renderer_);
-    for (int i = 0; i < 100; ++i) canvas.draw_texture_rect_region(atlas, Rect2(float(i % 60), 0, 4, 4), Rect2(0, 0, 4, 4));
+    for (int i = 0; i < 100; ++i)
+        canvas.draw_texture_rect_region(atlas, Rect2(float(i % 60), 0, 4, 4), Rect2(0, 0, 4, 4));
     renderer_->flush();
     EXPECT_EQ(renderer_->stats().draw_calls, 1);
     EXPECT_EQ(renderer_->stats().batched_draws, 100);
@@ -129,7 +132,8 @@ TEST(GlesContext, ShadersBuildAndDrawUnderEs30) {
     std::string error;
     auto context = GlContext::create(settings, &error);
     if (!context) GTEST_SKIP() << "no GL context (run under xvfb-run): " << error;
-    if (context->describe().find("OpenGL ES") == std::string::npos) GTEST_SKIP() << "driver offers no ES context";
+    if (context->describe().find("OpenGL ES") == std::string::npos)
+        GTEST_SKIP() << "driver offers no ES context";
     {
         auto renderer = Renderer::create(&error);
         ASSERT_NE(renderer, nullptr) << error;

@@ -14,7 +14,7 @@
 namespace engine::test {
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         if (!GlContext::shared_offscreen(&error)) {
@@ -35,7 +35,8 @@ protected:
 
     // Writes the picture into LOMAVIA_TEST_OUTPUT (when set) for a look by eye.
     static void keep(const Image& image, const std::string& name) {
-        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT")) image.save_png(std::string(dir) + "/" + name + ".png");
+        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT"))
+            image.save_png(std::string(dir) + "/" + name + ".png");
     }
 
     static constexpr int kWidth = 64;
@@ -45,15 +46,16 @@ protected:
 };
 
 // Channels within `tolerance` (0..255) of the expected colour.
-inline ::testing::AssertionResult pixel_near(const Image& image, int x, int y, Color expected, int tolerance = 3) {
+inline ::testing::AssertionResult pixel_near(const Image& image, int x, int y, Color expected,
+                                             int tolerance = 3) {
     auto got = image.rgba8(x, y);
     auto want = expected.to_rgba8();
     for (int i = 0; i < 4; ++i) {
         if (std::abs(int(got[i]) - int(want[i])) > tolerance) {
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(got[0]) << ", "
-                                                 << int(got[1]) << ", " << int(got[2]) << ", " << int(got[3])
-                                                 << "), expected (" << int(want[0]) << ", " << int(want[1]) << ", "
-                                                 << int(want[2]) << ", " << int(want[3]) << ")";
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") is (" << int(got[0]) << ", " << int(got[1]) << ", "
+                   << int(got[2]) << ", " << int(got[3]) << "), expected (" << int(want[0]) << ", "
+                   << int(want[1]) << ", " << int(want[2]) << ", " << int(want[3]) << ")";
         }
     }
     return ::testing::AssertionSuccess();

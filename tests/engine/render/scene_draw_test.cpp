@@ -14,7 +14,7 @@ namespace {
 
 // A filled square of `size` centred on the item's origin.
 class Block : public CanvasItem {
-public:
+  public:
     Block(Color c, float size = 16.0f) : color(c), size(size) {}
     Color color;
     float size;
@@ -22,7 +22,7 @@ public:
 };
 
 class SceneDrawTest : public RenderFixture {
-protected:
+  protected:
     Image draw() {
         CanvasRenderer(*renderer_).draw_tree(tree_.root());
         return finish();
@@ -212,8 +212,8 @@ TEST(CanvasRenderer, InterfaceScalesToTheWindowKeepingItsAspect) {
     const Case cases[] = {
         {{1280, 720}, {0, 0}, {1280, 720}},
         {{1920, 1080}, {0, 0}, {1920, 1080}},
-        {{1280, 1024}, {0, 152}, {1280, 872}},   // taller: bands above and below
-        {{2000, 720}, {360, 0}, {1640, 720}},    // wider: bands left and right
+        {{1280, 1024}, {0, 152}, {1280, 872}},  // taller: bands above and below
+        {{2000, 720}, {360, 0}, {1640, 720}},   // wider: bands left and right
     };
     for (const Case& c : cases) {
         Transform2D t = CanvasRenderer::interface_transform(c.window);
@@ -230,7 +230,7 @@ namespace {
 
 // A panel that cuts its children to its own 32 x 32 box.
 class ClipBox : public CanvasItem {
-public:
+  public:
     bool get_child_clip(Rect2& rect) const override {
         rect = Rect2(0, 0, 32, 32);
         return true;

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/font.hpp"
 #include "engine/core/text_util.hpp"
+#include "engine/render/font.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace engine::test {
 namespace {
 
-FontPtr font_or_skip() { return Font::default_font(); }
+FontPtr font_or_skip() {
+    return Font::default_font();
+}
 
 TEST(Font, EveryShownCharacterHasAGlyph) {
     FontPtr font = font_or_skip();
@@ -21,7 +23,8 @@ TEST(Font, EveryShownCharacterHasAGlyph) {
         for (char32_t cp : TextUtil::decode(sample)) {
             EXPECT_TRUE(font->has_glyph(cp)) << "no glyph for U+" << std::hex << static_cast<uint32_t>(cp);
             const Glyph& g = font->glyph(cp, 16, 0);
-            EXPECT_TRUE(g.found && g.slot.texture) << "empty picture for U+" << std::hex << static_cast<uint32_t>(cp);
+            EXPECT_TRUE(g.found && g.slot.texture)
+                << "empty picture for U+" << std::hex << static_cast<uint32_t>(cp);
         }
     }
     // The main font alone lacks the double angle brackets: the chain supplies them.
@@ -108,8 +111,9 @@ TEST_F(TextRenderTest, DropShadowFallsBehindAtItsOffset) {
     int left = out.width(), right = -1, top = out.height(), bottom = -1;
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
-            if (out.rgba8(x, y)[0] > 200) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                                          bottom = std::max(bottom, y);
+            if (out.rgba8(x, y)[0] > 200)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
     ASSERT_GT(right - left, 6);
     int mid_x = (left + right) / 2, mid_y = (top + bottom) / 2;
     EXPECT_TRUE(pixel_near(out, mid_x, mid_y, Color::white(), 20)) << "the fill is drawn over its shadow";
