@@ -16,7 +16,11 @@
 #include "game/actors/pickup.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/actor_sheets.hpp"
+#include "game/combat/combat.hpp"
+#include "game/combat/enemy_projectile.hpp"
 #include "game/combat/fx.hpp"
+#include "game/combat/hazard_zone.hpp"
+#include "game/combat/hero_combat_hooks.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/enemy_types.hpp"
@@ -53,25 +57,7 @@ Vector2 move_toward(Vector2 v, Vector2 to, float delta) {
 
 }  // namespace
 
-std::optional<Color> Enemy::element_color(Element element) {
-    switch (element) {
-        case Element::fire:
-            return Color{1.0f, 0.55f, 0.25f};
-        case Element::ice:
-            return Color{0.6f, 0.85f, 1.0f};
-        case Element::poison:
-            return Color{0.6f, 0.95f, 0.4f};
-        case Element::dark:
-            return Color{0.78f, 0.4f, 1.0f};
-        default:
-            return std::nullopt;
-    }
-}
-
-Enemy::AttackHooks& Enemy::attack_hooks() {
-    static AttackHooks hooks;
-    return hooks;
-}
+std::optional<Color> Enemy::type_color() const { return to_color(data.color); }
 
 Enemy::Enemy(std::string name) : CharacterBody(std::move(name)) {}
 Enemy::~Enemy() = default;
@@ -108,7 +94,7 @@ void Enemy::set_up() {
     is_boss = data.boss;
     if (is_boss) add_to_group("nameplate");
     const auto size = static_cast<float>(data.size);
-    hit_radius = 6.0 * data.size;
+    hit_radius_ = 6.0 * data.size;
     set_shape(engine::CollisionShape::circle(4.0f * size, {0.0f, -2.0f * size}));
 
     std::unique_ptr<ChibiVisual> look;
@@ -405,7 +391,8 @@ void Enemy::perform(Player* hero) {
 
 void Enemy::strike(Player& hero, double power) {
     if (game().is_night_outdoors()) power *= NIGHT_PHYSICAL_POWER;
-    if (auto& hit = attack_hooks().strike_hero) hit(*this, hero, power);
+    const HitResult result = Combat::resolve(stats, hero.stats, power, DamageType::physical, data.element);
+    if (auto* hooks = dynamic_cast<HeroCombatHooks*>(&hero)) hooks->receive_attack(result, get_global_position());
 }
 
 void Enemy::slam(Player* hero) {
@@ -421,8 +408,7 @@ void Enemy::shoot(Player* hero) {
     if (!hero) return;
     const Vector2 from = get_global_position() - Vector2(0.0f, 8.0f);
     const Vector2 dir = (hero->get_global_position() - from).normalized();
-    if (auto& fire = attack_hooks().fire_bolt)
-        fire(*this, from, dir, data.shoot_speed(), data.shoot_power(), data.cast_range_or_default() + 60.0);
+    EnemyProjectile::fire(this, from, dir, data.shoot_speed(), data.shoot_power(), data.cast_range_or_default() + 60.0);
 }
 
 void Enemy::volley(Player* hero) {
@@ -432,7 +418,6 @@ void Enemy::volley(Player* hero) {
     const int n = data.volley_size(enraged_);
     const double spread = data.volley_spread_deg() * std::numbers::pi / 180.0;
     const bool full_circle = spread >= 2.0 * std::numbers::pi - 0.01;
-    auto& fire = attack_hooks().fire_bolt;
     for (int i = 0; i < n; ++i) {
         double t = 0.0;
         if (full_circle) {
@@ -441,7 +426,7 @@ void Enemy::volley(Player* hero) {
             t = static_cast<double>(i) / (n - 1) - 0.5;
         }
         const Vector2 dir = Vector2::from_angle(static_cast<float>(aim.angle() + t * spread));
-        if (fire) fire(*this, from, dir, data.volley_speed(), data.volley_power(), 260.0);
+        EnemyProjectile::fire(this, from, dir, data.volley_speed(), data.volley_power(), 260.0);
     }
     game().shake(2.0);
 }
@@ -451,7 +436,6 @@ void Enemy::zones(Player* hero) {
     const Vector2 target = hero->get_global_position();
     const double radius = data.zone_radius_or_default();
     auto& rng = engine::global_rng();
-    auto& drop = attack_hooks().drop_zone;
     for (int i = 0; i < data.zones(); ++i) {
         Vector2 at = target;
         if (i > 0) {
@@ -459,7 +443,8 @@ void Enemy::zones(Player* hero) {
             const double y = rng.randf_range(-1.0, 1.0);
             at += Vector2(static_cast<float>(x), static_cast<float>(y)) * static_cast<float>(radius * 2.2);
         }
-        if (drop) drop(*this, at, radius, data.zone_delay_or_default() + 0.15 * i, data.zone_power_or_default());
+        HazardZone::drop(this, at, static_cast<float>(radius), data.zone_delay_or_default() + 0.15 * i,
+                         data.zone_power_or_default());
     }
 }
 
@@ -494,7 +479,7 @@ void Enemy::melee(Player* hero) {
 void Enemy::charge_step(Player* hero, Vector2& desired) {
     desired = charge_dir_ * static_cast<float>(CHARGE_SPEED);
     if (!charge_hit_ && hero &&
-        get_global_position().distance_to(hero->get_global_position()) <= hit_radius + 9.0) {
+        get_global_position().distance_to(hero->get_global_position()) <= hit_radius_ + 9.0) {
         charge_hit_ = true;
         strike(*hero, 1.4);
     }
@@ -503,7 +488,7 @@ void Enemy::charge_step(Player* hero, Vector2& desired) {
 
 // ---- hits ------------------------------------------------------------------------
 
-void Enemy::receive_hit(const EnemyHit& hit) {
+void Enemy::take_hit(const HitResult& hit, Vector2 knockback, const HitExtra& extra, Element element) {
     if (state_ == State::DEAD) return;
     const Vector2 popup_at = get_global_position() - Vector2(0.0f, static_cast<float>(12.0 * data.size + 6.0));
     if (state_ == State::IDLE || state_ == State::WANDER || state_ == State::RETURN) enter(State::CHASE);
@@ -518,21 +503,19 @@ void Enemy::receive_hit(const EnemyHit& hit) {
     hp -= hit.damage;
     if (ChibiVisual* f = figure()) f->flash();
     if (state_ != State::CHARGE) {
-        const double scale = 1.0 - std::clamp(stats[Stat::knockback_res], 0.0, 100.0) / 100.0;
-        knockback_ = hit.knockback * static_cast<float>(scale);
+        knockback_ = knockback * static_cast<float>(Combat::knockback_scale(stats));
     }
-    if (hit.stun > 0.0) {
-        const double resisted = hit.stun * (1.0 - std::clamp(stats[Stat::stagger_res], 0.0, 100.0) / 100.0);
-        stun_left_ = std::max(stun_left_, std::max(0.3, resisted));
+    if (extra.stun) {
+        stun_left_ = std::max(stun_left_, Combat::stun_duration(*extra.stun, stats));
         cancel_attack();
     }
-    if (hit.slow > 0.0) slow_left_ = std::max(slow_left_, hit.slow);
+    if (extra.slow) slow_left_ = std::max(slow_left_, *extra.slow);
 
-    std::string text = std::to_string(engine::round_to_int(hit.damage));
-    if (hit.critical) text += "!";
+    std::string text = std::to_string(hit.damage);
+    if (hit.crit) text += "!";
     if (hit.blocked) text = "Đỡ " + text;
-    Color color = hit.critical ? Color{1.0f, 0.62f, 0.15f} : element_color(hit.element).value_or(Color::white());
-    game().popup(popup_at, text, color, hit.critical);
+    Color color = hit.crit ? Color{1.0f, 0.62f, 0.15f} : element_color(element).value_or(Color::white());
+    game().popup(popup_at, text, color, hit.crit);
 
     if (is_boss && !enraged_ && hp > 0.0 && hp < RAGE_BELOW * max_hp) enrage();
     if (hp <= 0.0) die();

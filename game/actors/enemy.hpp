@@ -12,7 +12,6 @@
 //   auto e = Enemy::create("wolf", at, 17);   // level 17, strength 1.0
 //   e->respawns = false;                      // further fields before it enters the map
 //   map.actors->add_child(std::move(e));      // set-up runs here
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "engine/core/scene_tree_timer.hpp"
 #include "engine/physics/character_body.hpp"
 #include "engine/render/color.hpp"
+#include "game/combat/hittable.hpp"
 #include "game/data/element.hpp"
 #include "game/data/enemy_type_record.hpp"
 #include "game/data/stat_block.hpp"
@@ -34,20 +34,7 @@ class EnemyBar;
 class FX;
 class Player;
 
-// One hit as it reaches an enemy: the resolved outcome with what the
-// attacker adds (knockback velocity, stun and slow seconds, its element).
-struct EnemyHit {
-    double damage = 0.0;
-    bool critical = false;
-    bool dodged = false;
-    bool blocked = false;
-    engine::Vector2 knockback;
-    double stun = 0.0;
-    double slow = 0.0;
-    Element element = Element::none;
-};
-
-class Enemy : public engine::CharacterBody {
+class Enemy : public engine::CharacterBody, public Hittable {
   public:
     enum class State { IDLE, WANDER, CHASE, WINDUP, CHARGE, RECOVER, RETURN, DEAD };
 
@@ -67,23 +54,6 @@ class Enemy : public engine::CharacterBody {
     static constexpr engine::Color PLATE_COLOR{1.0f, 0.45f, 0.4f};
     static constexpr std::string_view ELITE_PREFIX = "[Tinh Anh] ";
 
-    // The colour of an element in enemy feedback; nothing for the elements
-    // without one (each caller names its own fallback).
-    static std::optional<engine::Color> element_color(Element element);
-
-    // What the enemy's attacks need of the combat side: a hit on the hero of
-    // a power (already with the night bonus), a bolt and a delayed blast.
-    // Unset hooks do nothing.
-    struct AttackHooks {
-        std::function<void(Enemy& attacker, Player& hero, double power)> strike_hero;
-        std::function<void(Enemy& attacker, engine::Vector2 from, engine::Vector2 direction, double speed,
-                           double power, double range)>
-            fire_bolt;
-        std::function<void(Enemy& attacker, engine::Vector2 at, double radius, double delay, double power)>
-            drop_zone;
-    };
-    static AttackHooks& attack_hooks();
-
     explicit Enemy(std::string name = "Enemy");
     ~Enemy() override;
 
@@ -99,7 +69,6 @@ class Enemy : public engine::CharacterBody {
     StatBlock stats;
     double max_hp = 1.0;
     double hp = 1.0;
-    double hit_radius = 6.0;
     engine::Vector2 spawn_point;
     bool is_boss = false;
     int level_override = 0;
@@ -111,7 +80,20 @@ class Enemy : public engine::CharacterBody {
     double flee_time = FLEE_TIME;
 
     double scale_factor() const { return data.scale_factor(level_override, power_mult); }
-    bool is_alive() const { return state_ != State::DEAD; }
+    // ---- as a target of hero-side hits -----------------------------------
+    bool is_alive() const override { return state_ != State::DEAD; }
+    const StatBlock& hit_stats() const override { return stats; }
+    engine::Vector2 hit_position() const override { return get_global_position(); }
+    // 6 × the type's size: area queries reach this far beyond their radius.
+    float hit_radius() const override { return static_cast<float>(hit_radius_); }
+    std::optional<engine::Color> type_color() const override;
+    Element attack_element() const override { return data.element; }
+    // Feedback, damage, knockback, stun, slow, rage and death; a dodged or
+    // sealed hit only wakes the enemy.
+    void take_hit(const HitResult& result, engine::Vector2 knockback, const HitExtra& extra,
+                  Element element) override;
+
+
     bool is_enraged() const { return enraged_; }
     State state() const { return state_; }
     double state_time() const { return state_time_; }
@@ -129,10 +111,6 @@ class Enemy : public engine::CharacterBody {
     std::string plate_text() const;
     engine::Color plate_color() const { return PLATE_COLOR; }
     double plate_offset() const { return data.bar_offset + 12.0; }
-
-    // ---- hits -----------------------------------------------------------
-    // Every hero-side hit: feedback, damage, knockback, stun, slow, rage, death.
-    void receive_hit(const EnemyHit& hit);
 
     void _enter_tree() override;
     void _ready() override;
@@ -173,6 +151,7 @@ class Enemy : public engine::CharacterBody {
     void give_rewards(Player* hero);
     void respawn();
 
+    double hit_radius_ = 6.0;
     State state_ = State::IDLE;
     double state_time_ = 0.0;
     double idle_time_ = 0.0;

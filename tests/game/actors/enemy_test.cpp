@@ -13,6 +13,8 @@
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/enemy_loot.hpp"
 #include "game/actors/pickup.hpp"
+#include "game/combat/enemy_projectile.hpp"
+#include "game/combat/hero_combat_hooks.hpp"
 #include "game/data/enemy_types.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
@@ -36,26 +38,32 @@ class TestRng : public engine::ScriptedRng {
     }
 };
 
+// A hero that records the enemy hits it receives.
+class StruckHero : public test::FakePlayer, public HeroCombatHooks {
+  public:
+    std::vector<HitResult> received;
+    void on_damage_dealt(int) override {}
+    void receive_attack(const HitResult& result, Vector2) override { received.push_back(result); }
+};
+
 class EnemyTest : public test::GameFixture {
   protected:
     TestRng rng{7};
     engine::CanvasItem* actors = nullptr;
     engine::CanvasItem* fx = nullptr;
-    test::FakePlayer* hero = nullptr;
+    StruckHero* hero = nullptr;
     std::vector<std::string> kills;
     std::vector<std::string> messages;
     std::vector<std::string> popups;
-    struct Strike {
-        Enemy* attacker;
-        double power;
-    };
-    std::vector<Strike> strikes;
 
     void SetUp() override {
         test::GameFixture::SetUp();
         start(true);
         engine::set_global_rng(&rng);
-        hero = add_player();
+        auto scene = std::make_unique<engine::Node>("Main");
+        hero = scene->add_child(std::make_unique<StruckHero>());
+        tree->root()->add_child(std::move(scene));
+        game->player = hero;
         hero->position = {1000.0f, 1000.0f};  // far away unless a test brings it near
         hero->level = 30;                      // at its level cap: kill experience raises no level
         actors = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Actors"));
@@ -65,13 +73,9 @@ class EnemyTest : public test::GameFixture {
         game->message_posted.connect([this](const std::string& m) { messages.push_back(m); });
         game->popup_requested.connect(
             [this](Vector2, const std::string& text, engine::Color, bool) { popups.push_back(text); });
-        Enemy::attack_hooks().strike_hero = [this](Enemy& e, Player&, double power) {
-            strikes.push_back({&e, power});
-        };
     }
 
     void TearDown() override {
-        Enemy::attack_hooks() = {};
         engine::set_global_rng(nullptr);
         test::GameFixture::TearDown();
     }
@@ -87,7 +91,15 @@ class EnemyTest : public test::GameFixture {
 
     void steps(int n) { frames(n); }
 
-    static EnemyHit damage(double amount) { return EnemyHit{.damage = amount}; }
+    static void hit(Enemy* e, double amount, HitExtra extra = {}) {
+        e->take_hit(HitResult{.damage = static_cast<int>(amount)}, {}, extra, Element::none);
+    }
+    std::vector<Vector2> bolt_directions() const {
+        std::vector<Vector2> out;
+        for (engine::Node* c : fx->get_children())
+            if (auto* b = dynamic_cast<EnemyProjectile*>(c)) out.push_back(b->direction);
+        return out;
+    }
 
     int pickups_of(std::string_view kind, int64_t* total = nullptr) const {
         int n = 0;
@@ -192,7 +204,7 @@ TEST_F(EnemyTest, LeashTurnsAnEnemyHomeWhereItHealsFully) {
     hero->position = {60.0f, 0.0f};
     steps(2);
     ASSERT_EQ(e->state(), Enemy::State::CHASE);
-    e->receive_hit(damage(e->max_hp * 0.5));
+    hit(e, e->max_hp * 0.5);
     // The hero retreats past the leash (240); the wolf follows it out, then turns back.
     for (int i = 0; i < 600 && e->state() != Enemy::State::RETURN; ++i) {
         hero->position = e->position + Vector2(20.0f, 0.0f);
@@ -205,7 +217,7 @@ TEST_F(EnemyTest, LeashTurnsAnEnemyHomeWhereItHealsFully) {
     steps(30);
     EXPECT_GT(e->hp, hp_start);
     // A hit on the way makes it chase again.
-    e->receive_hit(damage(1.0));
+    hit(e, 1.0);
     EXPECT_EQ(e->state(), Enemy::State::CHASE);
     for (int i = 0; i < 900 && e->state() != Enemy::State::IDLE; ++i) steps(1);
     EXPECT_EQ(e->state(), Enemy::State::IDLE);
@@ -233,7 +245,7 @@ TEST_F(EnemyTest, PassiveTypeIgnoresTheHeroUntilHit) {
     hero->position = {10.0f, 0.0f};
     steps(120);
     EXPECT_NE(e->state(), Enemy::State::CHASE);
-    e->receive_hit(EnemyHit{.dodged = true});
+    e->take_hit(HitResult{.dodged = true}, {}, {}, Element::none);
     EXPECT_EQ(e->state(), Enemy::State::CHASE);
     EXPECT_EQ(e->hp, e->max_hp);
     EXPECT_EQ(popups.back(), "Trượt");
@@ -268,12 +280,12 @@ TEST_F(EnemyTest, MeleeWindsUpThenStrikesAndWaitsForItsCooldown) {
     EXPECT_TRUE(e->figure()->windup());
     EXPECT_EQ(e->attack_counter(), 1u);
     steps(static_cast<int>(e->data.windup * 60) + 1);
-    ASSERT_EQ(strikes.size(), 1u);
-    EXPECT_DOUBLE_EQ(strikes[0].power, 1.0);
+    ASSERT_EQ(hero->received.size(), 1u);
+    EXPECT_TRUE(hero->received[0].dodged || hero->received[0].damage >= 1);
     EXPECT_EQ(e->state(), Enemy::State::RECOVER);
     EXPECT_NEAR(e->attack_cooldown(), e->data.attack_cooldown, 0.05);
     steps(30);
-    EXPECT_EQ(strikes.size(), 1u);  // still cooling down
+    EXPECT_EQ(hero->received.size(), 1u);  // still cooling down
 }
 
 TEST_F(EnemyTest, StunDuringWindupCancelsTheAttack) {
@@ -281,12 +293,12 @@ TEST_F(EnemyTest, StunDuringWindupCancelsTheAttack) {
     hero->position = {12.0f, 0.0f};
     steps(2);
     ASSERT_EQ(e->state(), Enemy::State::WINDUP);
-    e->receive_hit(EnemyHit{.damage = 1.0, .stun = 1.0});
+    hit(e, 1.0, HitExtra{.stun = 1.0});
     EXPECT_EQ(e->state(), Enemy::State::CHASE);
     EXPECT_DOUBLE_EQ(e->attack_cooldown(), 0.6);
     EXPECT_FALSE(e->figure()->windup());
     steps(50);  // stunned for a second: no strike
-    EXPECT_TRUE(strikes.empty());
+    EXPECT_TRUE(hero->received.empty());
 }
 
 TEST_F(EnemyTest, CycleOrderCarriesIntoTheRageCycle) {
@@ -297,7 +309,7 @@ TEST_F(EnemyTest, CycleOrderCarriesIntoTheRageCycle) {
     for (size_t i = 0; i < 6; ++i) seen.push_back(e->data.attack_at(i, false));
     EXPECT_EQ(seen, (std::vector<AttackKind>{AttackKind::slam, AttackKind::summon, AttackKind::melee,
                                              AttackKind::slam, AttackKind::slam, AttackKind::summon}));
-    e->receive_hit(damage(e->max_hp * 0.7));
+    hit(e, e->max_hp * 0.7);
     ASSERT_TRUE(e->is_enraged());
     EXPECT_EQ(e->data.attack_at(4, true), AttackKind::charge);
 }
@@ -313,11 +325,8 @@ TEST_F(EnemyTest, VolleySpreadsBoltsEvenlyOverTheArcOrCircle) {
         {1, 60.0, {0}},
     };
     for (const Case& c : cases) {
-        std::vector<double> angles;
-        Enemy::attack_hooks().fire_bolt = [&](Enemy&, Vector2, Vector2 dir, double, double, double range) {
-            angles.push_back(dir.angle() * 180.0 / std::numbers::pi);
-            EXPECT_EQ(range, 260.0);
-        };
+        for (engine::Node* c : fx->get_children()) c->queue_free();
+        steps(1);
         Enemy* e = spawn("wolf", {0, 0});
         e->data.attacks = {AttackKind::volley};
         e->data.volley_count = c.count;
@@ -325,6 +334,8 @@ TEST_F(EnemyTest, VolleySpreadsBoltsEvenlyOverTheArcOrCircle) {
         e->data.cast_range = 200.0;
         hero->position = {90.0f, -10.0f};  // aim: along +x (bolts leave 10 px above the feet)
         steps(static_cast<int>(e->data.windup * 60) + 3);
+        std::vector<double> angles;
+        for (Vector2 d : bolt_directions()) angles.push_back(d.angle() * 180.0 / std::numbers::pi);
         ASSERT_EQ(angles.size(), c.degrees.size()) << c.count;
         for (size_t i = 0; i < angles.size(); ++i) {
             double d = std::remainder(angles[i] - c.degrees[i], 360.0);
@@ -370,24 +381,24 @@ TEST_F(EnemyTest, SummonRaisesAggressiveMinionsUpToTheLimit) {
 TEST_F(EnemyTest, BossEnragesOnceBelowFortyPercent) {
     Enemy* boss = spawn("boss_wolf", {0, 0});
     boss->data.phase2.reset();
-    boss->receive_hit(damage(boss->max_hp * 0.5));
+    hit(boss, boss->max_hp * 0.5);
     EXPECT_FALSE(boss->is_enraged());
-    boss->receive_hit(damage(boss->max_hp * 0.15));
+    hit(boss, boss->max_hp * 0.15);
     ASSERT_TRUE(boss->is_enraged());
     EXPECT_EQ(boss->figure()->tint, Enemy::RAGE_TINT);
     EXPECT_EQ(std::count(popups.begin(), popups.end(), boss->display_name + " nổi giận!"), 1);
-    boss->receive_hit(damage(1.0));
+    hit(boss, 1.0);
     EXPECT_EQ(std::count(popups.begin(), popups.end(), boss->display_name + " nổi giận!"), 1);
 
     Enemy* other = spawn("boss_wolf", {0, 0});
-    other->receive_hit(damage(other->max_hp * 2.0));
+    hit(other, other->max_hp * 2.0);
     EXPECT_FALSE(other->is_enraged());
     EXPECT_FALSE(other->is_alive());
 }
 
 TEST_F(EnemyTest, SealedAndDeadEnemiesTakeNoDamage) {
     Enemy* e = spawn("wolf", {0, 0}, 0, 1.0, [](Enemy& en) { en.sealed = true; });
-    e->receive_hit(EnemyHit{.damage = 100.0, .knockback = {100.0f, 0.0f}, .stun = 2.0});
+    e->take_hit(HitResult{.damage = 100}, {100.0f, 0.0f}, HitExtra{.stun = 2.0}, Element::none);
     EXPECT_EQ(e->hp, e->max_hp);
     EXPECT_EQ(e->stun_left(), 0.0);
     EXPECT_EQ(e->state(), Enemy::State::CHASE);
@@ -396,11 +407,11 @@ TEST_F(EnemyTest, SealedAndDeadEnemiesTakeNoDamage) {
 
 TEST_F(EnemyTest, DamagePopupMarksCriticalAndBlockedHits) {
     Enemy* e = spawn("boss_wolf", {0, 0});
-    e->receive_hit(EnemyHit{.damage = 120.4});
+    e->take_hit(HitResult{.damage = 120}, {}, {}, Element::fire);
     EXPECT_EQ(popups.back(), "120");
-    e->receive_hit(EnemyHit{.damage = 300.0, .critical = true});
+    e->take_hit(HitResult{.damage = 300, .crit = true}, {}, {}, Element::none);
     EXPECT_EQ(popups.back(), "300!");
-    e->receive_hit(EnemyHit{.damage = 7.0, .blocked = true});
+    e->take_hit(HitResult{.damage = 7, .blocked = true}, {}, {}, Element::none);
     EXPECT_EQ(popups.back(), "Đỡ 7");
 }
 
@@ -408,8 +419,8 @@ TEST_F(EnemyTest, DeathEmitsTheKillOnceAndGivesEliteExperience) {
     Enemy* e = spawn("wolf", {0, 0}, 0, 1.0, {}, 0.05);
     ASSERT_TRUE(e->elite);
     const int64_t sp_before = hero->skill_points;
-    e->receive_hit(damage(e->max_hp + 5.0));
-    e->receive_hit(damage(10.0));
+    hit(e, e->max_hp + 5.0);
+    hit(e, 10.0);
     EXPECT_FALSE(e->is_alive());
     EXPECT_EQ(kills, std::vector<std::string>{"wolf"});
     EXPECT_EQ(hero->skill_points - sp_before, 19);
@@ -422,7 +433,7 @@ TEST_F(EnemyTest, SmallKillStillGivesOneSkillPoint) {
     Enemy* e = spawn("wolf", {0, 0});
     e->data.exp = 5;
     const int64_t before = hero->skill_points;
-    e->receive_hit(damage(1e9));
+    hit(e, 1e9);
     EXPECT_EQ(hero->skill_points - before, 1);
 }
 
@@ -430,7 +441,7 @@ TEST_F(EnemyTest, WeakerThanItsTypeStillGivesTheTypesGold) {
     Enemy* e = spawn("wolf", {0, 0}, 3);  // factor 1.05^-4
     rng.push_i(10);                       // gold
     rng.push_f(0.99).push_f(0.99).push_f(0.99).push_f(0.99);  // no potion, stone, gem or item
-    e->receive_hit(damage(1e9));
+    hit(e, 1e9);
     int64_t gold = 0;
     EXPECT_EQ(pickups_of("gold", &gold), 1);  // 10 stays one pickup
     EXPECT_EQ(gold, 10);
@@ -443,7 +454,7 @@ TEST_F(EnemyTest, LootGoldSplitsIntoCoinsAndBossesDropTheirExtras) {
     rng.push_i(5);                        // enhancement stones
     rng.push_f(0.9).push_f(0.9).push_i(0);  // the boss gem: tier bonuses, type
     rng.push_f(0.99);                     // no item
-    boss->receive_hit(damage(1e9));
+    hit(boss, 1e9);
     int64_t gold = 0, souls = 0, stones = 0;
     EXPECT_EQ(pickups_of("gold", &gold), 6);
     EXPECT_EQ(gold, 400);
@@ -475,7 +486,7 @@ TEST_F(EnemyTest, EliteLootAddsStonesAGemAndABetterItem) {
 TEST_F(EnemyTest, RespawnsAtHomeAfterItsTimeWithAFreshRoll) {
     Enemy* e = spawn("wolf", {0, 0});
     e->position = {30.0f, 0.0f};
-    e->receive_hit(damage(1e9));
+    hit(e, 1e9);
     ASSERT_NE(e->respawn_timer(), nullptr);
     EXPECT_DOUBLE_EQ(e->respawn_timer()->time_left(), e->data.respawn);
     steps(1);
@@ -494,7 +505,7 @@ TEST_F(EnemyTest, RespawnsAtHomeAfterItsTimeWithAFreshRoll) {
 TEST_F(EnemyTest, NonRespawningEnemyIsFreedASecondAfterDeath) {
     Enemy* e = spawn("wolf", {0, 0}, 0, 1.0, [](Enemy& en) { en.respawns = false; });
     engine::NodeRef<Enemy> ref = e;
-    e->receive_hit(damage(1e9));
+    hit(e, 1e9);
     steps(50);
     ASSERT_NE(ref.get(), nullptr);  // still readable as a dead enemy
     EXPECT_FALSE(ref.get()->is_alive());
