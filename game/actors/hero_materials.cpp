@@ -37,8 +37,12 @@ int64_t HeroMaterials::count_in(const Counts& counts, std::string_view id) {
 }
 
 json HeroMaterials::to_save() const {
-    json out = {{"enhance_stone", enhance_stone}, {"refine_stone", refine_stone}, {"star_crystal", star_crystal},
-                {"iron", iron},                   {"charm", charm},               {"gems", gems},
+    json out = {{"enhance_stone", enhance_stone},
+                {"refine_stone", refine_stone},
+                {"star_crystal", star_crystal},
+                {"iron", iron},
+                {"charm", charm},
+                {"gems", gems},
                 {"fish", fish}};
     if (tomes) out["tomes"] = *tomes;
     return out;
@@ -54,7 +58,8 @@ HeroMaterials HeroMaterials::from_save(const json& saved) {
     for (const auto& [id, n] : read_counts(saved, "gems"))
         if (auto gem = GemDB::normalize(id)) m.gems[*gem] += n;
     m.fish = read_counts(saved, "fish");
-    if (const json* tomes = Json::member(saved, "tomes"); tomes && tomes->is_object()) m.tomes = read_counts(saved, "tomes");
+    if (const json* tomes = Json::member(saved, "tomes"); tomes && tomes->is_object())
+        m.tomes = read_counts(saved, "tomes");
     return m;
 }
 

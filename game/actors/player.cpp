@@ -26,7 +26,7 @@ namespace {
 constexpr engine::Color LEVEL_UP_COLOR{1.0f, 0.9f, 0.35f};
 constexpr float CLASS_RING_RADIUS = 28.0f;
 constexpr double CLASS_RING_TIME = 0.5;
-}
+}  // namespace
 
 Player::Player()
     : CharacterBody("Player"),
@@ -50,7 +50,9 @@ Player::Player()
 
 Player::~Player() = default;
 
-HeroMotor* Player::motor() const { return static_cast<HeroMotor*>(motor_.get()); }
+HeroMotor* Player::motor() const {
+    return static_cast<HeroMotor*>(motor_.get());
+}
 
 void Player::_enter_tree() {
     CharacterBody::_enter_tree();  // registers the body with the map's physics space
@@ -129,7 +131,8 @@ void Player::set_class(std::string_view id, bool announce) {
     if (!announce) return;
     game().message(engine::format("Đổi class: %s", {class_data->name}));
     const Rgba& c = class_data->color;
-    FX::spawn(get_global_position(), "ring", CLASS_RING_RADIUS, engine::Color(c.r, c.g, c.b, c.a), CLASS_RING_TIME);
+    FX::spawn(get_global_position(), "ring", CLASS_RING_RADIUS, engine::Color(c.r, c.g, c.b, c.a),
+              CLASS_RING_TIME);
 }
 
 int Player::bestiary_mastered() const {

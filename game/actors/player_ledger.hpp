@@ -9,7 +9,7 @@ namespace lomavia {
 class Player;
 
 class PlayerLedger final : public HeroLedger {
-public:
+  public:
     explicit PlayerLedger(Player& hero) : hero_(hero) {}
 
     std::string_view class_id() const override;
@@ -53,7 +53,7 @@ public:
     std::string_view mount_id() const override;
     void choose_mount(std::string_view mount_id) override;
 
-private:
+  private:
     Player& hero_;
 };
 

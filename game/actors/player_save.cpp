@@ -107,7 +107,8 @@ void Player::apply_save(const SaveRecord& saved) {
     if (!saved.is_object() || saved.empty()) return;
     const json record = saved;  // one conversion; every read below is checked
 
-    level = static_cast<int>(std::clamp<int64_t>(Json::get_int(record, "level", 1), 1, HeroClasses::MAX_HERO_LEVEL));
+    level = static_cast<int>(
+        std::clamp<int64_t>(Json::get_int(record, "level", 1), 1, HeroClasses::MAX_HERO_LEVEL));
     experience = count_at(record, "experience");
     gold = count_at(record, "gold");
     const int64_t old_potions = count_at(record, "potions", 3);
@@ -126,7 +127,8 @@ void Player::apply_save(const SaveRecord& saved) {
     hero_name = Json::get_text(record, "hero_name", "");
     is_admin = false;  // the account decides, never the file
     online_id = Json::get_text(record, "online_id", "");
-    save_tampered = Json::get_bool(record, "save_tampered", false) || Json::get_text(record, "_sig_state", "") == "bad";
+    save_tampered =
+        Json::get_bool(record, "save_tampered", false) || Json::get_text(record, "_sig_state", "") == "bad";
 
     load_schools(record);
     daily->load_save(member_or_empty(record, "daily"));
@@ -142,9 +144,11 @@ void Player::apply_save(const SaveRecord& saved) {
     bonus_attr_points = std::min(count_at(record, "bonus_attr_points"), POINT_LIMIT);
 
     talents.clear();
-    if (const json* saved_talents = Json::member(record, "talents"); saved_talents && saved_talents->is_object())
+    if (const json* saved_talents = Json::member(record, "talents");
+        saved_talents && saved_talents->is_object())
         for (const auto& [id, grade] : saved_talents->items())
-            if (TalentDB::is_talent(id)) talents[id] = static_cast<int>(std::clamp<int64_t>(whole(grade).value_or(0), 0, MAX_GRADE));
+            if (TalentDB::is_talent(id))
+                talents[id] = static_cast<int>(std::clamp<int64_t>(whole(grade).value_or(0), 0, MAX_GRADE));
     talent_essence = count_at(record, "talent_essence");
 
     mounts.clear();
@@ -161,7 +165,8 @@ void Player::apply_save(const SaveRecord& saved) {
     food.reset();
     if (const json* f = Json::member(record, "food"); f && f->is_object() && !f->empty()) {
         const double left = Json::get_real(*f, "time_left", 0.0);
-        food = FoodState{.id = Json::get_text(*f, "id", ""), .time_left = std::isfinite(left) ? std::max(0.0, left) : 0.0};
+        food = FoodState{.id = Json::get_text(*f, "id", ""),
+                         .time_left = std::isfinite(left) ? std::max(0.0, left) : 0.0};
     }
 
     const std::string& here = game().current_map;
@@ -181,7 +186,8 @@ void Player::load_schools(const json& record) {
     if (const json* saved = Json::member(record, "class_schools"); saved && saved->is_object())
         for (const auto& [cls, school] : saved->items())
             if (school.is_string()) class_schools[cls] = school.get<std::string>();
-    if (const json* old = Json::member(record, "mage_school"); old && old->is_string() && !class_schools.contains("mage"))
+    if (const json* old = Json::member(record, "mage_school");
+        old && old->is_string() && !class_schools.contains("mage"))
         class_schools["mage"] = old->get<std::string>();
     std::erase_if(class_schools, [this](const auto& entry) {
         return SkillDB::school_class(entry.second) != entry.first || !school_unlocked(entry.second);

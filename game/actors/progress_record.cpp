@@ -159,7 +159,8 @@ ProgressRecord ProgressRecord::from_save(const json& saved, int hero_level) {
             p.stages[i] = std::clamp<int64_t>(Json::get_int(*stage_map, STAGE_KEYS[i], 0), 0, STAGE_LIMIT);
     p.trial_best = count_at(saved, "trial_best");
     p.dungeons = count_map(saved, "dungeons");
-    p.arena_rank = static_cast<int>(std::clamp<int64_t>(Json::get_int(saved, "arena_rank", UNRANKED), 1, UNRANKED));
+    p.arena_rank =
+        static_cast<int>(std::clamp<int64_t>(Json::get_int(saved, "arena_rank", UNRANKED), 1, UNRANKED));
     p.honor = count_at(saved, "honor");
     p.rift_best = count_at(saved, "rift_best");
     p.abyss_best = count_at(saved, "abyss_best");
@@ -167,13 +168,15 @@ ProgressRecord ProgressRecord::from_save(const json& saved, int hero_level) {
     p.hidden_classes = text_list(saved, "hidden_classes");
     p.mage_schools = text_list(saved, "mage_schools");
     if (const json* seed = Json::member(saved, "rank_seed"); seed && seed->is_number()) {
-        RankServerRecord rank{.seed = Json::get_int(saved, "rank_seed", 0), .epoch = Json::get_int(saved, "rank_epoch", 0)};
+        RankServerRecord rank{.seed = Json::get_int(saved, "rank_seed", 0),
+                              .epoch = Json::get_int(saved, "rank_epoch", 0)};
         if (const json* claims = Json::member(saved, "rank_claims"); claims && claims->is_object())
             for (const auto& [board, date] : claims->items())
                 if (date.is_string()) rank.claims[board] = date.get<std::string>();
         p.rank = std::move(rank);
     }
-    if (const json* v = Json::member(saved, "visited"); v && v->is_array()) p.visited = text_list(saved, "visited");
+    if (const json* v = Json::member(saved, "visited"); v && v->is_array())
+        p.visited = text_list(saved, "visited");
     if (const json* s = Json::member(saved, "stats")) p.stats = read_stats(*s);
     p.achievements = text_list(saved, "achievements");
     p.title_id = Json::get_text(saved, "title_id", "");

@@ -1,8 +1,8 @@
 #include "game/actors/stat_assembly.hpp"
 
 #include "engine/core/math_util.hpp"
-#include "game/data/class_advancement.hpp"
 #include "game/data/abyss_db.hpp"
+#include "game/data/class_advancement.hpp"
 #include "game/data/enemy_types.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/stat_defs.hpp"
@@ -35,7 +35,8 @@ BonusDict StatAssembly::bonus(const StatSources& src) {
     total.merge(src.soul_buff);
     if (src.talents)
         for (const auto& [id, grade] : *src.talents)
-            if (const TalentRecord* talent = TalentDB::find(id)) total.add(talent->stat, TalentDB::value(id, grade));
+            if (const TalentRecord* talent = TalentDB::find(id))
+                total.add(talent->stat, TalentDB::value(id, grade));
     return total;
 }
 
@@ -69,7 +70,8 @@ int StatAssembly::bestiary_mastered(const std::map<std::string, int64_t, std::le
 }
 
 int64_t StatAssembly::combat_power(const StatBlock& s) {
-    const double offence = s[Stat::atk] * (1.0 + s[Stat::crit_chance] / 100.0 * (s[Stat::crit_damage] - 100.0) / 100.0) *
+    const double offence = s[Stat::atk] *
+                           (1.0 + s[Stat::crit_chance] / 100.0 * (s[Stat::crit_damage] - 100.0) / 100.0) *
                            s[Stat::attack_speed];
     const double defence = s[Stat::max_hp] * 0.12 + s[Stat::def] * 3.0;
     return engine::round_to_int(offence * 4.0 + defence);

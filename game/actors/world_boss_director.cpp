@@ -19,27 +19,33 @@ namespace {
 constexpr engine::Color ALERT_RED{1.0f, 0.4f, 0.3f};
 constexpr int PLACE_RADIUS = 8;
 
-std::string boss_name(std::string_view type) { return EnemyTypes::get_data(type).name; }
+std::string boss_name(std::string_view type) {
+    return EnemyTypes::get_data(type).name;
+}
 
-std::string map_name(std::string_view id) { return MapDB::get_def(id).name; }
+std::string map_name(std::string_view id) {
+    return MapDB::get_def(id).name;
+}
 
 }  // namespace
 
 const std::array<std::string_view, 11> WorldBossDirector::POOL = {
-    "boss_slime", "boss_mushroom", "boss_wolf",  "boss_racoon", "boss_flam", "boss_samurai",
-    "boss_spirit", "boss_squid",   "boss_frog", "boss_tengu",  "boss_demon"};
+    "boss_slime",  "boss_mushroom", "boss_wolf", "boss_racoon", "boss_flam", "boss_samurai",
+    "boss_spirit", "boss_squid",    "boss_frog", "boss_tengu",  "boss_demon"};
 
 std::string WorldBossDirector::map_for(int hero_level) {
     std::string best = "meadow";
     int best_gap = std::numeric_limits<int>::max();
     for (const MapDef& def : MapDB::MAPS) {
-        if (def.levels.empty() || def.secret || def.id.ends_with("lair") || def.id == "abyss_throne") continue;
+        if (def.levels.empty() || def.secret || def.id.ends_with("lair") || def.id == "abyss_throne")
+            continue;
         const size_t dash = def.levels.find('-');
         if (dash == std::string::npos) continue;
         const int low = std::atoi(def.levels.substr(0, dash).c_str());
         const int high = std::atoi(def.levels.substr(dash + 1).c_str());
-        const int gap =
-            hero_level >= low && hero_level <= high ? 0 : std::min(std::abs(hero_level - low), std::abs(hero_level - high));
+        const int gap = hero_level >= low && hero_level <= high
+                            ? 0
+                            : std::min(std::abs(hero_level - low), std::abs(hero_level - high));
         if (gap < best_gap) {
             best_gap = gap;
             best = def.id;
@@ -55,16 +61,19 @@ void WorldBossDirector::start(engine::Rng& rng) {
     if (engine::Node* old = boss_.get()) old->queue_free();
     boss_ = nullptr;
     const std::string type(rng.pick(std::span<const std::string_view>(POOL)));
-    const WorldBossRecord record{.type = type, .map = map_for(hero->level), .level = hero->level + 2, .time_left = DURATION};
+    const WorldBossRecord record{
+        .type = type, .map = map_for(hero->level), .level = hero->level + 2, .time_left = DURATION};
     game().world_boss = record;
     countdown_ = INTERVAL;
     const int minutes = static_cast<int>(DURATION / 60.0);
     game().message(engine::format("BOSS THẾ GIỚI: %s (Lv%d) xuất hiện tại %s! Còn %d phút.",
                                   {boss_name(type), record.level, map_name(record.map), minutes}));
-    game().popup(hero->get_global_position() + engine::Vector2(0.0f, -50.0f), "BOSS THẾ GIỚI XUẤT HIỆN!", ALERT_RED, true);
+    game().popup(hero->get_global_position() + engine::Vector2(0.0f, -50.0f), "BOSS THẾ GIỚI XUẤT HIỆN!",
+                 ALERT_RED, true);
     game().sfx("alert");
     game().toast("☠ Boss Thế Giới xuất hiện!",
-                 engine::format("%s Lv%d tại %s — còn %d phút", {boss_name(type), record.level, map_name(record.map), minutes}),
+                 engine::format("%s Lv%d tại %s — còn %d phút",
+                                {boss_name(type), record.level, map_name(record.map), minutes}),
                  ALERT_RED);
 }
 
@@ -72,8 +81,9 @@ std::string WorldBossDirector::status_text() const {
     const auto& record = game().world_boss;
     if (!record) return {};
     const int left = std::max(0, static_cast<int>(record->time_left));
-    return engine::format("☠ Boss thế giới: %s Lv%d\n   tại %s — còn %d:%02d",
-                          {boss_name(record->type), record->level, map_name(record->map), left / 60, left % 60});
+    return engine::format(
+        "☠ Boss thế giới: %s Lv%d\n   tại %s — còn %d:%02d",
+        {boss_name(record->type), record->level, map_name(record->map), left / 60, left % 60});
 }
 
 void WorldBossDirector::end() {

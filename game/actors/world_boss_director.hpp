@@ -20,7 +20,7 @@ namespace lomavia {
 class MainScene;
 
 class WorldBossDirector : public engine::Node {
-public:
+  public:
     static constexpr double INTERVAL = 720.0;
     static constexpr double FIRST_DELAY = 240.0;
     static constexpr double DURATION = 600.0;
@@ -29,8 +29,8 @@ public:
 
     // Makes the boss enemy at a position (type, level, strength); it is added
     // to the map's actors. Without one no boss is placed.
-    using BossFactory =
-        std::function<std::unique_ptr<engine::Node>(const std::string& type, engine::Vector2 at, int level, double power)>;
+    using BossFactory = std::function<std::unique_ptr<engine::Node>(
+        const std::string& type, engine::Vector2 at, int level, double power)>;
 
     WorldBossDirector() : Node("WorldBossDirector") {}
 
@@ -47,7 +47,7 @@ public:
 
     void _process(double delta) override;
 
-private:
+  private:
     void end();
     void place_boss();
 

@@ -35,7 +35,8 @@ WorldMapHooks main_map_hooks() {
         node->position = WorldMap::cell_center(spot.cell);
         return node;
     };
-    hooks.ambience = [](WorldMap&, engine::Rect2 bounds, int clouds, int rays) -> std::unique_ptr<engine::Node> {
+    hooks.ambience = [](WorldMap&, engine::Rect2 bounds, int clouds,
+                        int rays) -> std::unique_ptr<engine::Node> {
         auto node = std::make_unique<Ambience>();
         node->bounds = bounds;
         node->clouds = clouds;
@@ -48,7 +49,8 @@ WorldMapHooks main_map_hooks() {
         return node;
     };
     hooks.play_music = [](const std::string& path) { game().play_music(path); };
-    hooks.portal = [](WorldMap&, const PortalEntry& entry, const std::string& label) -> std::unique_ptr<engine::CanvasItem> {
+    hooks.portal = [](WorldMap&, const PortalEntry& entry,
+                      const std::string& label) -> std::unique_ptr<engine::CanvasItem> {
         auto node = std::make_unique<Portal>();
         node->portal_id = entry.id;
         node->target_map = entry.to;

@@ -14,10 +14,10 @@
 #include "game/core/game.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/map_db.hpp"
+#include "game/scenes/main_map_hooks.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/systems/daily_state.hpp"
 #include "game/ui/hud.hpp"
-#include "game/scenes/main_map_hooks.hpp"
 #include "game/world/world_map.hpp"
 
 namespace lomavia {
@@ -104,12 +104,12 @@ void MainScene::_ready() {
     g.world_boss_director = director_.get();
     step("director");
 
-    g.map_change_requested.connect(this, [this](const std::string& id, const std::string& portal) {
-        change_map(id, portal);
-    });
+    g.map_change_requested.connect(
+        this, [this](const std::string& id, const std::string& portal) { change_map(id, portal); });
     g.challenge_requested.connect(this, [this](const RunRecord& run) { start_challenge(run); });
 
-    g.message(engine::format("Chào mừng tới %s! Nhấn F1 để xem điều khiển, Esc để mở menu.", {Game::GAME_TITLE}));
+    g.message(
+        engine::format("Chào mừng tới %s! Nhấn F1 để xem điều khiển, Esc để mở menu.", {Game::GAME_TITLE}));
     offer_away_reward(record);
     grant_login_reward();
     hud_.get()->fade_to(0.0, START_FADE);
@@ -123,7 +123,8 @@ void MainScene::offer_away_reward(const SaveRecord& record) {
     const AwayReward reward = away_reward(player_.get()->level, away);
     const int whole_minutes = static_cast<int>(std::min(away, AWAY_CAP_SECONDS) / 60.0);
     const std::string text = engine::format(
-        "Bạn đã vắng mặt %dh %02dm%s. Trong lúc đó nhân vật vẫn luyện tập:\n\n+%d EXP   •   +%d vàng   •   +%d Đá "
+        "Bạn đã vắng mặt %dh %02dm%s. Trong lúc đó nhân vật vẫn luyện tập:\n\n+%d EXP   •   +%d vàng   •   "
+        "+%d Đá "
         "Cường Hóa",
         {whole_minutes / 60, whole_minutes % 60, away > AWAY_CAP_SECONDS ? " (tối đa 12h)" : "", reward.exp,
          reward.gold, reward.stones});
@@ -133,16 +134,16 @@ void MainScene::offer_away_reward(const SaveRecord& record) {
         if (!hud) return;
         hud->dialog_portrait.clear();
         hud->show_dialog("Quà Vắng Mặt", text, {{.label = "Nhận thưởng", .callback = [this, reward] {
-                                                      Player* hero = player_.get();
-                                                      if (!hero) return;
-                                                      hero->gold += reward.gold;
-                                                      hero->add_stones(reward.stones);
-                                                      hero->gain_exp(reward.exp);
-                                                      game().sfx("success", 0.0);
-                                                      game().reward(engine::format(
-                                                          "Quà vắng mặt: +%d EXP, +%d vàng, +%d Đá Cường Hóa",
-                                                          {reward.exp, reward.gold, reward.stones}));
-                                                  }}});
+                                                     Player* hero = player_.get();
+                                                     if (!hero) return;
+                                                     hero->gold += reward.gold;
+                                                     hero->add_stones(reward.stones);
+                                                     hero->gain_exp(reward.exp);
+                                                     game().sfx("success", 0.0);
+                                                     game().reward(engine::format(
+                                                         "Quà vắng mặt: +%d EXP, +%d vàng, +%d Đá Cường Hóa",
+                                                         {reward.exp, reward.gold, reward.stones}));
+                                                 }}});
     });
 }
 
@@ -153,7 +154,8 @@ void MainScene::grant_login_reward() {
     step("daily");
     if (reward.empty()) return;
     DailyState::grant(hero.ledger(), reward);
-    game().reward(engine::format("Quà đăng nhập ngày %d: %s", {hero.daily->login_streak, DailyState::describe(reward)}));
+    game().reward(engine::format("Quà đăng nhập ngày %d: %s",
+                                 {hero.daily->login_streak, DailyState::describe(reward)}));
     game().message("Nhiệm vụ hằng ngày đã làm mới (phím N).");
 }
 
@@ -184,7 +186,8 @@ void MainScene::start_challenge(const RunRecord& run) {
 void MainScene::build_map(const std::string& map_id, const std::string& portal_id) {
     Player* hero = player_.get();
     if (WorldMap* old = map_.get()) {
-        if (hero && hero->get_parent()) hero_between_maps_.reset(static_cast<Player*>(hero->get_parent()->remove_child(hero).release()));
+        if (hero && hero->get_parent())
+            hero_between_maps_.reset(static_cast<Player*>(hero->get_parent()->remove_child(hero).release()));
         old->set_name("OldMap");
         retired_maps_.push_back(remove_child(old));
         call_deferred([this] { retired_maps_.clear(); });
@@ -215,7 +218,8 @@ void MainScene::spawn_actors(WorldMap& map) {
     if (!map.actors) return;
     if (parts_.npc)
         for (const NpcPlace& place : map.npc_spawns)
-            if (auto npc = parts_.npc(place.id, WorldMap::cell_center(place.cell))) map.actors->add_child(std::move(npc));
+            if (auto npc = parts_.npc(place.id, WorldMap::cell_center(place.cell)))
+                map.actors->add_child(std::move(npc));
     if (parts_.enemy)
         for (const EnemyPlace& place : map.enemy_spawns)
             if (auto enemy = parts_.enemy(place.type, WorldMap::cell_center(place.cell), 0, 1.0, true))
@@ -243,7 +247,8 @@ void MainScene::place_hero(WorldMap& map, const std::string& portal_id) {
     hero.position = portal_id.empty() ? map.player_spawn : map.arrival_point(portal_id);
     hero.target = nullptr;
     map.actors->add_child(std::move(hero_between_maps_));
-    hero.set_camera_limits(map.bounds.position.x, map.bounds.position.y, map.bounds.end().x, map.bounds.end().y);
+    hero.set_camera_limits(map.bounds.position.x, map.bounds.position.y, map.bounds.end().x,
+                           map.bounds.end().y);
     if (map.def.particles) {
         const Rgba& c = *map.def.particles;
         hero.set_ambient(engine::Color(c.r, c.g, c.b, c.a));
@@ -258,7 +263,8 @@ void MainScene::_process(double delta) {
     if (!map || !hero || !hero->is_alive()) return;
     const engine::Vector2 at = hero->get_global_position();
     for (const engine::Vector2& fountain : map->fountains)
-        if (at.distance_to(map->to_global(fountain)) < FOUNTAIN_RADIUS) hero->regenerate(delta, FOUNTAIN_REGEN);
+        if (at.distance_to(map->to_global(fountain)) < FOUNTAIN_RADIUS)
+            hero->regenerate(delta, FOUNTAIN_REGEN);
 }
 
 }  // namespace lomavia

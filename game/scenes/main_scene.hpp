@@ -36,8 +36,8 @@ struct MainSceneParts {
     std::function<WorldMapHooks()> map_hooks;
     std::function<std::unique_ptr<engine::Node>(const std::string& npc_id, engine::Vector2 at)> npc;
     // An enemy of a type at a position; level 0 keeps the type's own level.
-    std::function<std::unique_ptr<engine::Node>(const std::string& type, engine::Vector2 at, int level, double power,
-                                                bool respawns)>
+    std::function<std::unique_ptr<engine::Node>(const std::string& type, engine::Vector2 at, int level,
+                                                double power, bool respawns)>
         enemy;
     std::function<std::unique_ptr<engine::Node>(const RunRecord& run, WorldMap& map)> instance_runner;
 };
@@ -51,7 +51,7 @@ struct AwayReward {
 };
 
 class MainScene : public engine::PhysicsSpace {
-public:
+  public:
     static constexpr double FOUNTAIN_RADIUS = 36.0;
     static constexpr double FOUNTAIN_REGEN = 0.25;
     static constexpr double AWAY_MIN_SECONDS = 300.0;
@@ -84,7 +84,7 @@ public:
     void _ready() override;
     void _process(double delta) override;
 
-private:
+  private:
     void build_map(const std::string& map_id, const std::string& portal_id);
     void spawn_actors(WorldMap& map);
     void maybe_spawn_treasure_runner(WorldMap& map);

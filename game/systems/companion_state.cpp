@@ -42,9 +42,10 @@ GuildRecord read_guild(const nlohmann::json& g) {
             if (!m.is_object()) continue;
             const std::string saved_class = Json::get_text(m, "class", "");
             const auto base = std::find(HeroClasses::ORDER.begin(), HeroClasses::ORDER.end(), saved_class);
-            guild.members.push_back({.name = Json::get_text(m, "name", ""),
-                                     .class_id = base != HeroClasses::ORDER.end() ? *base : HeroClasses::ORDER[0],
-                                     .level = small_at(m, "level", 1, 9999, 1)});
+            guild.members.push_back(
+                {.name = Json::get_text(m, "name", ""),
+                 .class_id = base != HeroClasses::ORDER.end() ? *base : HeroClasses::ORDER[0],
+                 .level = small_at(m, "level", 1, 9999, 1)});
         }
     }
     return guild;
@@ -57,8 +58,12 @@ nlohmann::json write_guild(const GuildRecord& guild) {
     nlohmann::json members = nlohmann::json::array();
     for (const GuildMember& m : guild.members)
         members.push_back({{"name", m.name}, {"class", std::string(m.class_id)}, {"level", m.level}});
-    return {{"name", guild.name},          {"level", guild.level}, {"exp", guild.exp},
-            {"contribution", guild.contribution}, {"kills", guild.kills}, {"buffs", std::move(buffs)},
+    return {{"name", guild.name},
+            {"level", guild.level},
+            {"exp", guild.exp},
+            {"contribution", guild.contribution},
+            {"kills", guild.kills},
+            {"buffs", std::move(buffs)},
             {"members", std::move(members)}};
 }
 
@@ -70,13 +75,18 @@ int GuildRecord::buff(std::string_view id) const {
     return 0;
 }
 
-bool CompanionState::is_pet(std::string_view id) { return CompanionDB::pet(id) != nullptr; }
+bool CompanionState::is_pet(std::string_view id) {
+    return CompanionDB::pet(id) != nullptr;
+}
 
-bool CompanionState::is_soul(std::string_view id) { return CompanionDB::soul(id) != nullptr; }
+bool CompanionState::is_soul(std::string_view id) {
+    return CompanionDB::soul(id) != nullptr;
+}
 
 BonusDict CompanionState::bonus() const {
     BonusDict result;
-    if (auto pet = pets.find(active_pet); pet != pets.end()) result.merge(CompanionDB::pet_bonus(pet->first, pet->second.level));
+    if (auto pet = pets.find(active_pet); pet != pets.end())
+        result.merge(CompanionDB::pet_bonus(pet->first, pet->second.level));
     if (!soul.empty()) result.merge(CompanionDB::soul_bonus(soul, soul_star, soul_tier));
     if (guild) {
         if (int atk = guild->buff("atk"); atk > 0) result.add("atk_pct", GUILD_BUFF_PCT * atk);
@@ -85,9 +95,13 @@ BonusDict CompanionState::bonus() const {
     return result;
 }
 
-double CompanionState::exp_mult() const { return guild ? 1.0 + GUILD_MULT_PCT * guild->buff("exp") / 100.0 : 1.0; }
+double CompanionState::exp_mult() const {
+    return guild ? 1.0 + GUILD_MULT_PCT * guild->buff("exp") / 100.0 : 1.0;
+}
 
-double CompanionState::gold_mult() const { return guild ? 1.0 + GUILD_MULT_PCT * guild->buff("gold") / 100.0 : 1.0; }
+double CompanionState::gold_mult() const {
+    return guild ? 1.0 + GUILD_MULT_PCT * guild->buff("gold") / 100.0 : 1.0;
+}
 
 void CompanionState::add_pet_exp(int64_t amount) {
     auto it = pets.find(active_pet);
@@ -103,7 +117,8 @@ void CompanionState::add_pet_exp(int64_t amount) {
     }
     if (!gained) return;
     const PetRecord* row = CompanionDB::pet(it->first);
-    game().message(engine::format("%s lên cấp %d!", {row ? row->name : std::string_view(it->first), pet.level}));
+    game().message(
+        engine::format("%s lên cấp %d!", {row ? row->name : std::string_view(it->first), pet.level}));
     changed.emit();
 }
 
@@ -139,7 +154,8 @@ void CompanionState::load_save(const nlohmann::json& record) {
     soul_skill = small_at(record, "soul_skill", 0, MAX_SOUL_SKILL);
     soul_stones = count_at(record, "soul_stones");
     guild.reset();
-    if (const auto* g = Json::member(record, "guild"); g && g->is_object() && !g->empty()) guild = read_guild(*g);
+    if (const auto* g = Json::member(record, "guild"); g && g->is_object() && !g->empty())
+        guild = read_guild(*g);
     changed.emit();
 }
 

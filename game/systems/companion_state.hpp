@@ -40,7 +40,7 @@ struct GuildRecord {
 };
 
 class CompanionState {
-public:
+  public:
     static constexpr int MAX_SOUL_TIER = 4;
     static constexpr int MAX_SOUL_STAR = 10;
     static constexpr int MAX_SOUL_SKILL = 9;

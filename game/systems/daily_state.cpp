@@ -31,7 +31,9 @@ const std::array<RewardRecord, 7> DailyState::LOGIN_REWARDS = {{
     {.enhance_stone = 15, .soul_stones = 20, .gem_tier = 3},
 }};
 
-std::string DailyState::today() { return engine::global_clock().local_date(); }
+std::string DailyState::today() {
+    return engine::global_clock().local_date();
+}
 
 std::vector<std::string> DailyState::excluded_for(int level, bool soul_awakened) {
     std::vector<std::string> out;
@@ -78,14 +80,19 @@ RewardRecord DailyState::claim_login() {
     return LOGIN_REWARDS[static_cast<size_t>((login_streak - 1) % static_cast<int>(LOGIN_REWARDS.size()))];
 }
 
-std::string DailyState::describe(const RewardRecord& reward) { return reward.daily_text(); }
+std::string DailyState::describe(const RewardRecord& reward) {
+    return reward.daily_text();
+}
 
-void DailyState::grant(HeroLedger& hero, const RewardRecord& reward) { reward.grant_daily(hero); }
+void DailyState::grant(HeroLedger& hero, const RewardRecord& reward) {
+    reward.grant_daily(hero);
+}
 
 nlohmann::json DailyState::to_save() const {
     nlohmann::json task_list = nlohmann::json::array();
     for (const DailyTask& t : tasks)
-        task_list.push_back({{"kind", t.kind}, {"target", t.target}, {"progress", t.progress}, {"claimed", t.claimed}});
+        task_list.push_back(
+            {{"kind", t.kind}, {"target", t.target}, {"progress", t.progress}, {"claimed", t.claimed}});
     return {{"date", date},
             {"tasks", std::move(task_list)},
             {"chests", chests_claimed},
@@ -119,7 +126,8 @@ void DailyState::load_save(const nlohmann::json& record) {
         }
     }
     login_date = Json::get_text(record, "login_date", "");
-    login_streak = static_cast<int>(std::clamp<int64_t>(Json::get_int(record, "login_streak", 0), 0, 1'000'000));
+    login_streak =
+        static_cast<int>(std::clamp<int64_t>(Json::get_int(record, "login_streak", 0), 0, 1'000'000));
 }
 
 }  // namespace lomavia

@@ -34,7 +34,7 @@ struct DailyTask {
 };
 
 class DailyState {
-public:
+  public:
     static constexpr int TASKS_PER_DAY = 4;
     static constexpr int POINTS_PER_TASK = 25;
     static constexpr std::array<int, 3> CHEST_POINTS = {40, 80, 100};

@@ -14,17 +14,21 @@ namespace lomavia {
 
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> OLD_SLOTS[] = {{"helmet", "head"}, {"armor", "chest"}};
+constexpr std::pair<std::string_view, std::string_view> OLD_SLOTS[] = {{"helmet", "head"},
+                                                                       {"armor", "chest"}};
 constexpr std::pair<std::string_view, std::string_view> OLD_STATS[] = {
     {"hp", "max_hp"}, {"mp", "max_mp"}, {"crit", "crit_chance"}};
 
-std::string_view renamed(std::string_view key, std::span<const std::pair<std::string_view, std::string_view>> table) {
+std::string_view renamed(std::string_view key,
+                         std::span<const std::pair<std::string_view, std::string_view>> table) {
     for (const auto& [old_key, new_key] : table)
         if (old_key == key) return new_key;
     return key;
 }
 
-size_t slot_index(ItemSlot slot) { return static_cast<size_t>(slot); }
+size_t slot_index(ItemSlot slot) {
+    return static_cast<size_t>(slot);
+}
 
 }  // namespace
 
@@ -93,7 +97,8 @@ BonusDict Inventory::bonus(std::string_view class_id) const {
         const bool full_set = entry->rarity >= ItemDB::SET_MIN_RARITY &&
                               counts[static_cast<size_t>(entry->rarity)] >= ItemEffectDB::FULL_SET;
         const double factor = full_set ? ItemEffectDB::FULL_SET_STAT_MULT : 1.0;
-        for (const StatValue& v : ItemDB::effective_stats(*entry)) result.add(stat_key(v.stat), v.value * factor);
+        for (const StatValue& v : ItemDB::effective_stats(*entry))
+            result.add(stat_key(v.stat), v.value * factor);
     }
     for (int rarity = ItemDB::SET_MIN_RARITY; rarity <= ItemRecord::MAX_RARITY; ++rarity) {
         const int pieces = counts[static_cast<size_t>(rarity)];

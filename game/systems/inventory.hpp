@@ -19,7 +19,7 @@
 namespace lomavia {
 
 class Inventory {
-public:
+  public:
     static constexpr int CAPACITY = 30;
     static constexpr int RARITY_COUNT = ItemRecord::MAX_RARITY + 1;
 

@@ -14,7 +14,7 @@ namespace lomavia {
 enum class QuestState : uint8_t { available, active, ready, finished };
 
 class QuestLog {
-public:
+  public:
     static constexpr int CHAIN_LENGTH = QuestDB::STEPS;
 
     int index = 0;

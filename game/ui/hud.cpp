@@ -12,12 +12,13 @@ namespace {
 
 // The full-screen black rectangle of the fades; its opacity is its alpha.
 class FadeCover : public engine::CanvasItem {
-public:
+  public:
     FadeCover() : CanvasItem("FadeCover") {}
 
-protected:
+  protected:
     void _draw(engine::Canvas& canvas) override {
-        canvas.draw_rect(engine::Rect2(0.0f, 0.0f, Hud::SCREEN_W, Hud::SCREEN_H), engine::Color(0.0f, 0.0f, 0.0f));
+        canvas.draw_rect(engine::Rect2(0.0f, 0.0f, Hud::SCREEN_W, Hud::SCREEN_H),
+                         engine::Color(0.0f, 0.0f, 0.0f));
     }
 };
 
@@ -28,9 +29,13 @@ Hud::Hud() : CanvasLayer("Hud", LAYER) {
     cover_->modulate.a = 1.0f;
 }
 
-void Hud::_enter_tree() { game().hud = this; }
+void Hud::_enter_tree() {
+    game().hud = this;
+}
 
-WorldMap* Hud::world_map() const { return dynamic_cast<WorldMap*>(map_.get()); }
+WorldMap* Hud::world_map() const {
+    return dynamic_cast<WorldMap*>(map_.get());
+}
 
 void Hud::set_map(WorldMap* new_map) {
     if (!new_map) return;
@@ -44,7 +49,9 @@ void Hud::set_map(engine::Node* map, bool outdoor) {
     map_outdoor_ = outdoor;
 }
 
-double Hud::fade_alpha() const { return cover_->modulate.a; }
+double Hud::fade_alpha() const {
+    return cover_->modulate.a;
+}
 
 void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
     // The running fade ends here; its caller's continuation may start a fade of its own.
@@ -62,16 +69,18 @@ void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
     engine::CanvasItem* cover = cover_;
     fade_done_ = std::move(done);
     fade_ = create_tween();
-    fade_->tween_property<float>([cover] { return cover->modulate.a; }, [cover](float a) { cover->modulate.a = a; },
-                                 target, duration);
+    fade_->tween_property<float>([cover] { return cover->modulate.a; },
+                                 [cover](float a) { cover->modulate.a = a; }, target, duration);
     fade_->tween_callback([this] {
         fade_.reset();
         if (auto finished = std::exchange(fade_done_, {})) finished();
     });
 }
 
-void Hud::show_dialog(const std::string& speaker, const std::string& text, std::vector<DialogOption> options) {
-    dialog_ = DialogRequest{.speaker = speaker, .text = text, .portrait = dialog_portrait, .options = std::move(options)};
+void Hud::show_dialog(const std::string& speaker, const std::string& text,
+                      std::vector<DialogOption> options) {
+    dialog_ = DialogRequest{
+        .speaker = speaker, .text = text, .portrait = dialog_portrait, .options = std::move(options)};
     game().sfx("talk");
 }
 
@@ -83,6 +92,8 @@ bool Hud::choose(size_t index) {
     return true;
 }
 
-void Hud::close_windows() { dialog_.reset(); }
+void Hud::close_windows() {
+    dialog_.reset();
+}
 
 }  // namespace lomavia

@@ -35,7 +35,7 @@ struct DialogRequest {
 };
 
 class Hud : public engine::CanvasLayer {
-public:
+  public:
     static constexpr int LAYER = 10;
     static constexpr float SCREEN_W = 1280.0f;
     static constexpr float SCREEN_H = 720.0f;
@@ -65,7 +65,8 @@ public:
 
     // The portrait of the next dialogue (empty for none).
     std::string dialog_portrait;
-    virtual void show_dialog(const std::string& speaker, const std::string& text, std::vector<DialogOption> options);
+    virtual void show_dialog(const std::string& speaker, const std::string& text,
+                             std::vector<DialogOption> options);
     const std::optional<DialogRequest>& dialog() const { return dialog_; }
     // Closes the box and runs the option's callback; false for no such option.
     bool choose(size_t index);
@@ -74,7 +75,7 @@ public:
 
     void _enter_tree() override;
 
-private:
+  private:
     engine::NodeRef<engine::Node> map_;
     bool map_outdoor_ = false;
     std::string map_name_text_;

@@ -10,7 +10,9 @@
 namespace lomavia {
 namespace {
 
-SaveRecord record(const char* text) { return SaveRecord::parse(text); }
+SaveRecord record(const char* text) {
+    return SaveRecord::parse(text);
+}
 
 std::unique_ptr<Player> loaded(const char* text) {
     auto hero = std::make_unique<Player>();
@@ -152,7 +154,8 @@ TEST(PlayerSave, OlderRecordsMigrate) {
 
     auto learned = loaded(R"({"mage_school": "ice", "progress": {"mage_schools": ["ice"]}})");
     EXPECT_EQ(learned->mage_school(), "ice");
-    auto unlearned = loaded(R"({"mage_school": "ice", "class_schools": {"archer": "ice", "warrior": "nope"}})");
+    auto unlearned =
+        loaded(R"({"mage_school": "ice", "class_schools": {"archer": "ice", "warrior": "nope"}})");
     EXPECT_EQ(unlearned->mage_school(), "fire");
     EXPECT_TRUE(unlearned->class_schools.empty());
 
@@ -228,8 +231,9 @@ TEST(PlayerSave, HandEditedValuesAreClampedOrDropped) {
 // value of every other kind: loading never fails and the hero stays usable.
 TEST(PlayerSave, AnyValueOfAnyKeyLoads) {
     const SaveRecord full = populated_hero()->to_save();
-    const SaveRecord junk[] = {SaveRecord("x"), SaveRecord(-1e300), SaveRecord(1e300), SaveRecord::array({1, "a"}),
-                               SaveRecord::object(), SaveRecord(nullptr), SaveRecord(true), SaveRecord(-7)};
+    const SaveRecord junk[] = {
+        SaveRecord("x"),      SaveRecord(-1e300),  SaveRecord(1e300), SaveRecord::array({1, "a"}),
+        SaveRecord::object(), SaveRecord(nullptr), SaveRecord(true),  SaveRecord(-7)};
     std::vector<std::vector<std::string>> paths;
     for (const auto& [key, value] : full.items()) {
         paths.push_back({key});

@@ -22,8 +22,9 @@ ItemRecord piece(ItemSlot slot, Stat stat, double value) {
 // talent and an achievement worth +10 attack and +5 % health.
 TEST(StatAssembly, LevelThirtyWarriorStatByStat) {
     Inventory inv;
-    for (ItemRecord item : {piece(ItemSlot::weapon, Stat::atk, 40), piece(ItemSlot::head, Stat::max_hp, 200),
-                            piece(ItemSlot::chest, Stat::def, 30), piece(ItemSlot::ring, Stat::crit_chance, 2)})
+    for (ItemRecord item :
+         {piece(ItemSlot::weapon, Stat::atk, 40), piece(ItemSlot::head, Stat::max_hp, 200),
+          piece(ItemSlot::chest, Stat::def, 30), piece(ItemSlot::ring, Stat::crit_chance, 2)})
         inv.equipped[static_cast<size_t>(item.slot)] = item;
     const std::map<std::string, int, std::less<>> talents = {{"cuong_luc", 2}, {"no_such_talent", 5}};
     StatSources src{.class_id = "warrior", .level = 30, .advancement = 2, .peerless = true};
@@ -54,16 +55,21 @@ TEST(StatAssembly, OrderOfPasses) {
         Stat stat;
         double expected;
     } cases[] = {
-        {"flat before advancement, percent after", {.class_id = "warrior", .advancement = 1,
-                                                    .gear = {{"atk", 20}}, .food = {{"atk_pct", 10}}},
-         Stat::atk, 164.45},
+        {"flat before advancement, percent after",
+         {.class_id = "warrior", .advancement = 1, .gear = {{"atk", 20}}, .food = {{"atk_pct", 10}}},
+         Stat::atk,
+         164.45},
         {"level 11 growth", {.class_id = "warrior", .level = 11}, Stat::max_hp, 1920},
         {"level 11 attack", {.class_id = "warrior", .level = 11}, Stat::atk, 187},
         {"advancement 2", {.class_id = "warrior", .level = 11, .advancement = 2}, Stat::max_hp, 2496},
-        {"percent after advancement 10", {.class_id = "warrior", .advancement = 10, .gear = {{"atk_pct", 100}}},
-         Stat::atk, 110 * 2.5 * 2},
-        {"damage reduction adds", {.class_id = "warrior", .gear = {{"damage_reduction_pct", 5}}},
-         Stat::damage_reduction_pct, 5},
+        {"percent after advancement 10",
+         {.class_id = "warrior", .advancement = 10, .gear = {{"atk_pct", 100}}},
+         Stat::atk,
+         110 * 2.5 * 2},
+        {"damage reduction adds",
+         {.class_id = "warrior", .gear = {{"damage_reduction_pct", 5}}},
+         Stat::damage_reduction_pct,
+         5},
         {"bestiary mastery", {.class_id = "warrior", .bestiary_mastered = 10}, Stat::atk, 110 * 1.03},
         {"unknown class is the archer", {.class_id = "bard"}, Stat::atk, 105},
     };
@@ -71,8 +77,9 @@ TEST(StatAssembly, OrderOfPasses) {
 
     const std::map<std::string, int64_t, std::less<>> attrs = {{"max_hp", 10}, {"not_a_stat", 3}};
     StatSources with_attrs{.class_id = "warrior", .level = 20, .attributes = &attrs};
-    EXPECT_NEAR(StatAssembly::build(with_attrs)[Stat::max_hp] - HeroClasses::base_stats("warrior", 20)[Stat::max_hp],
-                1284, 1e-6);
+    EXPECT_NEAR(
+        StatAssembly::build(with_attrs)[Stat::max_hp] - HeroClasses::base_stats("warrior", 20)[Stat::max_hp],
+        1284, 1e-6);
 }
 
 TEST(StatAssembly, CombatPowerOfFreshHeroes) {

@@ -18,7 +18,7 @@ using test::Log;
 
 // A HUD that writes its map, fade and window calls into the shared log.
 class LoggingHud : public Hud {
-public:
+  public:
     explicit LoggingHud(Log* log) : log_(log) {}
     void set_map(WorldMap* map) override {
         log_->push_back("hud.set_map:" + (map ? map->map_id : std::string("-")));
@@ -33,17 +33,17 @@ public:
         Hud::close_windows();
     }
 
-private:
+  private:
     Log* log_;
 };
 
 class MortalHero : public Player {
-public:
+  public:
     void set_dead(bool dead) { dead_ = dead; }
 };
 
 class MainSceneTest : public test::GameFixture {
-protected:
+  protected:
     Log calls;
     std::vector<std::string> enemies;
     std::vector<std::string> npcs;
@@ -88,7 +88,9 @@ protected:
     SaveRecord saved() { return game->read_slot(1); }
 };
 
-bool has(const Log& log, const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); }
+bool has(const Log& log, const std::string& line) {
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
 
 TEST_F(MainSceneTest, StartBuildsTheSavedMapThenAppliesTheSaveAndFadesIn) {
     start(true);
@@ -101,8 +103,8 @@ TEST_F(MainSceneTest, StartBuildsTheSavedMapThenAppliesTheSaveAndFadesIn) {
     write_save(record);
     open_scene();
 
-    const Log expected = {"load_game",          "player",    "build:forest", "apply_save", "hud.set_map:forest",
-                          "hud",                "director",  "away_offer",   "daily",      "hud.fade_to:0/0.60",
+    const Log expected = {"load_game", "player",   "build:forest", "apply_save", "hud.set_map:forest",
+                          "hud",       "director", "away_offer",   "daily",      "hud.fade_to:0/0.60",
                           "fade_in"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(game->player.get(), scene->player());
@@ -130,7 +132,8 @@ TEST_F(MainSceneTest, StartBuildsTheSavedMapThenAppliesTheSaveAndFadesIn) {
     ASSERT_TRUE(scene->hud()->dialog().has_value());
     EXPECT_EQ(scene->hud()->dialog()->speaker, "Quà Vắng Mặt");
     EXPECT_EQ(scene->hud()->dialog()->text,
-              "Bạn đã vắng mặt 2h 00m. Trong lúc đó nhân vật vẫn luyện tập:\n\n+426 EXP   •   +1000 vàng   •   +4 Đá "
+              "Bạn đã vắng mặt 2h 00m. Trong lúc đó nhân vật vẫn luyện tập:\n\n+426 EXP   •   +1000 vàng   • "
+              "  +4 Đá "
               "Cường Hóa");
     ASSERT_EQ(scene->hud()->dialog()->options.size(), 1u);
     EXPECT_EQ(scene->hud()->dialog()->options[0].label, "Nhận thưởng");
@@ -219,8 +222,9 @@ TEST_F(MainSceneTest, MapChangeRunsBehindTheFadeAndIgnoresASecondRequest) {
     game->change_map("forest", "");  // dropped, not queued
     EXPECT_TRUE(scene->loading());
     frames(60);
-    const Log expected = {"change:meadow",       "hud.fade_to:1/0.25", "build:meadow",       "hud.set_map:meadow",
-                          "hud.close_windows",   "saved",              "hud.fade_to:0/0.35", "change_done"};
+    const Log expected = {"change:meadow",      "hud.fade_to:1/0.25", "build:meadow",
+                          "hud.set_map:meadow", "hud.close_windows",  "saved",
+                          "hud.fade_to:0/0.35", "change_done"};
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(scene->loading());
     EXPECT_EQ(game->current_map, "meadow");
@@ -271,7 +275,9 @@ TEST_F(MainSceneTest, TreasureRunnerOnlyOnMapsWithALevelRange) {
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "Có tiếng leng keng... một Gấu Mèo Kho Báu đang lang thang trong vùng này!"),
               messages.end());
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Khám phá vùng mới: " + MapDB::get_def("meadow").name), 1);
+    EXPECT_EQ(
+        std::count(messages.begin(), messages.end(), "Khám phá vùng mới: " + MapDB::get_def("meadow").name),
+        1);
 }
 
 TEST_F(MainSceneTest, ChallengeRegistersTheInstanceAndASaveThereRecordsTheVillage) {
@@ -366,7 +372,8 @@ TEST_F(MainSceneTest, WorldBossWaitsOnItsMapAndLeavesWhenTimeRunsOut) {
     EXPECT_EQ(record.level, hero().level + 2);
     enemies.clear();
     frames(5);
-    EXPECT_TRUE(std::find(enemies.begin(), enemies.end(), record.type) == enemies.end());  // not on its map yet
+    EXPECT_TRUE(std::find(enemies.begin(), enemies.end(), record.type) ==
+                enemies.end());  // not on its map yet
     game->change_map("meadow", "");
     frames(60);
     EXPECT_EQ(std::count(enemies.begin(), enemies.end(), record.type), 1);
@@ -390,11 +397,8 @@ TEST(AwayReward, HoursExperienceGoldAndStones) {
         int64_t gold;
         int64_t stones;
     } cases[] = {
-        {10, 300, 300.0 / 3600, 42, 0},
-        {10, 7200, 2.0, 1000, 4},
-        {10, 3600 + 29 * 60, 89.0 / 60, 742, 2},
-        {10, 30 * 3600, 12.0, 6000, 24},
-        {1, -50, 0.0, 0, 0},
+        {10, 300, 300.0 / 3600, 42, 0},  {10, 7200, 2.0, 1000, 4}, {10, 3600 + 29 * 60, 89.0 / 60, 742, 2},
+        {10, 30 * 3600, 12.0, 6000, 24}, {1, -50, 0.0, 0, 0},
     };
     for (const Case& c : cases) {
         const AwayReward r = MainScene::away_reward(c.level, c.seconds);

@@ -19,7 +19,9 @@ ItemRecord piece(ItemSlot slot, int rarity, double atk) {
     return item;
 }
 
-void wear(Inventory& inv, ItemRecord item) { inv.equipped[static_cast<size_t>(item.slot)] = std::move(item); }
+void wear(Inventory& inv, ItemRecord item) {
+    inv.equipped[static_cast<size_t>(item.slot)] = std::move(item);
+}
 
 TEST(InventoryLoad, UpgradesOldItemsAndDropsWhatNoSlotTakes) {
     const json saved = json::parse(R"({
@@ -70,7 +72,7 @@ TEST(InventoryLoad, SaveRoundTripKeepsBagAndSlots) {
 
 TEST(InventoryBonus, FullSetMultipliesOnlyAtTenPieces) {
     // Ten armour slots besides the weapon (and off-hand for a warrior).
-    const ItemSlot slots[] = {ItemSlot::head,     ItemSlot::shoulders, ItemSlot::chest, ItemSlot::gloves,
+    const ItemSlot slots[] = {ItemSlot::head,     ItemSlot::shoulders, ItemSlot::chest,    ItemSlot::gloves,
                               ItemSlot::boots,    ItemSlot::weapon,    ItemSlot::off_hand, ItemSlot::tiara,
                               ItemSlot::necklace, ItemSlot::ring};
     for (int pieces : {9, 10}) {

@@ -42,7 +42,7 @@ TEST(QuestLogLoad, ReadsFieldsAndFinishesPastTheChain) {
 }
 
 class DailyClock : public ::testing::Test {
-protected:
+  protected:
     // 2026-03-10 12:00 local time, seven hours ahead of UTC.
     engine::FakeClock clock{1773144000.0 - 7 * 3600, 7 * 3600};
     void SetUp() override { engine::set_global_clock(&clock); }
