@@ -51,7 +51,26 @@ void ChibiVisual::_ready() {
     if (sprite_frames) set_up_sheet();
 }
 
+namespace {
+
+// Marks for a set that came without them (handed over as bare animations):
+// character sheets have attack animations per facing, side and big sheets
+// no facings at all, and big sheets tall frames.
+void infer_marks(engine::SpriteFrames& set) {
+    if (set.has_animation("attack_down")) {
+        set.tags.insert("char");
+        return;
+    }
+    if (set.has_animation("idle_down") || set.has_animation("walk_down")) return;
+    const engine::Animation* idle = set.get_animation("idle");
+    const bool tall = idle && !idle->frames.empty() && idle->frames.front().region.size.y > 32.0f;
+    set.tags.insert(tall ? "big" : "side");
+}
+
+}  // namespace
+
 void ChibiVisual::set_up_sheet() {
+    if (sprite_frames->tags.empty()) infer_marks(*sprite_frames);
     side_view_ = sprite_frames->tags.count("side") > 0 || sprite_frames->tags.count("big") > 0;
     sheet_scale_ = sheet_scale_for(*sprite_frames, size);
     auto sprite = std::make_unique<engine::AnimatedSprite>("Sheet");

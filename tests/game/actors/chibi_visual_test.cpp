@@ -97,6 +97,19 @@ TEST_F(SheetFigure, WindupWithoutAttackAnimationSquashesAndReddens) {
     EXPECT_EQ(v->sprite()->modulate, v->tint);
 }
 
+TEST_F(SheetFigure, BareSetsGetTheirMarksFromTheirAnimations) {
+    auto big = std::make_shared<engine::SpriteFrames>();
+    big->add_frame("idle", nullptr, engine::Rect2(0, 0, 62, 62));
+    big->add_frame("walk", nullptr, engine::Rect2(0, 0, 62, 62));
+    EXPECT_FLOAT_EQ(add(big, 2.0f)->sheet_scale(), 1.0f);
+    EXPECT_FLOAT_EQ(add(make_set({"walk", "idle"}), 2.0f)->sheet_scale(), 3.0f);
+    EXPECT_TRUE(add(make_set({"walk", "idle"}), 2.0f)->side_view());
+    auto chars = char_set();
+    chars->tags.clear();
+    EXPECT_FLOAT_EQ(add(chars)->sheet_scale(), 1.5f);
+    EXPECT_FALSE(add(make_set({"walk_down", "idle_down"}))->side_view());
+}
+
 TEST_F(SheetFigure, DeadSheetShowsIdleSquashedFlat) {
     ChibiVisual* v = add(make_set({"walk", "idle"}, {"side"}), 2.0f);
     v->dead = true;
