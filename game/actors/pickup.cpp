@@ -16,6 +16,7 @@
 #include "game/data/skill_db.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/systems/inventory.hpp"
+#include "game/world/chest.hpp"
 
 namespace lomavia {
 
@@ -65,6 +66,15 @@ void Pickup::drop(Vector2 at, std::string_view drop_kind, int64_t drop_amount) {
 
 void Pickup::drop_item(Vector2 at, const ItemRecord& item) {
     _spawn(at, "item", 1, PickupPayload{.item = item});
+}
+
+void Pickup::drop_chest_loot(Vector2 at, const ChestLoot& loot) {
+    if (loot.gold > 0) drop(at, "gold", loot.gold);
+    if (loot.enhance_stones > 0) drop(at, "enhance_stone", loot.enhance_stones);
+    if (loot.health_potion) drop(at, "potion_hp", 1);
+    if (!loot.gem.empty()) _spawn(at, "gem", 1, PickupPayload{.gem = loot.gem});
+    if (loot.soul_stones > 0) drop(at, "soul_stone", loot.soul_stones);
+    if (loot.item) drop_item(at, *loot.item);
 }
 
 Pickup* Pickup::_spawn(Vector2 at, std::string_view drop_kind, int64_t drop_amount, PickupPayload drop) {

@@ -20,6 +20,7 @@
 namespace lomavia {
 
 class Player;
+struct ChestLoot;
 
 // The contents beyond kind and amount: the item of an "item", the gem id of
 // a "gem", the school of a "tome".
@@ -54,6 +55,9 @@ class Pickup : public engine::CanvasItem {
     // One pickup with a payload; nullptr while no map exists.
     static Pickup* _spawn(engine::Vector2 at, std::string_view drop_kind, int64_t drop_amount,
                           PickupPayload drop = {});
+    // An opened chest's loot as pickups: gold, stones, the potion, then a big
+    // chest's gem, soul stones and item. Made for Chest::set_drop_handler.
+    static void drop_chest_loot(engine::Vector2 at, const ChestLoot& loot);
     // The coins a gold amount splits into (one entry below 12).
     static std::vector<int64_t> split_gold(int64_t amount);
 

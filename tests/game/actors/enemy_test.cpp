@@ -11,9 +11,11 @@
 
 #include "engine/core/scripted_rng.hpp"
 #include "game/actors/chibi_visual.hpp"
+#include "game/actors/enemy_bar.hpp"
 #include "game/actors/enemy_loot.hpp"
 #include "game/actors/pickup.hpp"
 #include "game/combat/enemy_projectile.hpp"
+#include "game/combat/hazard_zone.hpp"
 #include "game/combat/hero_combat_hooks.hpp"
 #include "game/data/enemy_types.hpp"
 #include "tests/game/core/game_fixture.hpp"
@@ -344,6 +346,62 @@ TEST_F(EnemyTest, VolleySpreadsBoltsEvenlyOverTheArcOrCircle) {
         e->queue_free();
         steps(1);
     }
+}
+
+TEST_F(EnemyTest, ZonesFallOnTheHeroOneAfterAnother) {
+    Enemy* e = spawn("wolf", {0, 0});
+    e->data.attacks = {AttackKind::zones};
+    e->data.zone_count = 4;
+    e->data.cast_range = 200.0;
+    hero->position = {90.0f, 0.0f};
+    steps(static_cast<int>(e->data.windup * 60) + 3);
+    std::vector<HazardZone*> zones;
+    for (engine::Node* c : fx->get_children())
+        if (auto* z = dynamic_cast<HazardZone*>(c)) zones.push_back(z);
+    ASSERT_EQ(zones.size(), 4u);
+    EXPECT_EQ(zones[0]->position, hero->position);
+    EXPECT_NEAR(zones[3]->delay, e->data.zone_delay_or_default() + 0.45, 1e-9);
+    const double reach = e->data.zone_radius_or_default() * 2.2;
+    for (HazardZone* z : zones) EXPECT_LE(std::abs(z->position.x - hero->position.x), reach + 1e-3);
+}
+
+TEST_F(EnemyTest, ChargeIgnoresKnockbackAndAStunStopsIt) {
+    Enemy* boar = spawn("boar", {0, 0});
+    ASSERT_EQ(boar->next_attack(), AttackKind::charge);
+    hero->position = {80.0f, 0.0f};
+    for (int i = 0; i < 120 && boar->state() != Enemy::State::CHARGE; ++i) steps(1);
+    ASSERT_EQ(boar->state(), Enemy::State::CHARGE);
+    boar->take_hit(HitResult{.damage = 1}, {0.0f, 300.0f}, {}, Element::none);
+    EXPECT_EQ(boar->knockback_velocity(), Vector2(0, 0));
+    steps(2);
+    EXPECT_GT(boar->position.x, 0.0f);
+    hit(boar, 1.0, HitExtra{.stun = 0.5});
+    EXPECT_EQ(boar->state(), Enemy::State::CHASE);
+    const Vector2 stopped = boar->position;
+    steps(10);
+    EXPECT_EQ(boar->position, stopped);
+}
+
+TEST_F(EnemyTest, HealthBarShowsForHurtTargetedAndBossEnemies) {
+    Enemy* calm = spawn("wolf", {0, 0});
+    Enemy* hurt = spawn("wolf", {0, 0});
+    Enemy* targeted = spawn("wolf", {0, 0});
+    Enemy* boss = spawn("boss_wolf", {0, 0});
+    Enemy* dead = spawn("boss_wolf", {0, 0});
+    hit(hurt, 5.0);
+    hero->target = targeted;
+    hit(dead, 1e9);
+    auto bar = [](Enemy* e) {
+        for (engine::Node* c : e->get_children())
+            if (auto* b = dynamic_cast<EnemyBar*>(c)) return b;
+        return static_cast<EnemyBar*>(nullptr);
+    };
+    EXPECT_FALSE(bar(calm)->shows_bar());
+    EXPECT_TRUE(bar(hurt)->shows_bar());
+    EXPECT_TRUE(bar(targeted)->shows_bar());
+    EXPECT_TRUE(bar(targeted)->targeted());
+    EXPECT_TRUE(bar(boss)->shows_bar());
+    EXPECT_FALSE(bar(dead)->shows_bar());
 }
 
 TEST_F(EnemyTest, SummonRaisesAggressiveMinionsUpToTheLimit) {

@@ -8,6 +8,7 @@
 #include "game/data/item_db.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/systems/inventory.hpp"
+#include "game/world/chest.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
 namespace lomavia {
@@ -161,6 +162,29 @@ TEST_F(PickupTest, EachKindGivesItsContents) {
     ASSERT_TRUE(hero->materials.tomes);
     EXPECT_EQ(HeroMaterials::count_in(*hero->materials.tomes, "ice"), 1);
     EXPECT_NE(std::find(popups.begin(), popups.end(), "+40 vàng"), popups.end());
+}
+
+TEST_F(PickupTest, GoldTakesTheGuildMultiplierWhenCollectedNotWhenDropped) {
+    hero->companions->guild = GuildRecord{.name = "Phong Vân Các", .buffs = {0, 0, 0, 2}};  // gold +10 %
+    Pickup::drop({0, 0}, "gold", 11);
+    auto* coin = static_cast<Pickup*>(fx->get_child(0));
+    EXPECT_EQ(coin->amount, 11);
+    coin->set_toss({}, 0.0);
+    const int64_t before = hero->gold;
+    frames(30);
+    EXPECT_EQ(hero->gold - before, 12);  // round(12.1)
+    EXPECT_EQ(popups.back(), "+12 vàng");
+}
+
+TEST_F(PickupTest, ChestLootBecomesPickups) {
+    ChestLoot loot{.gold = 30, .enhance_stones = 2, .health_potion = true, .gem = "topaz_3", .soul_stones = 5,
+                   .item = item_of(2)};
+    Pickup::drop_chest_loot({0, 0}, loot);
+    std::vector<std::string> kinds;
+    for (engine::Node* n : fx->get_children()) kinds.push_back(static_cast<Pickup*>(n)->kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"gold", "gold", "enhance_stone", "potion_hp", "gem", "soul_stone",
+                                               "item"}));
+    EXPECT_EQ(static_cast<Pickup*>(fx->get_child(4))->payload.gem, "topaz_3");
 }
 
 TEST_F(PickupTest, LootFilterLeavesLowItemsButNotGold) {
