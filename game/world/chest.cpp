@@ -6,6 +6,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture_cache.hpp"
+#include "game/actors/pickup.hpp"
 #include "game/actors/player.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
@@ -19,7 +20,7 @@ namespace lomavia {
 namespace {
 
 Chest::DropHandler& drop_handler() {
-    static Chest::DropHandler handler;
+    static Chest::DropHandler handler = Pickup::drop_chest_loot;
     return handler;
 }
 
@@ -122,7 +123,7 @@ void Chest::open(Player& hero) {
                     engine::Color(1.0f, 0.9f, 0.5f));
     const engine::Vector2 drop_point = here + engine::Vector2(0.0f, -4.0f);
     const ChestLoot loot = roll_loot(level, big, hero.class_id);
-    if (game().fx_layer.get() && drop_handler()) drop_handler()(drop_point, loot);
+    if (game().fx_layer.get()) drop_handler()(drop_point, loot);
     if (big) announce(drop_point);
     hero.progress.stats.chests = hero.progress.stats.chests.value_or(0) + 1;
     add_chest_season_xp(hero);

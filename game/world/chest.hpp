@@ -56,8 +56,8 @@ class Chest : public engine::CanvasItem {
     // The loot of a chest of that level for a hero of that class.
     static ChestLoot roll_loot(int level, bool big, std::string_view class_id);
 
-    // Where opened chests hand their loot to the pickups on the map (set by
-    // whoever makes pickups); nothing is dropped while it is empty.
+    // Where opened chests hand their loot: the pickups on the map's effects
+    // layer unless a test puts its own (an empty handler restores them).
     using DropHandler = std::function<void(engine::Vector2 at, const ChestLoot& loot)>;
     static void set_drop_handler(DropHandler handler);
 
