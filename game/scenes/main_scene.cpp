@@ -6,6 +6,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/math_util.hpp"
 #include "engine/core/rng.hpp"
+#include "engine/core/scene_tree.hpp"
 #include "engine/core/text_format.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
@@ -18,6 +19,7 @@
 #include "game/systems/companion_state.hpp"
 #include "game/systems/daily_state.hpp"
 #include "game/ui/hud.hpp"
+#include "game/world/chest.hpp"
 #include "game/world/world_map.hpp"
 
 namespace lomavia {
@@ -78,6 +80,7 @@ void MainScene::_ready() {
     Player& hero = *player_.get();
     hero.apply_save(record);
     step("apply_save");
+    close_chests_opened_today(hero);
     hero.is_admin = g.account() && g.account()->is_admin();
     if (record.empty() && !g.new_game_class.empty()) {
         hero.hero_name = g.new_game_name;
@@ -114,6 +117,18 @@ void MainScene::_ready() {
     grant_login_reward();
     hud_.get()->fade_to(0.0, START_FADE);
     step("fade_in");
+}
+
+// The first map's chests were placed before the save was applied; those the
+// loaded record shows opened today must not give their loot a second time.
+void MainScene::close_chests_opened_today(const Player& hero) {
+    const std::string today = Chest::today();
+    for (engine::Node* node : get_tree()->get_nodes_in_group("chests")) {
+        auto* chest = dynamic_cast<Chest*>(node);
+        if (!chest || chest->opened || !Chest::is_opened(hero.progress, chest->chest_id, today)) continue;
+        chest->opened = true;
+        chest->queue_redraw();
+    }
 }
 
 void MainScene::offer_away_reward(const SaveRecord& record) {

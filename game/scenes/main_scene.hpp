@@ -89,6 +89,7 @@ class MainScene : public engine::PhysicsSpace {
     void spawn_actors(WorldMap& map);
     void maybe_spawn_treasure_runner(WorldMap& map);
     void place_hero(WorldMap& map, const std::string& portal_id);
+    void close_chests_opened_today(const Player& hero);
     void offer_away_reward(const SaveRecord& record);
     void grant_login_reward();
     void step(std::string_view name);

@@ -8,6 +8,7 @@
 #include "game/data/map_db.hpp"
 #include "game/systems/daily_state.hpp"
 #include "game/ui/hud.hpp"
+#include "game/world/chest.hpp"
 #include "game/world/world_map.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
@@ -170,6 +171,30 @@ TEST_F(MainSceneTest, AwayOfferFollowsTheTimeAway) {
             EXPECT_TRUE(dialog->text.starts_with(c.opening)) << dialog->text;
         }
     }
+}
+
+TEST_F(MainSceneTest, ChestsOpenedTodayStayOpenOnTheFirstMap) {
+    start(true);
+    std::vector<std::string> ids;
+    {
+        WorldMap probe;
+        probe.build("meadow");
+        for (const ChestSpot& spot : probe.chest_spots) ids.push_back(spot.id);
+    }
+    ASSERT_GE(ids.size(), 2u);
+    SaveRecord record = SaveRecord::object();
+    record["level"] = 4;
+    record["map"] = "meadow";
+    record["progress"] = {{"chests", {{"date", Chest::today()}, {"opened", {ids[0]}}}}};
+    write_save(record);
+    open_scene();
+    std::map<std::string, bool> opened;
+    for (engine::Node* node : tree->get_nodes_in_group("chests")) {
+        auto* chest = static_cast<Chest*>(node);
+        opened[chest->chest_id] = chest->opened;
+    }
+    EXPECT_TRUE(opened.at(ids[0]));
+    EXPECT_FALSE(opened.at(ids[1]));
 }
 
 TEST_F(MainSceneTest, NewHeroTakesTheTitleScreensNameAndClass) {
