@@ -8,6 +8,7 @@
 #include "engine/core/json.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/game.hpp"
+#include "game/data/class_advancement.hpp"
 #include "game/data/map_db.hpp"
 #include "game/data/skill_db.hpp"
 #include "game/data/stat_defs.hpp"
@@ -117,7 +118,9 @@ void Player::apply_save(const SaveRecord& saved) {
 
     inventory->load_save(member_or_empty(record, "inventory"));
     quests->load_save(member_or_empty(record, "quests"));
-    advancement = static_cast<int>(std::clamp<int64_t>(Json::get_int(record, "advancement", 0), 0, 10));
+    advancement = static_cast<int>(
+        std::clamp<int64_t>(Json::get_int(record, "advancement", 0), 0, ClassAdvancement::MAX_ADVANCEMENT));
+    level = std::min(level, ClassAdvancement::level_cap(advancement));  // no level beyond what play can reach
     companions->load_save(member_or_empty(record, "companions"));
 
     const json& saved_progress = member_or_empty(record, "progress");

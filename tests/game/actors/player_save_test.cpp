@@ -159,6 +159,9 @@ TEST(PlayerSave, OlderRecordsMigrate) {
     EXPECT_EQ(unlearned->mage_school(), "fire");
     EXPECT_TRUE(unlearned->class_schools.empty());
 
+    auto beyond_cap = loaded(R"({"level": 500, "advancement": 1})");
+    EXPECT_EQ(beyond_cap->level, 60);
+
     auto tutorial_done = loaded(R"({"level": 5})");
     EXPECT_EQ(tutorial_done->progress.tutorial, 99);
     auto tutorial_new = loaded(R"({"level": 2})");
