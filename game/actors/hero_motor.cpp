@@ -7,6 +7,7 @@
 
 #include "engine/core/rng.hpp"
 #include "engine/core/scene_tree.hpp"
+#include "engine/core/text_format.hpp"
 #include "engine/render/animated_sprite.hpp"
 #include "engine/render/camera_2d.hpp"
 #include "engine/render/cpu_particles.hpp"
@@ -20,6 +21,7 @@
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/class_advancement.hpp"
+#include "game/data/fishing_db.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/item_db.hpp"
 #include "game/data/mount_db.hpp"
@@ -272,6 +274,7 @@ void HeroMotor::apply_look() {
 // ---- per frame ----------------------------------------------------------------------
 
 void HeroMotor::frame_step(double delta) {
+    if (Player* h = hero()) tick_frame_records(*h, delta);
     if (hooks.frame_tick) hooks.frame_tick(delta);
     engine::Camera2D* cam = camera_.get();
     if (!cam) return;
@@ -280,6 +283,20 @@ void HeroMotor::frame_step(double delta) {
     const float y = static_cast<float>(rng.randf_range(-1.0, 1.0));
     cam->offset = Vector2(x, y) * shake_strength;
     shake_strength = std::max(0.0f, shake_strength - SHAKE_DECAY * static_cast<float>(delta));
+}
+
+// The dish runs out, and play time counts while the hero lives.
+void HeroMotor::tick_frame_records(Player& h, double delta) {
+    if (h.food) {
+        h.food->time_left -= delta;
+        if (h.food->time_left <= 0.0) {
+            const DishRecord* dish = FishingDB::dish(h.food->id);
+            h.food.reset();
+            if (dish) game().message(engine::format("Hiệu quả món %s đã hết.", {std::string(dish->name)}));
+            h.recalc_stats(false);
+        }
+    }
+    if (h.is_alive()) h.progress.stats.play_time = h.progress.stats.play_time.value_or(0.0) + delta;
 }
 
 // ---- fixed rate ---------------------------------------------------------------------

@@ -145,6 +145,7 @@ class HeroMotor : public engine::Node {
 
   private:
     void make_scene_parts(Player& hero);
+    void tick_frame_records(Player& hero, double delta);
     void tick_timers(Player& hero, double step);
     bool handle_actions(Player& hero, engine::Vector2 move);
     void switch_class(Player& hero);

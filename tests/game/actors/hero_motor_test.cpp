@@ -259,6 +259,17 @@ TEST_F(HeroMotorTest, SwitchClassCyclesThePlayableClassesAndWraps) {
     EXPECT_EQ(hero->class_id, "archer");
 }
 
+TEST_F(HeroMotorTest, DishRunsOutAndPlayTimeCountsOnlyWhileAlive) {
+    std::vector<std::string> messages;
+    game().message_posted.connect(popups_token, [&](const std::string& text) { messages.push_back(text); });
+    hero->food = FoodState{"grilled", 0.5};
+    run(1.0);
+    EXPECT_FALSE(hero->food.has_value());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("đã hết"), std::string::npos);
+    EXPECT_NEAR(hero->progress.stats.play_time.value_or(0.0), 1.0, 0.02);
+}
+
 TEST_F(HeroMotorTest, RegenerationWaitsThreeSecondsAfterCombat) {
     hero->hp = 1.0;
     motor->mark_combat();
