@@ -7,6 +7,7 @@
 
 #include "engine/core/json.hpp"
 #include "game/actors/player.hpp"
+#include "game/core/account.hpp"
 #include "game/core/game.hpp"
 #include "game/data/class_advancement.hpp"
 #include "game/data/map_db.hpp"
@@ -128,7 +129,7 @@ void Player::apply_save(const SaveRecord& saved) {
     const HeroMaterials saved_materials = HeroMaterials::from_save(member_or_empty(record, "materials"));
 
     hero_name = Json::get_text(record, "hero_name", "");
-    is_admin = false;  // the account decides, never the file
+    is_admin = game().account() && game().account()->is_admin();  // the account decides, never the file
     online_id = Json::get_text(record, "online_id", "");
     save_tampered =
         Json::get_bool(record, "save_tampered", false) || Json::get_text(record, "_sig_state", "") == "bad";
