@@ -10,6 +10,8 @@
 #include <numbers>
 
 #include "engine/core/scripted_rng.hpp"
+#include "engine/physics/physics_space.hpp"
+#include "engine/physics/static_body.hpp"
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/enemy_bar.hpp"
 #include "game/actors/enemy_loot.hpp"
@@ -270,6 +272,23 @@ TEST_F(EnemyTest, TreasureRunnerFleesNearTheHeroAndEscapesWithoutAKill) {
     EXPECT_EQ(pickups_of("gold"), 0);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), EnemyTypes::get_data("treasure_racoon").name + " đã đào hang trốn mất!");
+}
+
+TEST_F(EnemyTest, WallsAndOtherEnemiesBlockItsWay) {
+    // A map of its own: a wall on the world layer between the wolf and the hero.
+    auto* space = tree->root()->add_child(std::make_unique<engine::PhysicsSpace>());
+    auto* wall = space->add_child(std::make_unique<engine::StaticBody>("Wall"));
+    wall->add_rects({engine::Rect2(30.0f, -100.0f, 10.0f, 200.0f)});
+    auto* map_actors = space->add_child(std::make_unique<engine::CanvasItem>("Actors"));
+    rng.push_f(0.9).push_f(0.9);
+    Enemy* walled = map_actors->add_child(Enemy::create("wolf", {0, 0}, 0, 1.0));
+    Enemy* follower = map_actors->add_child(Enemy::create("wolf", {-12, 0}, 0, 1.0));
+    walled->always_aggro = true;
+    follower->always_aggro = true;
+    hero->position = {80.0f, 0.0f};
+    steps(120);
+    EXPECT_LT(walled->position.x, 30.0f);
+    EXPECT_LT(follower->position.x, walled->position.x - 4.0f);  // enemies do not overlap
 }
 
 // ---- attacks ---------------------------------------------------------------------
