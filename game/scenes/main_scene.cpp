@@ -60,22 +60,33 @@ AwayReward MainScene::away_reward(int level, double seconds) {
 }
 
 void MainScene::_ready() {
-    Game& g = game();
     engine::global_rng().set_seed(static_cast<uint64_t>(engine::global_clock().unix_time() * 1000.0) ^
                                   static_cast<uint64_t>(engine::global_clock().monotonic_ms()));
-    const SaveRecord record = g.load_game();
+    const SaveRecord record = game().load_game();
     step("load_game");
+    start_hero(record);
+    start_interface();
+    game().message(
+        engine::format("Chào mừng tới %s! Nhấn F1 để xem điều khiển, Esc để mở menu.", {Game::GAME_TITLE}));
+    offer_away_reward(record);
+    grant_login_reward();
+    hud_.get()->fade_to(0.0, START_FADE);
+    step("fade_in");
+}
 
+std::string MainScene::saved_map(const SaveRecord& record) {
+    const bool has_map = record.is_object() && record.contains("map") && record["map"].is_string();
+    const std::string id = has_map ? record["map"].get<std::string>() : std::string(MapDB::FALLBACK_ID);
+    return MapDB::has(id) ? id : std::string(MapDB::FALLBACK_ID);
+}
+
+void MainScene::start_hero(const SaveRecord& record) {
+    Game& g = game();
     hero_between_maps_ = parts_.player();
     player_ = hero_between_maps_.get();
     g.player = player_.get();
     step("player");
-
-    std::string map_id = record.is_object() && record.contains("map") && record["map"].is_string()
-                             ? record["map"].get<std::string>()
-                             : std::string(MapDB::FALLBACK_ID);
-    if (!MapDB::has(map_id)) map_id = MapDB::FALLBACK_ID;
-    build_map(map_id, "");
+    build_map(saved_map(record), "");
 
     Player& hero = *player_.get();
     hero.apply_save(record);
@@ -88,9 +99,12 @@ void MainScene::_ready() {
         hero.recalc_stats(true);
         step("new_hero");
     }
+}
 
+void MainScene::start_interface() {
+    Game& g = game();
     auto hud = parts_.hud();
-    hud->player = &hero;
+    hud->player = player_.get();
     hud_ = add_child(std::move(hud));
     hud_.get()->set_map(map_.get());
     step("hud");
@@ -110,13 +124,6 @@ void MainScene::_ready() {
     g.map_change_requested.connect(
         this, [this](const std::string& id, const std::string& portal) { change_map(id, portal); });
     g.challenge_requested.connect(this, [this](const RunRecord& run) { start_challenge(run); });
-
-    g.message(
-        engine::format("Chào mừng tới %s! Nhấn F1 để xem điều khiển, Esc để mở menu.", {Game::GAME_TITLE}));
-    offer_away_reward(record);
-    grant_login_reward();
-    hud_.get()->fade_to(0.0, START_FADE);
-    step("fade_in");
 }
 
 // The first map's chests were placed before the save was applied; those the
@@ -136,30 +143,33 @@ void MainScene::offer_away_reward(const SaveRecord& record) {
     const double away = engine::global_clock().unix_time() - record["saved_at"].get<double>();
     if (!(away >= AWAY_MIN_SECONDS)) return;
     const AwayReward reward = away_reward(player_.get()->level, away);
-    const int whole_minutes = static_cast<int>(std::min(away, AWAY_CAP_SECONDS) / 60.0);
+    const int minutes = static_cast<int>(std::min(away, AWAY_CAP_SECONDS) / 60.0);
     const std::string text = engine::format(
-        "Bạn đã vắng mặt %dh %02dm%s. Trong lúc đó nhân vật vẫn luyện tập:\n\n+%d EXP   •   +%d vàng   •   "
-        "+%d Đá "
-        "Cường Hóa",
-        {whole_minutes / 60, whole_minutes % 60, away > AWAY_CAP_SECONDS ? " (tối đa 12h)" : "", reward.exp,
-         reward.gold, reward.stones});
+        "Bạn đã vắng mặt %dh %02dm%s. Trong lúc đó nhân vật vẫn luyện tập:\n\n"
+        "+%d EXP   •   +%d vàng   •   +%d Đá Cường Hóa",
+        {minutes / 60, minutes % 60, away > AWAY_CAP_SECONDS ? " (tối đa 12h)" : "", reward.exp, reward.gold,
+         reward.stones});
     step("away_offer");
     create_timer(AWAY_DELAY, [this, text, reward] {
         Hud* hud = hud_.get();
         if (!hud) return;
         hud->dialog_portrait.clear();
-        hud->show_dialog("Quà Vắng Mặt", text, {{.label = "Nhận thưởng", .callback = [this, reward] {
-                                                     Player* hero = player_.get();
-                                                     if (!hero) return;
-                                                     hero->gold += reward.gold;
-                                                     hero->add_stones(reward.stones);
-                                                     hero->gain_exp(reward.exp);
-                                                     game().sfx("success", 0.0);
-                                                     game().reward(engine::format(
-                                                         "Quà vắng mặt: +%d EXP, +%d vàng, +%d Đá Cường Hóa",
-                                                         {reward.exp, reward.gold, reward.stones}));
-                                                 }}});
+        hud->show_dialog(
+            "Quà Vắng Mặt", text,
+            {{.label = "Nhận thưởng", .callback = [this, reward] { take_away_reward(reward); }}});
     });
+}
+
+// Gold straight into the purse (not earned gold), stones, then experience.
+void MainScene::take_away_reward(const AwayReward& reward) {
+    Player* hero = player_.get();
+    if (!hero) return;
+    hero->gold += reward.gold;
+    hero->add_stones(reward.stones);
+    hero->gain_exp(reward.exp);
+    game().sfx("success", 0.0);
+    game().reward(engine::format("Quà vắng mặt: +%d EXP, +%d vàng, +%d Đá Cường Hóa",
+                                 {reward.exp, reward.gold, reward.stones}));
 }
 
 void MainScene::grant_login_reward() {

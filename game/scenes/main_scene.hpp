@@ -85,12 +85,17 @@ class MainScene : public engine::PhysicsSpace {
     void _process(double delta) override;
 
   private:
+    // The save's map, the village when it has none or one the map table lacks.
+    static std::string saved_map(const SaveRecord& record);
+    void start_hero(const SaveRecord& record);
+    void start_interface();
     void build_map(const std::string& map_id, const std::string& portal_id);
     void spawn_actors(WorldMap& map);
     void maybe_spawn_treasure_runner(WorldMap& map);
     void place_hero(WorldMap& map, const std::string& portal_id);
     void close_chests_opened_today(const Player& hero);
     void offer_away_reward(const SaveRecord& record);
+    void take_away_reward(const AwayReward& reward);
     void grant_login_reward();
     void step(std::string_view name);
 
