@@ -20,6 +20,7 @@
 #include "game/combat/hazard_zone.hpp"
 #include "game/combat/hero_combat_hooks.hpp"
 #include "game/data/enemy_types.hpp"
+#include "game/ui/hud.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
 namespace lomavia {
@@ -504,6 +505,20 @@ TEST_F(EnemyTest, DeathEmitsTheKillOnceAndGivesEliteExperience) {
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Hạ gục [Tinh Anh] Sói Xám  +192 EXP  +19 điểm kỹ năng"),
               messages.end())
         << (messages.empty() ? "" : messages.back());
+}
+
+TEST_F(EnemyTest, NightOutdoorsRaisesKillExperience) {
+    auto* hud = tree->root()->add_child(std::make_unique<Hud>());
+    engine::Node map("Map");
+    hud->set_map(&map, true);
+    game->day_time = 22.0 / 24.0;
+    ASSERT_TRUE(game->is_night_outdoors());
+    Enemy* e = spawn("wolf", {0, 0}, 0, 1.0, {}, 0.05);
+    ASSERT_TRUE(e->elite);
+    const int64_t before = hero->skill_points;
+    hit(e, 1e9);
+    EXPECT_EQ(hero->skill_points - before, 24);
+    EXPECT_EQ(messages.back(), "Hạ gục [Tinh Anh] Sói Xám  +240 EXP  +24 điểm kỹ năng");
 }
 
 TEST_F(EnemyTest, SmallKillStillGivesOneSkillPoint) {
