@@ -21,7 +21,8 @@ EnemyProjectile* EnemyProjectile::fire(Hittable* from, engine::Vector2 at, engin
                                        double shot_speed, double shot_power, double distance) {
     if (!FxLayer::get()) return nullptr;
     auto bolt = std::make_unique<EnemyProjectile>();
-    bolt->direction = dir;
+    // A unit vector, so the speed is what the attack asked for.
+    if (dir.length_squared() > 0.0f) bolt->direction = dir.normalized();
     bolt->speed = shot_speed;
     bolt->power = shot_power;
     bolt->max_distance = distance;

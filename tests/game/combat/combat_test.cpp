@@ -414,5 +414,47 @@ TEST_F(HitEnemyTest, AHitThatKillsStillFinishesItsFeedback) {
     EXPECT_EQ(crits, 1);
 }
 
+// The sound of a hit says how hard it was.
+class HitSoundTest : public test::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        std::filesystem::create_directories(sounds.dir() / "assets/ninja_adventure/sfx");
+        for (const char* name : {"hit", "hit_heavy"})
+            ASSERT_TRUE(
+                sounds.write(std::string("assets/ninja_adventure/sfx/") + name + ".wav", {.seconds = 0.1}));
+        start(false);
+        engine::Node* map = tree->root()->add_child(std::make_unique<engine::Node>("Main"));
+        hero = map->add_child(std::make_unique<TestHero>());
+        enemy = map->add_child(std::make_unique<FakeEnemy>(Vector2{30, 0}));
+    }
+    // Sound names played by one hit with these crit and dodge draws.
+    std::vector<std::string> sounds_of(double power, double crit_roll, double dodge_roll = 50) {
+        audio_log->clear_log();
+        clock.advance(0.05);  // past the repeat limit of a sound
+        ScriptedDraws draws;
+        draws.hit(dodge_roll, 1.0, crit_roll, 99);
+        Combat::hit_enemy(hero, enemy, power);
+        std::vector<std::string> out;
+        for (const auto& v : audio_log->plays()) {
+            const std::string& path = v.start.name;
+            out.push_back(path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1));
+        }
+        return out;
+    }
+    TestHero* hero = nullptr;
+    FakeEnemy* enemy = nullptr;
+};
+
+TEST_F(HitSoundTest, HeavyForCriticalOrStrongHitsNoneForAMiss) {
+    hero->stats[Stat::crit_chance] = 50;
+    EXPECT_EQ(sounds_of(1.0, 99), (std::vector<std::string>{"hit"}));
+    EXPECT_EQ(sounds_of(1.99, 99), (std::vector<std::string>{"hit"}));
+    EXPECT_EQ(sounds_of(2.0, 99), (std::vector<std::string>{"hit_heavy"}));
+    EXPECT_EQ(sounds_of(1.0, 10), (std::vector<std::string>{"hit_heavy"}));
+    enemy->stats[Stat::dodge_chance] = 100;
+    EXPECT_TRUE(sounds_of(1.0, 99, 0).empty());
+}
+
 }  // namespace
 }  // namespace lomavia

@@ -21,7 +21,8 @@ class EnemyProjectileTest : public test::CombatMapFixture {
         hero->position = {100, 6};  // body point at (100, 0)
     }
     EnemyProjectile* fire_right(Vector2 from = {0, 0}, double distance = 240.0) {
-        EnemyProjectile* b = EnemyProjectile::fire(shooter, from, {1, 0}, 150.0, 1.0, distance);
+        EnemyProjectile* b =
+            EnemyProjectile::fire(shooter, from, {3, 0}, 150.0, 1.0, distance);  // aim of any length
         bolt = b;
         return b;
     }

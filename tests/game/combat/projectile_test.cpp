@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/animated_sprite.hpp"
+#include "engine/render/canvas_renderer.hpp"
+#include "engine/render/gl_context.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/combat/fx_layer.hpp"
 #include "tests/game/combat/combat_map.hpp"
 
@@ -114,6 +117,59 @@ TEST_F(ProjectileTest, OrbKindsGetTheirSheetTheDrawnKindsNone) {
     auto* orb = dynamic_cast<engine::AnimatedSprite*>(bolt->get_child(0));
     ASSERT_NE(orb, nullptr);
     EXPECT_TRUE(orb->is_playing());
+}
+
+// Drawn offscreen under Xvfb: an arrow flying down is drawn along +y.
+class ProjectileDrawTest : public test::CombatMapFixture {
+  protected:
+    static constexpr int W = 64;
+    void SetUp() override {
+        std::string error;
+        if (!engine::GlContext::shared_offscreen(&error))
+            GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
+        renderer = engine::Renderer::create(&error);
+        ASSERT_NE(renderer, nullptr) << error;
+        target = engine::RenderTarget::create(W, W, &error);
+        ASSERT_NE(target, nullptr) << error;
+        CombatMapFixture::SetUp();
+    }
+    void TearDown() override {
+        CombatMapFixture::TearDown();
+        engine::CanvasRenderer::set_viewport_size({1280, 720});
+    }
+    engine::Image draw() {
+        renderer->begin_frame(target.get(), W, W);
+        renderer->clear(engine::Color::black());
+        engine::CanvasRenderer(*renderer).draw_tree(tree->root());
+        renderer->end_frame();
+        engine::Image img = renderer->read_pixels();
+        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT"))
+            img.save_png(std::string(dir) + "/arrow_down.png");
+        return img;
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::RenderTarget> target;
+};
+
+TEST_F(ProjectileDrawTest, ArrowPointsAlongItsDirectionWithAHeadInItsColour) {
+    auto shot = std::make_unique<Projectile>();
+    shot->direction = {0, 1};
+    shot->speed = 0.0;
+    shot->color = engine::Color(1.0f, 0.0f, 0.0f);
+    FxLayer::place(std::move(shot), {32, 32});
+    frames(1);
+    const engine::Image img = draw();
+    const auto head = img.rgba8(32, 36);
+    EXPECT_GT(head[0], 200);
+    EXPECT_LT(head[1], 60);
+    bool shaft = false;  // brown, above the centre
+    for (int x = 30; x <= 33; ++x) {
+        const auto p = img.rgba8(x, 28);
+        shaft = shaft || (p[0] > 90 && p[0] > p[1] && p[1] > p[2]);
+    }
+    EXPECT_TRUE(shaft);
+    const auto side = img.rgba8(40, 32);
+    EXPECT_LT(side[0] + side[1] + side[2], 30);  // nothing drawn across
 }
 
 }  // namespace
