@@ -97,8 +97,10 @@ void Enemy::set_up() {
     hit_radius_ = 6.0 * data.size;
     set_shape(engine::CollisionShape::circle(4.0f * size, {0.0f, -2.0f * size}));
 
+    // The dragon boss is a serpent drawn along its path, never a sheet.
+    const bool serpent = type_id == "boss_dragon";
     std::unique_ptr<ChibiVisual> look;
-    if (type_id == "boss_dragon") {
+    if (serpent) {
         look = std::make_unique<DragonVisual>();
     } else {
         look = std::make_unique<ChibiVisual>();
@@ -109,7 +111,7 @@ void Enemy::set_up() {
         look->weapon = std::string(data.weapon);
         if (auto hair = data.hair_or_default()) look->hair_color = to_color(*hair);
     }
-    if (ActorSheets::has(type_id)) look->sprite_frames = ActorSheets::frames(type_id).frames;
+    if (!serpent && ActorSheets::has(type_id)) look->sprite_frames = ActorSheets::frames(type_id).frames;
     figure_ = add_child(std::move(look));
     auto bar = std::make_unique<EnemyBar>();
     bar->enemy = this;
