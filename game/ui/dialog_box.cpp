@@ -73,6 +73,7 @@ void DialogBox::clear_options() {
         else
             retired_.push_back(options_->remove_child(child));
     }
+    options_->update_minimum_size();
 }
 
 void DialogBox::choose(int index) {

@@ -9,7 +9,9 @@ namespace lomavia {
 RewardColumn::RewardColumn() : VBoxContainer("Rewards") {
     mouse_filter = engine::MouseFilter::ignore;
     set_separation(2);
-    set_anchors_preset(engine::LayoutPreset::top_wide);
+    set_anchors_preset(engine::LayoutPreset::top_wide, true);
+    set_offset(engine::Side::left, 0.0f);
+    set_offset(engine::Side::right, 0.0f);
     set_offset(engine::Side::top, REWARD_TOP);
     set_offset(engine::Side::bottom, REWARD_TOP);
 }
