@@ -34,7 +34,9 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-Color to_color(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+Color to_color(Rgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 constexpr double WANDER_REACH = 40.0;
 constexpr double WANDER_SPEED = 0.45;
@@ -57,7 +59,9 @@ Vector2 move_toward(Vector2 v, Vector2 to, float delta) {
 
 }  // namespace
 
-std::optional<Color> Enemy::type_color() const { return to_color(data.color); }
+std::optional<Color> Enemy::type_color() const {
+    return to_color(data.color);
+}
 
 Enemy::Enemy(std::string name) : CharacterBody(std::move(name)) {}
 Enemy::~Enemy() = default;
@@ -83,7 +87,9 @@ void Enemy::_enter_tree() {
     if (!set_up_done_) set_up();
 }
 
-void Enemy::_ready() { reset(); }
+void Enemy::_ready() {
+    reset();
+}
 
 void Enemy::set_up() {
     set_up_done_ = true;
@@ -204,7 +210,8 @@ void Enemy::run_state(Player* hero, double speed, Vector2& desired) {
                 auto& rng = engine::global_rng();
                 const double x = rng.randf_range(-1.0, 1.0);
                 const double y = rng.randf_range(-1.0, 1.0);
-                wander_point_ = spawn_point + Vector2(static_cast<float>(x), static_cast<float>(y)) * WANDER_REACH;
+                wander_point_ =
+                    spawn_point + Vector2(static_cast<float>(x), static_cast<float>(y)) * WANDER_REACH;
                 enter(State::WANDER);
             }
             aggro_check(hero);
@@ -335,8 +342,8 @@ void Enemy::show_warning(AttackKind kind, Player* hero) {
             if (d.length_squared() > 1e-6f) charge_dir_ = d.normalized();
         }
         face(charge_dir_);
-        fx = FX::spawn(feet - Vector2(0.0f, 3.0f), "lane", static_cast<float>(CHARGE_START_RANGE), LANE_WARNING,
-                       windup_time_, charge_dir_.angle());
+        fx = FX::spawn(feet - Vector2(0.0f, 3.0f), "lane", static_cast<float>(CHARGE_START_RANGE),
+                       LANE_WARNING, windup_time_, charge_dir_.angle());
     } else if (kind == AttackKind::volley || kind == AttackKind::summon) {
         const Color c = element_color(data.element).value_or(CAST_WARNING);
         fx = FX::spawn(feet, "telegraph", static_cast<float>(18.0 * data.size), c, windup_time_);
@@ -394,7 +401,8 @@ void Enemy::perform(Player* hero) {
 void Enemy::strike(Player& hero, double power) {
     if (game().is_night_outdoors()) power *= NIGHT_PHYSICAL_POWER;
     const HitResult result = Combat::resolve(stats, hero.stats, power, DamageType::physical, data.element);
-    if (auto* hooks = dynamic_cast<HeroCombatHooks*>(&hero)) hooks->receive_attack(result, get_global_position());
+    if (auto* hooks = dynamic_cast<HeroCombatHooks*>(&hero))
+        hooks->receive_attack(result, get_global_position());
 }
 
 void Enemy::slam(Player* hero) {
@@ -410,7 +418,8 @@ void Enemy::shoot(Player* hero) {
     if (!hero) return;
     const Vector2 from = get_global_position() - Vector2(0.0f, 8.0f);
     const Vector2 dir = (hero->get_global_position() - from).normalized();
-    EnemyProjectile::fire(this, from, dir, data.shoot_speed(), data.shoot_power(), data.cast_range_or_default() + 60.0);
+    EnemyProjectile::fire(this, from, dir, data.shoot_speed(), data.shoot_power(),
+                          data.cast_range_or_default() + 60.0);
 }
 
 void Enemy::volley(Player* hero) {
@@ -461,7 +470,8 @@ void Enemy::summon() {
     for (int i = 0; i < data.minions_per_summon(); ++i) {
         const double angle = rng.randf_range(0.0, 2.0 * std::numbers::pi);
         const double distance = rng.randf_range(24.0, 40.0);
-        const Vector2 at = here + Vector2::from_angle(static_cast<float>(angle)) * static_cast<float>(distance);
+        const Vector2 at =
+            here + Vector2::from_angle(static_cast<float>(angle)) * static_cast<float>(distance);
         auto minion = create(data.minion, at, minion_type.minion_level(level), power_mult);
         minion->respawns = false;
         minion->always_aggro = true;
@@ -492,7 +502,8 @@ void Enemy::charge_step(Player* hero, Vector2& desired) {
 
 void Enemy::take_hit(const HitResult& hit, Vector2 knockback, const HitExtra& extra, Element element) {
     if (state_ == State::DEAD) return;
-    const Vector2 popup_at = get_global_position() - Vector2(0.0f, static_cast<float>(12.0 * data.size + 6.0));
+    const Vector2 popup_at =
+        get_global_position() - Vector2(0.0f, static_cast<float>(12.0 * data.size + 6.0));
     if (state_ == State::IDLE || state_ == State::WANDER || state_ == State::RETURN) enter(State::CHASE);
     if (hit.dodged) {
         game().popup(popup_at, "Trượt", Color{0.75f, 0.75f, 0.8f});
@@ -531,7 +542,8 @@ void Enemy::enrage() {
     }
     const Vector2 here = get_global_position();
     const char* tmpl = data.phase2 ? "%s nổi giận — Giai đoạn 2!" : "%s nổi giận!";
-    game().popup(here - Vector2(0.0f, 50.0f), engine::format(tmpl, {display_name}), Color{1.0f, 0.3f, 0.3f}, true);
+    game().popup(here - Vector2(0.0f, 50.0f), engine::format(tmpl, {display_name}), Color{1.0f, 0.3f, 0.3f},
+                 true);
     game().sfx("alert", 0.0);
     SpriteFX::spawn(here - Vector2(0.0f, 10.0f), "circle_orange", static_cast<float>(2.0 * data.size), 0.0f,
                     Color{1.0f, 0.4f, 0.4f});
@@ -563,8 +575,8 @@ void Enemy::die() {
     FX::spawn(here - Vector2(0.0f, 5.0f), "ring", static_cast<float>(14.0 * data.size), Color::white(), 0.35);
     SpriteFX::spawn(here - Vector2(0.0f, 6.0f), "smoke", static_cast<float>(0.8 * data.size), 0.0f,
                     Color{1.0f, 1.0f, 1.0f, 0.9f});
-    create_tween()->tween_property<float>([this] { return modulate.a; }, [this](float a) { modulate.a = a; }, 0.0f,
-                                          0.5);
+    create_tween()->tween_property<float>([this] { return modulate.a; }, [this](float a) { modulate.a = a; },
+                                          0.0f, 0.5);
     if (respawns) {
         respawn_timer_ = create_timer(data.respawn, [this] { respawn(); });
     } else {
@@ -589,7 +601,8 @@ void Enemy::give_rewards(Player* hero) {
         hero->skill_points += sp;
     }
     game().enemy_killed.emit(type_id);
-    game().message(engine::format("Hạ gục %s  +%d EXP  +%s điểm kỹ năng", {display_name, e, SkillDB::fmt(sp)}));
+    game().message(
+        engine::format("Hạ gục %s  +%d EXP  +%s điểm kỹ năng", {display_name, e, SkillDB::fmt(sp)}));
 }
 
 void Enemy::respawn() {

@@ -93,7 +93,6 @@ class Enemy : public engine::CharacterBody, public Hittable {
     void take_hit(const HitResult& result, engine::Vector2 knockback, const HitExtra& extra,
                   Element element) override;
 
-
     bool is_enraged() const { return enraged_; }
     State state() const { return state_; }
     double state_time() const { return state_time_; }

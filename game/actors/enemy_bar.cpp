@@ -23,7 +23,9 @@ bool EnemyBar::shows_bar() const {
     return e->hp < e->max_hp || e->is_boss || targeted();
 }
 
-void EnemyBar::_process(double) { queue_redraw(); }
+void EnemyBar::_process(double) {
+    queue_redraw();
+}
 
 void EnemyBar::_draw(engine::Canvas& canvas) {
     const Enemy* e = enemy.get();

@@ -14,9 +14,15 @@ namespace lomavia {
 
 namespace {
 
-LootDrop of(std::string kind, int64_t amount) { return LootDrop{std::move(kind), amount, {}, {}}; }
-LootDrop gem(std::string id) { return LootDrop{"gem", 1, std::move(id), {}}; }
-LootDrop item(ItemRecord record) { return LootDrop{"item", 1, {}, std::move(record)}; }
+LootDrop of(std::string kind, int64_t amount) {
+    return LootDrop{std::move(kind), amount, {}, {}};
+}
+LootDrop gem(std::string id) {
+    return LootDrop{"gem", 1, std::move(id), {}};
+}
+LootDrop item(ItemRecord record) {
+    return LootDrop{"item", 1, {}, std::move(record)};
+}
 
 }  // namespace
 
@@ -27,7 +33,8 @@ void EnemyLoot::roll(const Enemy& enemy, const Player* hero, const Sink& sink) {
     const std::string class_id = hero ? hero->class_id : std::string();
 
     const int64_t rolled = rng.randi_range(d.gold.first, d.gold.second);
-    const int64_t gold = engine::round_to_int(static_cast<double>(rolled) * std::max(1.0, enemy.scale_factor()));
+    const int64_t gold =
+        engine::round_to_int(static_cast<double>(rolled) * std::max(1.0, enemy.scale_factor()));
     if (gold > 0) sink(of("gold", gold));
 
     if (rng.randf() < d.potion_chance) sink(of(rng.randf() < HP_POTION_SHARE ? "potion_hp" : "potion_mp", 1));
@@ -52,7 +59,8 @@ void EnemyLoot::roll(const Enemy& enemy, const Player* hero, const Sink& sink) {
     if (enemy.elite) {
         sink(of("enhance_stone", rng.randi_range(2, 4)));
         sink(gem(GemDB::roll(enemy.level)));
-        const int rarity = ItemDB::roll_rarity(std::min(d.item_min_rarity + 2, 5), std::min(d.item_max_rarity + 2, 7));
+        const int rarity =
+            ItemDB::roll_rarity(std::min(d.item_min_rarity + 2, 5), std::min(d.item_max_rarity + 2, 7));
         sink(item(ItemDB::generate(enemy.level, std::nullopt, class_id, rarity)));
     }
     if (rng.randf() < d.item_chance) {

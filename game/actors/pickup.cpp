@@ -25,7 +25,9 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-Color to_color(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+Color to_color(Rgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 constexpr Color GOLD_TEXT{1.0f, 0.85f, 0.3f};
 constexpr Color BAG_FULL_TEXT{1.0f, 0.5f, 0.4f};
@@ -89,7 +91,8 @@ Pickup* Pickup::_spawn(Vector2 at, std::string_view drop_kind, int64_t drop_amou
     p->kind = std::string(drop_kind);
     p->amount = drop_amount;
     p->payload = std::move(drop);
-    p->set_toss(Vector2(static_cast<float>(x), static_cast<float>(y)).normalized() * static_cast<float>(speed), up);
+    p->set_toss(
+        Vector2(static_cast<float>(x), static_cast<float>(y)).normalized() * static_cast<float>(speed), up);
     Pickup* placed = layer->add_child(std::move(p));
     placed->set_global_position(at);
     return placed;
@@ -242,7 +245,8 @@ void Pickup::draw_body(engine::Canvas& canvas, Vector2 at) const {
         canvas.draw_circle(at, 7.0f, Color(0.7f, 0.35f, 1.0f, 0.25f + 0.15f * std::sin(6.0f * t)));
         icon("icon_enhance_stone", at + Vector2(-8.0f, -10.0f), Color(0.85f, 0.5f, 1.3f));
     } else if (kind == "tome") {
-        const Color school = to_color(SkillDB::school_info(payload.school.empty() ? "ice" : payload.school).color);
+        const Color school =
+            to_color(SkillDB::school_info(payload.school.empty() ? "ice" : payload.school).color);
         const float g = 0.5f + 0.5f * std::sin(4.0f * t);
         canvas.draw_circle(at, 9.0f, school.with_alpha(0.18f + 0.15f * g));
         canvas.draw_rect({at.x - 5.0f, at.y - 5.0f, 10.0f, 9.0f}, Color(0.15f, 0.1f, 0.12f));

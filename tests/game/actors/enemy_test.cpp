@@ -70,7 +70,7 @@ class EnemyTest : public test::GameFixture {
         tree->root()->add_child(std::move(scene));
         game->player = hero;
         hero->position = {1000.0f, 1000.0f};  // far away unless a test brings it near
-        hero->level = 30;                      // at its level cap: kill experience raises no level
+        hero->level = 30;                     // at its level cap: kill experience raises no level
         actors = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Actors"));
         fx = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Fx"));
         game->fx_layer = fx;
@@ -180,8 +180,10 @@ TEST_F(EnemyTest, EliteRollPromotesOnlyOrdinaryRespawningEnemies) {
     // A draw of 0 would promote any enemy that rolls at all.
     Enemy* boss = spawn("boss_wolf", {0, 0}, 0, 1.0, {}, 0.0);
     Enemy* passive = spawn("slime", {0, 0}, 0, 1.0, {}, 0.0);
-    Enemy* summoned = spawn("wolf", {0, 0}, 0, 1.0, [](Enemy& e) { e.always_aggro = true; }, 0.0);
-    Enemy* run_enemy = spawn("wolf", {0, 0}, 0, 1.0, [](Enemy& e) { e.respawns = false; }, 0.0);
+    Enemy* summoned = spawn(
+        "wolf", {0, 0}, 0, 1.0, [](Enemy& e) { e.always_aggro = true; }, 0.0);
+    Enemy* run_enemy = spawn(
+        "wolf", {0, 0}, 0, 1.0, [](Enemy& e) { e.respawns = false; }, 0.0);
     for (Enemy* e : {boss, passive, summoned, run_enemy}) EXPECT_FALSE(e->elite) << e->type_id;
 }
 
@@ -502,8 +504,9 @@ TEST_F(EnemyTest, DeathEmitsTheKillOnceAndGivesEliteExperience) {
     EXPECT_FALSE(e->is_alive());
     EXPECT_EQ(kills, std::vector<std::string>{"wolf"});
     EXPECT_EQ(hero->skill_points - sp_before, 19);
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "Hạ gục [Tinh Anh] Sói Xám  +192 EXP  +19 điểm kỹ năng"),
-              messages.end())
+    EXPECT_NE(
+        std::find(messages.begin(), messages.end(), "Hạ gục [Tinh Anh] Sói Xám  +192 EXP  +19 điểm kỹ năng"),
+        messages.end())
         << (messages.empty() ? "" : messages.back());
 }
 
@@ -530,8 +533,8 @@ TEST_F(EnemyTest, SmallKillStillGivesOneSkillPoint) {
 }
 
 TEST_F(EnemyTest, WeakerThanItsTypeStillGivesTheTypesGold) {
-    Enemy* e = spawn("wolf", {0, 0}, 3);  // factor 1.05^-4
-    rng.push_i(10);                       // gold
+    Enemy* e = spawn("wolf", {0, 0}, 3);                      // factor 1.05^-4
+    rng.push_i(10);                                           // gold
     rng.push_f(0.99).push_f(0.99).push_f(0.99).push_f(0.99);  // no potion, stone, gem or item
     hit(e, 1e9);
     int64_t gold = 0;
@@ -541,11 +544,11 @@ TEST_F(EnemyTest, WeakerThanItsTypeStillGivesTheTypesGold) {
 
 TEST_F(EnemyTest, LootGoldSplitsIntoCoinsAndBossesDropTheirExtras) {
     Enemy* boss = spawn("boss_wolf", {0, 0});
-    rng.push_i(400).push_f(0.99);         // gold 400 (six coins), no potion
-    rng.push_i(2).push_f(0.1);            // soul stones, an egg
-    rng.push_i(5);                        // enhancement stones
+    rng.push_i(400).push_f(0.99);           // gold 400 (six coins), no potion
+    rng.push_i(2).push_f(0.1);              // soul stones, an egg
+    rng.push_i(5);                          // enhancement stones
     rng.push_f(0.9).push_f(0.9).push_i(0);  // the boss gem: tier bonuses, type
-    rng.push_f(0.99);                     // no item
+    rng.push_f(0.99);                       // no item
     hit(boss, 1e9);
     int64_t gold = 0, souls = 0, stones = 0;
     EXPECT_EQ(pickups_of("gold", &gold), 6);
@@ -564,7 +567,7 @@ TEST_F(EnemyTest, EliteLootAddsStonesAGemAndABetterItem) {
     e->data.item_chance = 0.0;
     std::vector<LootDrop> drops;
     rng.push_i(6).push_f(0.99).push_f(0.99).push_f(0.99);  // gold; no potion, stone or gem
-    rng.push_i(3).push_f(0.9).push_i(0);                    // elite stones; its gem
+    rng.push_i(3).push_f(0.9).push_i(0);                   // elite stones; its gem
     EnemyLoot::roll(*e, hero, [&](const LootDrop& d) { drops.push_back(d); });
     std::vector<std::string> kinds;
     for (const LootDrop& d : drops) kinds.push_back(d.kind);

@@ -177,13 +177,17 @@ TEST_F(PickupTest, GoldTakesTheGuildMultiplierWhenCollectedNotWhenDropped) {
 }
 
 TEST_F(PickupTest, ChestLootBecomesPickups) {
-    ChestLoot loot{.gold = 30, .enhance_stones = 2, .health_potion = true, .gem = "topaz_3", .soul_stones = 5,
+    ChestLoot loot{.gold = 30,
+                   .enhance_stones = 2,
+                   .health_potion = true,
+                   .gem = "topaz_3",
+                   .soul_stones = 5,
                    .item = item_of(2)};
     Pickup::drop_chest_loot({0, 0}, loot);
     std::vector<std::string> kinds;
     for (engine::Node* n : fx->get_children()) kinds.push_back(static_cast<Pickup*>(n)->kind);
-    EXPECT_EQ(kinds, (std::vector<std::string>{"gold", "gold", "enhance_stone", "potion_hp", "gem", "soul_stone",
-                                               "item"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"gold", "gold", "enhance_stone", "potion_hp", "gem",
+                                               "soul_stone", "item"}));
     EXPECT_EQ(static_cast<Pickup*>(fx->get_child(4))->payload.gem, "topaz_3");
 }
 
