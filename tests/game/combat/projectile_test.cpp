@@ -62,6 +62,9 @@ TEST_F(ProjectileTest, FastShotStopsOnTheWallBeforeAnEnemyBehindIt) {
 }
 
 TEST_F(ProjectileTest, PlainArrowStopsAtTheFirstEnemyWithItsKnockback) {
+    // The hero (layer 2) and a body on a layer outside the mask are flown through.
+    hero->position = {15, 0};
+    add_wall({24, -20, 4, 40})->set_collision_layer(8);
     FakeEnemy* first = add_enemy({40, 0});
     FakeEnemy* second = add_enemy({70, 0});
     shoot(600.0, false);
