@@ -646,8 +646,9 @@ void HeroMotor::cycle_target() {
         return;
     }
     auto it = std::find(near.begin(), near.end(), h->target.get());
-    h->target = (it == near.end() || std::next(it) == near.end()) ? near.front() : *std::next(it);
-    if (it == near.end()) h->target = near.front();
+    // The one after the current target, wrapping; the nearest when the current one is not among them.
+    const bool wraps = it == near.end() || std::next(it) == near.end();
+    h->target = wraps ? near.front() : *std::next(it);
 }
 
 Vector2 HeroMotor::aim_direction() const {
