@@ -193,5 +193,69 @@ TEST_F(DrawnFigure, HelmetInMetalOrHeadGearColour) {
     EXPECT_TRUE(engine::test::pixel_near(out, 32 + 6, 52 - 40, engine::Color(1.0f, 0.0f, 0.0f), 6));
 }
 
+// Every hat, weapon and shape side by side, for a look by eye; each one
+// must leave its mark on the picture.
+class FigureLineup : public ::testing::Test {};
+
+TEST_F(FigureLineup, EveryHatWeaponAndShapeDraws) {
+    std::string error;
+    if (!engine::GlContext::shared_offscreen(&error)) GTEST_SKIP() << "no OpenGL context: " << error;
+    auto renderer = engine::Renderer::create(&error);
+    ASSERT_NE(renderer, nullptr) << error;
+    constexpr int W = 480, H = 120;
+    auto target = engine::RenderTarget::create(W, H, &error);
+    ASSERT_NE(target, nullptr) << error;
+    engine::SceneTree tree;
+    const char* hats[] = {"helmet", "knight", "hood", "wizard", "elder", "bandana", "straw", "none"};
+    const char* weapons[] = {"sword", "mace", "bow", "staff", "rifle", "shotgun", "cannon", ""};
+    std::vector<Vector2> spots;
+    for (int i = 0; i < 8; ++i) {
+        auto v = std::make_unique<ChibiVisual>();
+        v->hat = hats[i];
+        v->weapon = weapons[i];
+        v->body_color = engine::Color::from_hsv(45.0f * static_cast<float>(i), 0.6f, 0.9f);
+        v->facing = i % 2 ? Vector2(1, 0.3f).normalized() : Vector2(0, 1);
+        if (i == 3) v->facing = {0, -1};  // one back view
+        v->cape_color = engine::Color(0.8f, 0.2f, 0.3f);
+        for (const char* slot : {"boots", "chest", "gloves", "shoulders", "necklace", "tiara", "off_hand"}) {
+            v->gear[slot] = engine::Color(1.0f, 0.68f, 0.08f);
+        }
+        v->position = {30.0f + 56.0f * static_cast<float>(i), 50.0f};
+        v->scale = {2, 2};
+        spots.push_back(v->position + Vector2(0, -24));
+        tree.root()->add_child(std::move(v));
+    }
+    const char* shapes[] = {"slime", "beast", "mushroom"};
+    for (int i = 0; i < 3; ++i) {
+        auto v = std::make_unique<ChibiVisual>();
+        v->shape = shapes[i];
+        v->size = 1.3f;
+        v->body_color = engine::Color(0.4f, 0.8f, 0.3f);
+        v->facing = {-1, 0};
+        v->position = {40.0f + 70.0f * static_cast<float>(i), 112.0f};
+        v->scale = {2, 2};
+        spots.push_back(v->position + Vector2(0, -12));
+        tree.root()->add_child(std::move(v));
+    }
+    auto boss = std::make_unique<engine::CanvasItem>("Boss");
+    boss->position = {380, 100};
+    tree.root()->add_child(std::move(boss))->add_child(std::make_unique<DragonVisual>());
+    spots.push_back({380, 74});
+    for (int i = 0; i < 20; ++i) tree.process_frame(1.0 / 60.0);
+
+    renderer->begin_frame(target.get(), W, H);
+    renderer->clear(engine::Color(0.3f, 0.5f, 0.3f));
+    engine::CanvasRenderer(*renderer).draw_tree(tree.root());
+    renderer->end_frame();
+    engine::Image out = renderer->read_pixels();
+    if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT"))
+        out.save_png(std::string(dir) + "/figure_lineup.png");
+    for (Vector2 p : spots) {
+        EXPECT_FALSE(engine::test::pixel_near(out, static_cast<int>(p.x), static_cast<int>(p.y),
+                                              engine::Color(0.3f, 0.5f, 0.3f), 2))
+            << "nothing drawn at " << p.x << ", " << p.y;
+    }
+}
+
 }  // namespace
 }  // namespace lomavia
