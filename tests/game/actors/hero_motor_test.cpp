@@ -291,6 +291,23 @@ TEST_F(HeroMotorTest, WheelZoomStopsAtTheLimitAndIsSaved) {
     EXPECT_DOUBLE_EQ(HeroMotor::zoom_level(), 4.0);
 }
 
+TEST_F(HeroMotorTest, MapBuildSetsCameraLimitsAndTheAmbientDrift) {
+    EXPECT_TRUE(motor->camera()->is_current());
+    EXPECT_FLOAT_EQ(motor->camera()->zoom.x, 3.0f);
+    hero->set_camera_limits(0, 0, 832, 576);
+    EXPECT_EQ(motor->camera()->limit_right, 832);
+    EXPECT_EQ(motor->camera()->limit_bottom, 576);
+    EXPECT_FALSE(motor->ambient()->emitting);
+    hero->set_ambient(engine::Color(0.6f, 1.0f, 0.5f));
+    run(0.5);
+    EXPECT_TRUE(motor->ambient()->emitting);
+    EXPECT_GT(motor->ambient()->active_count(), 0);
+    EXPECT_EQ(motor->ambient()->color, engine::Color(0.6f, 1.0f, 0.5f));
+    hero->set_ambient(std::nullopt);
+    EXPECT_FALSE(motor->ambient()->emitting);
+    EXPECT_FALSE(motor->ambient()->visible);
+}
+
 TEST_F(HeroMotorTest, WeaponSparkleFromPlusTen) {
     struct Case {
         int enhance;
