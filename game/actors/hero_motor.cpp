@@ -36,6 +36,8 @@ using engine::Vector2;
 
 constexpr float DEFAULT_ENEMY_RADIUS = 8.0f;
 constexpr engine::Color NO_STAMINA_COLOR{0.6f, 1.0f, 0.6f};
+constexpr double AMBIENT_LIFE = 6.0;
+constexpr int AMBIENT_PRERUN_STEPS = 180;
 
 engine::Color to_color(Rgba c) {
     return {c.r, c.g, c.b, c.a};
@@ -156,8 +158,7 @@ void HeroMotor::make_scene_parts(Player& h) {
 
     auto ambient = std::make_unique<engine::CpuParticles>("Ambient");
     ambient->set_amount(26);
-    ambient->lifetime = 6.0f;
-    ambient->preprocess = 6.0f;
+    ambient->lifetime = static_cast<float>(AMBIENT_LIFE);
     ambient->local_coords = false;
     ambient->emission_shape = engine::EmissionShape::box;
     ambient->emission_rect_extents = {230.0f, 140.0f};
@@ -195,7 +196,10 @@ void HeroMotor::set_ambient(std::optional<engine::Color> color) {
     }
     a->color = *color;
     a->visible = true;
-    if (!a->emitting) a->restart();
+    if (a->emitting) return;
+    a->restart();
+    // Pre-run a whole life, so the drift fills the view at once.
+    for (int i = 0; i < AMBIENT_PRERUN_STEPS; ++i) a->advance(AMBIENT_LIFE / AMBIENT_PRERUN_STEPS);
 }
 
 void HeroMotor::zoom_by(int steps) {

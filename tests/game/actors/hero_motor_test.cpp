@@ -299,9 +299,8 @@ TEST_F(HeroMotorTest, MapBuildSetsCameraLimitsAndTheAmbientDrift) {
     EXPECT_EQ(motor->camera()->limit_bottom, 576);
     EXPECT_FALSE(motor->ambient()->emitting);
     hero->set_ambient(engine::Color(0.6f, 1.0f, 0.5f));
-    run(0.5);
     EXPECT_TRUE(motor->ambient()->emitting);
-    EXPECT_GT(motor->ambient()->active_count(), 0);
+    EXPECT_GT(motor->ambient()->active_count(), 20);  // pre-run: the view is full at once
     EXPECT_EQ(motor->ambient()->color, engine::Color(0.6f, 1.0f, 0.5f));
     hero->set_ambient(std::nullopt);
     EXPECT_FALSE(motor->ambient()->emitting);
