@@ -16,6 +16,7 @@
 #include "engine/render/window_platform.hpp"
 #include "game/core/game.hpp"
 #include "game/scenes/main_scene.hpp"
+#include "game/ui/title_scene.hpp"
 
 namespace {
 
@@ -106,9 +107,10 @@ int main(int argc, char** argv) {
         });
     }
 
-    // Until the title scene exists the game opens the main scene on the last used slot.
+    // The game opens on the title scene, which changes to the main scene.
+    tree.register_scene("title", [] { return std::make_unique<lomavia::TitleScene>(); });
     tree.register_scene("main", [] { return std::make_unique<lomavia::MainScene>(); });
-    tree.change_scene("main");
+    tree.change_scene("title");
 
     const int exit_code = loop.run();
 
