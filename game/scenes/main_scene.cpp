@@ -18,6 +18,7 @@
 #include "game/scenes/main_map_hooks.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/systems/daily_state.hpp"
+#include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
 #include "game/world/chest.hpp"
 #include "game/world/world_map.hpp"
@@ -152,9 +153,9 @@ void MainScene::offer_away_reward(const SaveRecord& record) {
     step("away_offer");
     create_timer(AWAY_DELAY, [this, text, reward] {
         Hud* hud = hud_.get();
-        if (!hud) return;
-        hud->dialog_portrait.clear();
-        hud->show_dialog(
+        if (!hud || !hud->dialog) return;
+        hud->dialog->portrait = nullptr;
+        hud->dialog->show_dialog(
             "Quà Vắng Mặt", text,
             {{.label = "Nhận thưởng", .callback = [this, reward] { take_away_reward(reward); }}});
     });

@@ -2,8 +2,25 @@
 
 #include <utility>
 
+#include "engine/core/scene_tree.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/ui/center_container.hpp"
+#include "engine/ui/hbox_container.hpp"
+#include "engine/ui/margin_container.hpp"
+#include "engine/ui/vbox_container.hpp"
+#include "game/actors/hero_motor.hpp"
+#include "game/actors/player.hpp"
 #include "game/core/game.hpp"
+#include "game/ui/centre_banner.hpp"
+#include "game/ui/combo_counter.hpp"
+#include "game/ui/crit_flash.hpp"
+#include "game/ui/dialog_box.hpp"
+#include "game/ui/map_banner.hpp"
+#include "game/ui/message_log.hpp"
+#include "game/ui/popup_texts.hpp"
+#include "game/ui/reward_column.hpp"
+#include "game/ui/toast_column.hpp"
+#include "game/ui/ui_style.hpp"
 #include "game/world/world_map.hpp"
 
 namespace lomavia {
@@ -22,15 +39,143 @@ class FadeCover : public engine::CanvasItem {
     }
 };
 
+// A control spanning the whole screen that only groups the ones inside it.
+std::unique_ptr<engine::Control> full_screen(std::string name) {
+    auto layer = std::make_unique<engine::Control>(std::move(name));
+    layer->mouse_filter = engine::MouseFilter::ignore;
+    layer->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
+    return layer;
+}
+
+// Space that a box row or column gives to whatever is left over.
+std::unique_ptr<engine::Control> filler(bool horizontal) {
+    auto spacer = std::make_unique<engine::Control>("Filler");
+    if (horizontal) {
+        spacer->set_h_size_flags(engine::SizeFlags::expand_fill);
+    } else {
+        spacer->set_v_size_flags(engine::SizeFlags::expand_fill);
+    }
+    return spacer;
+}
+
 }  // namespace
 
 Hud::Hud() : CanvasLayer("Hud", LAYER) {
+    // Made at once so that a fade asked for before the HUD is built has a cover.
     cover_ = add_child(std::make_unique<FadeCover>());
     cover_->modulate.a = 1.0f;
 }
 
 void Hud::_enter_tree() {
     game().hud = this;
+    if (!root) build();
+}
+
+// Later layers are drawn over earlier ones; the cover stays the last child.
+void Hud::build() {
+    root = add_child(full_screen("Root"), cover_->get_index());
+    popups = root->add_child(full_screen("WorldLayer"))->add_child(std::make_unique<PopupTexts>());
+    build_frame_layer();
+    build_centre_stack();
+    rewards = root->add_child(std::make_unique<RewardColumn>());
+    build_dialog_layer();
+    build_effects();
+    // Clicks and wheel turns over the HUD reach the game below, except on
+    // buttons and on the dialogue box.
+    UIStyle::ignore_mouse(*root);
+    dialog->mouse_filter = engine::MouseFilter::stop;
+    connect_feedback();
+}
+
+// A 14 px margin around one column: the top row (empty for now), a filler,
+// and the bottom row with the message log in the bottom-left column (at the
+// bottom-right in touch mode, where the menu side is swapped).
+void Hud::build_frame_layer() {
+    auto* margin = root->add_child(std::make_unique<engine::MarginContainer>("FrameLayer"));
+    margin->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
+    margin->set_margin_all(FRAME_MARGIN);
+    auto* column = margin->add_child(std::make_unique<engine::VBoxContainer>("Column"));
+    column->add_child(std::make_unique<engine::HBoxContainer>("TopRow"));
+    column->add_child(filler(false));
+    auto* bottom = column->add_child(std::make_unique<engine::HBoxContainer>("BottomRow"));
+    auto left = std::make_unique<engine::VBoxContainer>("BottomLeft");
+    left->set_v_size_flags(engine::SizeFlags::shrink_end);
+    log = left->add_child(std::make_unique<MessageLog>());
+    if (game().touch_mode()) {
+        bottom->add_child(filler(true));
+        bottom->add_child(std::move(left));
+    } else {
+        bottom->add_child(std::move(left));
+        bottom->add_child(filler(true));
+    }
+}
+
+void Hud::build_centre_stack() {
+    auto* centre = root->add_child(std::make_unique<engine::CenterContainer>("CentreStack"));
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
+    auto* stack = centre->add_child(std::make_unique<engine::VBoxContainer>("Stack"));
+    stack->set_alignment(engine::BoxAlignment::center);
+    map_banner = stack->add_child(std::make_unique<MapBanner>());
+    map_banner->set_h_size_flags(engine::SizeFlags::shrink_center);
+    banner = stack->add_child(std::make_unique<CentreBanner>());
+    banner->set_h_size_flags(engine::SizeFlags::shrink_center);
+}
+
+void Hud::build_dialog_layer() {
+    auto* layer = root->add_child(full_screen("DialogLayer"));
+    dialog = layer->add_child(std::make_unique<DialogBox>());
+    dialog->place_bottom_centre();
+}
+
+// Over the windows and under the cover.
+void Hud::build_effects() {
+    combo = root->add_child(std::make_unique<ComboCounter>());
+    combo->set_anchors_and_offsets_preset(engine::LayoutPreset::center_right, FRAME_MARGIN);
+    flash = root->add_child(std::make_unique<CritFlash>());
+    toasts = root->add_child(std::make_unique<ToastColumn>());
+    toasts->place_on_screen();
+}
+
+void Hud::connect_feedback() {
+    Game& g = game();
+    g.message_posted.connect(this, [this](const std::string& text) { log->post(text); });
+    g.popup_requested.connect(this, [this](engine::Vector2 at, const std::string& text, engine::Color color,
+                                           bool big) { popups->popup(at, text, color, big); });
+    g.toast_requested.connect(this, [this](const std::string& title, const std::string& text,
+                                           engine::Color color) { toasts->toast(title, text, color); });
+    g.reward_posted.connect(
+        this, [this](const std::string& text, engine::Color color) { rewards->reward(text, color); });
+    g.loot_announced.connect(this, [this](const ItemRecord& item) { banner->show_big_loot(item); });
+    g.crit_landed.connect(this, [this] { on_crit(); });
+}
+
+void Hud::on_crit() {
+    flash->flash();
+    if (Player* hero = player.get()) {
+        if (HeroMotor* motor = hero->motor()) motor->crit_punch();
+    }
+}
+
+void Hud::_process(double delta) {
+    if (!root) return;
+    read_window_keys();
+    write_blocked_flags();
+    popups->update(delta);
+    log->update(delta);
+    rewards->update(delta);
+    // The hero has no combo count yet, so the combo counter stays idle.
+}
+
+void Hud::read_window_keys() {
+    engine::SceneTree* tree = get_tree();
+    if (dialog->handle_keys(tree->input(), tree->frame_count())) return;
+}
+
+// The dialogue box is the only window so far; it blocks both.
+void Hud::write_blocked_flags() {
+    Game& g = game();
+    g.input_blocked = dialog->is_visible();
+    g.attack_blocked = g.input_blocked;
 }
 
 WorldMap* Hud::world_map() const {
@@ -42,6 +187,7 @@ void Hud::set_map(WorldMap* new_map) {
     set_map(new_map, new_map->outdoor());
     map_name_text_ = new_map->def.name;
     if (!new_map->def.levels.empty()) map_name_text_ += "  [Lv " + new_map->def.levels + "]";
+    if (map_banner) map_banner->show_map(new_map->def);
 }
 
 void Hud::set_map(engine::Node* map, bool outdoor) {
@@ -77,23 +223,8 @@ void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
     });
 }
 
-void Hud::show_dialog(const std::string& speaker, const std::string& text,
-                      std::vector<DialogOption> options) {
-    dialog_ = DialogRequest{
-        .speaker = speaker, .text = text, .portrait = dialog_portrait, .options = std::move(options)};
-    game().sfx("talk");
-}
-
-bool Hud::choose(size_t index) {
-    if (!dialog_ || index >= dialog_->options.size()) return false;
-    std::function<void()> callback = std::move(dialog_->options[index].callback);
-    dialog_.reset();
-    if (callback) callback();
-    return true;
-}
-
 void Hud::close_windows() {
-    dialog_.reset();
+    if (dialog) dialog->close();
 }
 
 }  // namespace lomavia

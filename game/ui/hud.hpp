@@ -1,51 +1,71 @@
 #pragma once
-// The in-game interface layer (screen layer 10). What it holds so far: the
-// hero it shows, the current map with its label line, the full-screen black
-// cover that fades the screen between maps, and the dialogue request the
-// main scene shows for the away reward. It registers itself as the game's
-// HUD when it enters the tree; the cover starts opaque.
+// The in-game interface layer (screen layer 10). It is built in code when it
+// first enters the tree, as layers drawn in order over the world:
+//   the world-anchored layer (popups), the frame layer (the message log at
+//   the bottom-left), the centre stack (map banner, shared centre banner),
+//   the reward column, the dialogue layer (the dialogue box), the combo
+//   counter, the critical flash, the toast column, and last the full-screen
+//   black cover that fades the screen between maps (opaque at birth).
+// It registers itself as the game's HUD, draws what the game's feedback
+// signals carry, and writes the game's input_blocked / attack_blocked every
+// frame.
+//
+//   auto hud = std::make_unique<Hud>();
+//   hud->player = hero;                 // before it enters the tree
+//   Hud* h = scene->add_child(std::move(hud));
+//   h->set_map(map);
+//   h->dialog->show_dialog("Trưởng Làng", "Chào con!", {{"Tạm biệt"}});
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/node_ref.hpp"
 #include "engine/core/tween.hpp"
 #include "engine/render/canvas_item.hpp"
 #include "engine/render/canvas_layer.hpp"
+#include "engine/ui/control.hpp"
+#include "game/ui/dialog_option.hpp"
 
 namespace lomavia {
 
+class CentreBanner;
+class ComboCounter;
+class CritFlash;
+class DialogBox;
+class MapBanner;
+class MessageLog;
 class Player;
+class PopupTexts;
+class RewardColumn;
+class ToastColumn;
 class WorldMap;
-
-// A choice of a dialogue: choosing it closes the box, then runs the callback.
-struct DialogOption {
-    std::string label;
-    std::function<void()> callback;
-};
-
-// The dialogue being shown: speaker, text, the portrait (a picture key,
-// empty for none) and the options.
-struct DialogRequest {
-    std::string speaker;
-    std::string text;
-    std::string portrait;
-    std::vector<DialogOption> options;
-};
 
 class Hud : public engine::CanvasLayer {
   public:
     static constexpr int LAYER = 10;
     static constexpr float SCREEN_W = 1280.0f;
     static constexpr float SCREEN_H = 720.0f;
+    static constexpr int FRAME_MARGIN = 14;
 
     Hud();
 
     // Set by the creator before the HUD enters the tree.
     engine::NodeRef<Player> player;
 
-    // Switches to a new map: stores it and writes the map label's first line.
+    // The pieces, made when the HUD first enters the tree (null before).
+    engine::Control* root = nullptr;
+    DialogBox* dialog = nullptr;
+    MessageLog* log = nullptr;
+    PopupTexts* popups = nullptr;
+    ToastColumn* toasts = nullptr;
+    RewardColumn* rewards = nullptr;
+    MapBanner* map_banner = nullptr;
+    CentreBanner* banner = nullptr;
+    ComboCounter* combo = nullptr;
+    CritFlash* flash = nullptr;
+
+    // Switches to a new map: stores it, writes the map label's first line
+    // and starts the map banner.
     virtual void set_map(WorldMap* new_map);
     // A map node known only by its outdoor flag (tests of the day clock).
     void set_map(engine::Node* map, bool outdoor);
@@ -63,26 +83,30 @@ class Hud : public engine::CanvasLayer {
     virtual void fade_to(double alpha, double duration = 0.25, std::function<void()> done = {});
     double fade_alpha() const;
 
-    // The portrait of the next dialogue (empty for none).
-    std::string dialog_portrait;
-    virtual void show_dialog(const std::string& speaker, const std::string& text,
-                             std::vector<DialogOption> options);
-    const std::optional<DialogRequest>& dialog() const { return dialog_; }
-    // Closes the box and runs the option's callback; false for no such option.
-    bool choose(size_t index);
     // Closes the dialogue box, every window and the tooltip; leaves shop mode.
     virtual void close_windows();
 
     void _enter_tree() override;
+    void _process(double delta) override;
 
   private:
+    void build();
+    void build_frame_layer();
+    void build_centre_stack();
+    void build_dialog_layer();
+    void build_effects();
+    void connect_feedback();
+    void on_crit();
+    // The window keys of this frame; the open dialogue box takes them all.
+    void read_window_keys();
+    void write_blocked_flags();
+
     engine::NodeRef<engine::Node> map_;
     bool map_outdoor_ = false;
     std::string map_name_text_;
     engine::CanvasItem* cover_ = nullptr;
     std::shared_ptr<engine::Tween> fade_;
     std::function<void()> fade_done_;
-    std::optional<DialogRequest> dialog_;
 };
 
 }  // namespace lomavia

@@ -7,6 +7,7 @@
 #include "game/actors/world_boss_director.hpp"
 #include "game/data/map_db.hpp"
 #include "game/systems/daily_state.hpp"
+#include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
 #include "game/world/chest.hpp"
 #include "game/world/world_map.hpp"
@@ -128,19 +129,22 @@ TEST_F(MainSceneTest, StartBuildsTheSavedMapThenAppliesTheSaveAndFadesIn) {
 
     // The away reward shows after 1.2 s; taking it pays 2 hours at level 10.
     frames(60);
-    EXPECT_FALSE(scene->hud()->dialog().has_value());
+    const DialogBox& box = *scene->hud()->dialog;
+    EXPECT_FALSE(box.is_visible());
     frames(20);
-    ASSERT_TRUE(scene->hud()->dialog().has_value());
-    EXPECT_EQ(scene->hud()->dialog()->speaker, "Quà Vắng Mặt");
-    EXPECT_EQ(scene->hud()->dialog()->text,
+    ASSERT_TRUE(box.is_visible());
+    EXPECT_EQ(box.speaker_label().text(), "Quà Vắng Mặt");
+    EXPECT_EQ(box.text_label().text(),
               "Bạn đã vắng mặt 2h 00m. Trong lúc đó nhân vật vẫn luyện tập:\n\n+426 EXP   •   +1000 vàng   • "
               "  +4 Đá "
               "Cường Hóa");
-    ASSERT_EQ(scene->hud()->dialog()->options.size(), 1u);
-    EXPECT_EQ(scene->hud()->dialog()->options[0].label, "Nhận thưởng");
+    EXPECT_FALSE(box.portrait_rect().is_visible());
+    ASSERT_EQ(box.option_count(), 1);
+    EXPECT_EQ(box.option_buttons().at(0)->text(), "[1] Nhận thưởng");
     const int64_t gold = hero().gold;
     const int64_t stones = hero().materials.enhance_stone;
-    EXPECT_TRUE(scene->hud()->choose(0));
+    scene->hud()->dialog->choose(0);
+    EXPECT_FALSE(box.is_visible());
     EXPECT_EQ(hero().gold - gold, 1000);
     EXPECT_EQ(hero().materials.enhance_stone - stones, 4);
     EXPECT_NEAR(scene->hud()->fade_alpha(), 0.0, 1e-6);
@@ -163,12 +167,12 @@ TEST_F(MainSceneTest, AwayOfferFollowsTheTimeAway) {
         write_save(record);
         open_scene();
         frames(80);
-        const auto& dialog = scene->hud()->dialog();
+        const DialogBox& dialog = *scene->hud()->dialog;
         if (std::string(c.opening).empty()) {
-            EXPECT_FALSE(dialog.has_value()) << c.away;
+            EXPECT_FALSE(dialog.is_visible()) << c.away;
         } else {
-            ASSERT_TRUE(dialog.has_value()) << c.away;
-            EXPECT_TRUE(dialog->text.starts_with(c.opening)) << dialog->text;
+            ASSERT_TRUE(dialog.is_visible()) << c.away;
+            EXPECT_TRUE(dialog.text_label().text().starts_with(c.opening)) << dialog.text_label().text();
         }
     }
 }
