@@ -146,11 +146,11 @@ void TitleScene::build_backdrop() {
 void TitleScene::build_interface() {
     auto* layer = add_child(std::make_unique<engine::CanvasLayer>("Interface", 10));
     auto* shade = layer->add_child(std::make_unique<engine::ColorRect>(SHADE, "Shade"));
-    shade->set_anchors_preset(engine::LayoutPreset::full_rect);
+    shade->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
     shade->mouse_filter = engine::MouseFilter::ignore;
 
     auto* centre = layer->add_child(std::make_unique<engine::CenterContainer>("Centre"));
-    centre->set_anchors_preset(engine::LayoutPreset::full_rect);
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
     centre->mouse_filter = engine::MouseFilter::ignore;
     auto* column = centre->add_child(std::make_unique<engine::VBoxContainer>("Column"));
     column->mouse_filter = engine::MouseFilter::ignore;
@@ -180,7 +180,7 @@ void TitleScene::build_interface() {
     build_class_select();
 
     auto* overlay = layer->add_child(std::make_unique<engine::ColorRect>(Color::transparent(), "Fade"));
-    overlay->set_anchors_preset(engine::LayoutPreset::full_rect);
+    overlay->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
     overlay->mouse_filter = engine::MouseFilter::ignore;
     overlay_ = overlay;
 }
