@@ -8,6 +8,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/text_format.hpp"
+#include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/world_boss_director.hpp"
@@ -43,6 +44,10 @@ MainScene::MainScene(MainSceneParts parts) : parts_(std::move(parts)) {
     parts_.hud = or_default(std::move(parts_.hud));
     parts_.director = or_default(std::move(parts_.director));
     if (!parts_.map_hooks) parts_.map_hooks = [] { return main_map_hooks(); };
+    if (!parts_.npc)
+        parts_.npc = [](const std::string& id, engine::Vector2 at) -> std::unique_ptr<engine::Node> {
+            return Npc::create(id, at);
+        };
 }
 
 MainScene::~MainScene() = default;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text_format.hpp"
+#include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/world_boss_director.hpp"
 #include "game/data/map_db.hpp"
@@ -148,6 +149,34 @@ TEST_F(MainSceneTest, StartBuildsTheSavedMapThenAppliesTheSaveAndFadesIn) {
     EXPECT_EQ(hero().gold - gold, 1000);
     EXPECT_EQ(hero().materials.enhance_stone - stones, 4);
     EXPECT_NEAR(scene->hud()->fade_alpha(), 0.0, 1e-6);
+}
+
+TEST_F(MainSceneTest, TheVillagesTownsfolkStandAtTheCentresOfTheirCells) {
+    start(true);
+    MainSceneParts p = parts();
+    p.npc = nullptr;  // the scene's own townsfolk
+    auto s = std::make_unique<MainScene>(std::move(p));
+    scene = s.get();
+    tree->root()->add_child(std::move(s));
+    const WorldMap& map = *scene->map();
+    ASSERT_EQ(map.map_id, "village");
+    ASSERT_FALSE(map.npc_spawns.empty());
+
+    std::vector<Npc*> placed;
+    for (engine::Node* child : map.actors->get_children())
+        if (auto* npc = dynamic_cast<Npc*>(child)) placed.push_back(npc);
+    ASSERT_EQ(placed.size(), map.npc_spawns.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i]->npc_id, map.npc_spawns[i].id);
+        EXPECT_EQ(placed[i]->data.id, map.npc_spawns[i].id);
+        EXPECT_EQ(placed[i]->home(), WorldMap::cell_center(map.npc_spawns[i].cell)) << placed[i]->npc_id;
+    }
+    EXPECT_EQ(tree->get_nodes_in_group("npcs").size(), placed.size());
+    // A fresh hero's first step is on offer at the elder.
+    auto elder = std::find_if(placed.begin(), placed.end(), [](Npc* n) { return n->npc_id == "elder"; });
+    ASSERT_NE(elder, placed.end());
+    frames(2);
+    EXPECT_EQ((*elder)->marker(), "!");
 }
 
 TEST_F(MainSceneTest, AwayOfferFollowsTheTimeAway) {
@@ -336,6 +365,7 @@ TEST_F(MainSceneTest, FountainsHealOnlyALivingHeroInRange) {
     WorldMap* map = scene->map();
     ASSERT_FALSE(map->fountains.empty());
     const engine::Vector2 fountain = map->fountains.front();
+    game->settings.auto_potion = false;  // the potion would heal the hero first
     // One second at a spot; the hero's own regeneration runs everywhere.
     const auto heal_at = [&](engine::Vector2 offset, bool dead) {
         hero().set_dead(dead);
