@@ -238,7 +238,7 @@ TEST_F(TitleSceneTest, ContinueOpensTheLastUsedSlotsHero) {
     EXPECT_TRUE(std::filesystem::exists(file("save_3.json")));
 }
 
-TEST_F(TitleSceneTest, EmptyCurrentSlotHasNoContinueAndTheBackdropDrifts) {
+TEST_F(TitleSceneTest, EmptyCurrentSlotHasNoContinueTheBackdropDriftsAndQuitEnds) {
     write_slot(2, hero("Lan", "warrior", 9, "village"));
     TitleScene& title = open_title();
     EXPECT_EQ(button(title.menu(), "Continue"), nullptr);
@@ -252,6 +252,9 @@ TEST_F(TitleSceneTest, EmptyCurrentSlotHasNoContinueAndTheBackdropDrifts) {
     EXPECT_LT(title.overlay()->color().a, 0.01f);
     EXPECT_NE(title.camera()->position, before);
     EXPECT_EQ(title.map()->map_id, "meadow");
+
+    press(button(title.menu(), "Quit"));
+    EXPECT_TRUE(tree->quit_requested());
 }
 
 }  // namespace
