@@ -8,6 +8,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/text_format.hpp"
+#include "game/actors/enemy.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
@@ -47,6 +48,13 @@ MainScene::MainScene(MainSceneParts parts) : parts_(std::move(parts)) {
     if (!parts_.npc)
         parts_.npc = [](const std::string& id, engine::Vector2 at) -> std::unique_ptr<engine::Node> {
             return Npc::create(id, at);
+        };
+    if (!parts_.enemy)
+        parts_.enemy = [](const std::string& type, engine::Vector2 at, int level, double power,
+                          bool respawns) -> std::unique_ptr<engine::Node> {
+            auto enemy = Enemy::create(type, at, level, power);
+            enemy->respawns = respawns;
+            return enemy;
         };
 }
 

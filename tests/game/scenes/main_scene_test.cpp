@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text_format.hpp"
+#include "game/actors/enemy.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/world_boss_director.hpp"
@@ -177,6 +178,37 @@ TEST_F(MainSceneTest, TheVillagesTownsfolkStandAtTheCentresOfTheirCells) {
     ASSERT_NE(elder, placed.end());
     frames(2);
     EXPECT_EQ((*elder)->marker(), "!");
+}
+
+TEST_F(MainSceneTest, TheMapsEnemiesStandAtTheirSpawnCellsAndRespawn) {
+    start(true);
+    SaveRecord record = SaveRecord::object();
+    record["map"] = "forest";
+    write_save(record);
+    MainSceneParts p = parts();
+    p.enemy = nullptr;  // the scene's own enemies
+    auto s = std::make_unique<MainScene>(std::move(p));
+    scene = s.get();
+    tree->root()->add_child(std::move(s));
+    const WorldMap& map = *scene->map();
+    ASSERT_FALSE(map.enemy_spawns.empty());
+
+    std::vector<Enemy*> placed;
+    for (engine::Node* child : map.actors->get_children())
+        if (auto* enemy = dynamic_cast<Enemy*>(child)) placed.push_back(enemy);
+    ASSERT_GE(placed.size(), map.enemy_spawns.size());
+    ASSERT_LE(placed.size(), map.enemy_spawns.size() + 1);
+    for (size_t i = 0; i < map.enemy_spawns.size(); ++i) {
+        EXPECT_EQ(placed[i]->type_id, map.enemy_spawns[i].type);
+        EXPECT_EQ(placed[i]->spawn_point, WorldMap::cell_center(map.enemy_spawns[i].cell));
+        EXPECT_TRUE(placed[i]->respawns);
+    }
+    if (placed.size() > map.enemy_spawns.size()) {
+        EXPECT_EQ(placed.back()->type_id, "treasure_racoon");
+        EXPECT_FALSE(placed.back()->respawns);
+    }
+    frames(30);
+    EXPECT_TRUE(placed.front()->is_alive());
 }
 
 TEST_F(MainSceneTest, AwayOfferFollowsTheTimeAway) {
