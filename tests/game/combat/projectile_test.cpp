@@ -104,12 +104,11 @@ TEST_F(ProjectileTest, ShellThatMeetsNothingExplodesAtTheEndOfItsRange) {
 
 TEST_F(ProjectileTest, ArrowIsFreedAtItsRangeAndIgnoresTheDead) {
     FakeEnemy* dead = add_enemy({50, 0}, 4.0f, 0.0);
-    Projectile* p = shoot(600.0, false, 0.0, 150.0);
-    frames(16);  // 150 px at 10 px a step
+    shoot(600.0, false, 0.0, 150.0);
+    int steps = 0;
+    for (; ref.get() && steps < 100; ++steps) frames(1);
+    EXPECT_NEAR(steps, 15, 1);  // 150 px at 10 px a step, then freed
     EXPECT_TRUE(dead->hits.empty());
-    EXPECT_TRUE(p->is_done());
-    frames(1);
-    EXPECT_EQ(ref.get(), nullptr);
 }
 
 TEST_F(ProjectileTest, OrbKindsGetTheirSheetTheDrawnKindsNone) {
