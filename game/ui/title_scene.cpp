@@ -399,6 +399,8 @@ void TitleScene::start(const std::string& class_id) {
     if (!class_id.empty()) g.delete_save();
     g.new_game_class = class_id;
     g.sfx("success", 0.0);
+    // The closing fade takes the pointer, so no panel changes under it.
+    overlay_.get()->mouse_filter = engine::MouseFilter::stop;
     fade(1.0, FADE_OUT, [this] {
         if (get_tree()) get_tree()->change_scene(MAIN_SCENE);
     });
