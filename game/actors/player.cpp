@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/text_format.hpp"
+#include "game/actors/hero_attacks.hpp"
+#include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
@@ -34,7 +36,9 @@ Player::Player()
       quests(std::make_shared<QuestLog>()),
       companions(std::make_shared<CompanionState>()),
       daily(std::make_shared<DailyState>()),
-      ledger_(std::make_unique<PlayerLedger>(*this)) {
+      ledger_(std::make_unique<PlayerLedger>(*this)),
+      defence_(std::make_unique<HeroDefence>(*this)),
+      attacks_(std::make_unique<HeroAttacks>(*this)) {
     set_collision_layer(2);
     set_collision_mask(1);
     set_shape(engine::CollisionShape::circle(4.0f, {0.0f, -2.0f}));
@@ -46,6 +50,20 @@ Player::Player()
     mp = max_mp();
     stamina = max_stamina();
     motor_ = engine::NodeRef<engine::Node>(add_child(std::make_unique<HeroMotor>()));
+    wire_motor();
+}
+
+// What the frame's actions and clocks call on the rest of the hero.
+void Player::wire_motor() {
+    HeroMotor* m = motor();
+    if (!m) return;
+    m->hooks.drink = [this](bool mana) { mana ? drink_mana_potion() : drink_potion(); };
+    m->hooks.basic_attack = [this] { basic_attack(); };
+    m->hooks.frame_tick = [this](double delta) {
+        defence_->frame_step(delta);
+        attacks_->frame_step(delta);
+    };
+    m->hooks.fixed_tick = [this](double step) { defence_->fixed_step(step); };
 }
 
 Player::~Player() = default;
@@ -203,6 +221,36 @@ void Player::regenerate(double seconds, double fraction) {
     hp = std::min(max_hp(), hp + max_hp() * fraction * seconds);
     mp = std::min(max_mp(), mp + max_mp() * fraction * seconds);
     stamina = std::min(max_stamina(), stamina + max_stamina() * fraction * seconds);
+}
+
+// ---- combat ----------------------------------------------------------------
+
+void Player::receive_attack(const HitResult& result, engine::Vector2 from) {
+    defence_->receive_attack(result, from);
+}
+void Player::on_damage_dealt(int damage) {
+    attacks_->on_damage_dealt(damage);
+}
+void Player::add_item_shield(double amount) {
+    defence_->add_item_shield(amount);
+}
+void Player::heal(double amount, bool from_skill) {
+    defence_->heal(amount, from_skill);
+}
+void Player::drink_potion() {
+    defence_->drink_potion();
+}
+void Player::drink_mana_potion() {
+    defence_->drink_mana_potion();
+}
+void Player::revive(bool here) {
+    defence_->revive(here);
+}
+int64_t Player::revive_here_cost() const {
+    return defence_->revive_here_cost();
+}
+void Player::basic_attack() {
+    attacks_->basic_attack();
 }
 
 void Player::set_camera_limits(float left, float top, float right, float bottom) {

@@ -22,6 +22,7 @@
 #include "engine/render/vector2.hpp"
 #include "game/actors/hero_materials.hpp"
 #include "game/actors/progress_record.hpp"
+#include "game/combat/hero_combat_hooks.hpp"
 #include "game/core/save_record.hpp"
 #include "game/data/bonus_dict.hpp"
 #include "game/data/hero_classes.hpp"
@@ -30,6 +31,8 @@
 namespace lomavia {
 
 class CompanionState;
+class HeroAttacks;
+class HeroDefence;
 class HeroMotor;
 class DailyState;
 class Inventory;
@@ -48,7 +51,7 @@ struct Cooldown {
     double total = 1.0;
 };
 
-class Player : public engine::CharacterBody {
+class Player : public engine::CharacterBody, public HeroCombatHooks {
   public:
     static constexpr int SAVE_VERSION = 2;
     static constexpr int SKILL_BOOK_VERSION = 2;
@@ -148,6 +151,22 @@ class Player : public engine::CharacterBody {
     // The hero's frame: movement, dash, targeting, camera and the figure.
     HeroMotor* motor() const;
 
+    // ---- combat -----------------------------------------------------------
+    // Being struck, shields, healing, potions, death and revival.
+    HeroDefence& defence() { return *defence_; }
+    const HeroDefence& defence() const { return *defence_; }
+    // The basic attack, the combo and life steal.
+    HeroAttacks& attacks() { return *attacks_; }
+    void receive_attack(const HitResult& result, engine::Vector2 from) override;
+    void on_damage_dealt(int damage) override;
+    void add_item_shield(double amount);
+    void heal(double amount, bool from_skill = false);
+    void drink_potion();
+    void drink_mana_potion();
+    void revive(bool here);
+    int64_t revive_here_cost() const;
+    void basic_attack();
+
     // ---- save record ----------------------------------------------------
     // The hero's keys of the save record; the game service adds the map, the time and the format.
     virtual SaveRecord to_save() const;
@@ -166,12 +185,17 @@ class Player : public engine::CharacterBody {
     bool dead_ = false;
 
   private:
+    friend class HeroDefence;  // dies and revives the hero
+    void wire_motor();
+
     void load_skill_book(const nlohmann::json& record, bool old_format);
     void load_schools(const nlohmann::json& record);
     BonusDict food_bonus() const;
     void take_off_unusable_gear();
 
     std::unique_ptr<PlayerLedger> ledger_;
+    std::unique_ptr<HeroDefence> defence_;
+    std::unique_ptr<HeroAttacks> attacks_;
     engine::NodeRef<engine::Node> motor_;
     bool item_fx_ready_ = false;
 };

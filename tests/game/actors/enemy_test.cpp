@@ -44,7 +44,7 @@ class TestRng : public engine::ScriptedRng {
 };
 
 // A hero that records the enemy hits it receives.
-class StruckHero : public test::FakePlayer, public HeroCombatHooks {
+class StruckHero : public test::FakePlayer {
   public:
     std::vector<HitResult> received;
     void on_damage_dealt(int) override {}

@@ -271,6 +271,7 @@ TEST_F(HeroMotorTest, DishRunsOutAndPlayTimeCountsOnlyWhileAlive) {
 }
 
 TEST_F(HeroMotorTest, RegenerationWaitsThreeSecondsAfterCombat) {
+    game().settings.auto_potion = false;  // the potion would heal it first
     hero->hp = 1.0;
     motor->mark_combat();
     run(2.9);

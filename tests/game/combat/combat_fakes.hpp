@@ -66,7 +66,7 @@ class FakeItemEffects : public ItemHitEffects {
 };
 
 // A hero whose stats a test writes directly.
-class TestHero : public Player, public HeroCombatHooks {
+class TestHero : public Player {
   public:
     TestHero() {
         // No movement or camera: its per-frame shake would take scripted draws.
