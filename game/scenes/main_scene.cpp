@@ -147,8 +147,7 @@ void MainScene::close_chests_opened_today(const Player& hero) {
     for (engine::Node* node : get_tree()->get_nodes_in_group("chests")) {
         auto* chest = dynamic_cast<Chest*>(node);
         if (!chest || chest->opened || !Chest::is_opened(hero.progress, chest->chest_id, today)) continue;
-        chest->opened = true;
-        chest->queue_redraw();
+        chest->show_open();
     }
 }
 

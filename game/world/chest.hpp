@@ -63,6 +63,8 @@ class Chest : public engine::CanvasItem {
 
     // Opens it for the hero: loot, record, statistic, season experience.
     void open(Player& hero);
+    // Shows it opened (lid up, greyed) without giving anything.
+    void show_open();
 
     double pulse_clock() const { return clock_; }
 
@@ -73,7 +75,6 @@ class Chest : public engine::CanvasItem {
     void _draw(engine::Canvas& canvas) override;
 
   private:
-    void show_open();
     void announce(engine::Vector2 drop_point) const;
 
     engine::NodeRef<engine::Sprite> sprite_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text_format.hpp"
+#include "engine/render/sprite.hpp"
 #include "game/actors/enemy.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
@@ -253,13 +254,17 @@ TEST_F(MainSceneTest, ChestsOpenedTodayStayOpenOnTheFirstMap) {
     record["progress"] = {{"chests", {{"date", Chest::today()}, {"opened", {ids[0]}}}}};
     write_save(record);
     open_scene();
-    std::map<std::string, bool> opened;
+    // Opened or not, and the frame its sprite shows (lid up when opened).
+    std::map<std::string, std::pair<bool, int>> seen;
     for (engine::Node* node : tree->get_nodes_in_group("chests")) {
         auto* chest = static_cast<Chest*>(node);
-        opened[chest->chest_id] = chest->opened;
+        int frame = -1;
+        for (engine::Node* child : chest->get_children())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) frame = sprite->frame;
+        seen[chest->chest_id] = {chest->opened, frame};
     }
-    EXPECT_TRUE(opened.at(ids[0]));
-    EXPECT_FALSE(opened.at(ids[1]));
+    EXPECT_EQ(seen.at(ids[0]), std::make_pair(true, 1));
+    EXPECT_EQ(seen.at(ids[1]), std::make_pair(false, 0));
 }
 
 TEST_F(MainSceneTest, NewHeroTakesTheTitleScreensNameAndClass) {
