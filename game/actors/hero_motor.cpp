@@ -1,4 +1,5 @@
 #include "game/actors/hero_motor.hpp"
+#include "game/data/skill_db.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -244,7 +245,16 @@ void HeroMotor::apply_look_colors() {
     };
     fig->body_color = html("body").value_or(to_color(cls.color));
     fig->hair_color = html("hair").value_or(to_color(cls.hair));
-    fig->weapon = std::string(cls.weapon);
+    fig->weapon = std::string(figure_weapon());
+}
+
+std::string_view HeroMotor::figure_weapon() const {
+    const Player* h = hero();
+    auto chosen = h->class_schools.find(h->class_id);
+    const std::string_view school = chosen != h->class_schools.end() ? std::string_view(chosen->second)
+                                                                     : SkillDB::default_school(h->class_id);
+    const std::string_view weapon = SkillDB::school_info(school).weapon;
+    return weapon.empty() ? h->class_data->weapon : weapon;
 }
 
 void HeroMotor::apply_look() {
@@ -266,7 +276,7 @@ void HeroMotor::apply_look() {
     fig->cape_color =
         to_color(ClassAdvancement::CAPE_COLORS[static_cast<size_t>(std::clamp(h->advancement, 0, 10))]);
     fig->hat = head_worn ? std::string(class_hat(h->class_id)) : "none";
-    fig->weapon = std::string(h->class_data->weapon);
+    fig->weapon = std::string(figure_weapon());
     if (engine::CpuParticles* s = sparkle()) {
         const int enhance = weapon ? weapon->enhance : 0;
         s->emitting = enhance >= 10;

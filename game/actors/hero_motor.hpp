@@ -126,6 +126,8 @@ class HeroMotor : public engine::Node {
     void apply_look();
     void apply_look_colors();
     static std::string_view class_hat(std::string_view class_id);
+    // The weapon the figure holds: the chosen school's (the gun schools), else the class's.
+    std::string_view figure_weapon() const;
 
     Player* hero() const;
     ChibiVisual* figure() const { return figure_.get(); }

@@ -330,5 +330,25 @@ TEST_F(HeroMotorTest, WeaponSparkleFromPlusTen) {
     EXPECT_TRUE(motor->figure()->gear.count("weapon"));
 }
 
+TEST_F(HeroMotorTest, FigureHoldsTheChosenSchoolsWeapon) {
+    struct Case {
+        const char* cls;
+        const char* school;  // empty: none chosen
+        const char* weapon;
+    } cases[] = {{"archer", "", "bow"},
+                 {"archer", "shotgun", "shotgun"},
+                 {"archer", "cannon", "cannon"},
+                 {"archer", "frost", "bow"},
+                 {"mage", "fire", "staff"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + "/" + c.school);
+        hero->class_schools.clear();
+        if (*c.school) hero->class_schools[c.cls] = c.school;
+        hero->set_class(c.cls);
+        motor->apply_look();
+        EXPECT_EQ(motor->figure()->weapon, c.weapon);
+    }
+}
+
 }  // namespace
 }  // namespace lomavia
