@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,29 +25,45 @@ constexpr int kShapes = 2000;
 constexpr int kGlyphs = 3000;
 
 class ShapeBatch : public CanvasItem {
-public:
+  public:
     explicit ShapeBatch(int count, uint64_t seed) : count_(count), rng_(seed) {}
     void _draw(Canvas& c) override {
         for (int i = 0; i < count_; ++i) {
-            Vector2 p(static_cast<float>(rng_.randf_range(0, 1280)), static_cast<float>(rng_.randf_range(0, 720)));
+            Vector2 p(static_cast<float>(rng_.randf_range(0, 1280)),
+                      static_cast<float>(rng_.randf_range(0, 720)));
             Color col(static_cast<float>(rng_.randf()), 0.5f, 0.8f, 0.7f);
             switch (i % 4) {
-                case 0: c.draw_rect(Rect2(p, {12, 8}), col); break;
-                case 1: c.draw_circle(p, 6.0f, col, 16); break;
-                case 2: c.draw_line(p, p + Vector2(20, 6), col, 2.0f); break;
-                default: c.draw_arc(p, 10.0f, 0.0f, 3.14f, 10, col, 1.5f); break;
+                case 0:
+                    c.draw_rect(Rect2(p, {12, 8}), col);
+                    break;
+                case 1:
+                    c.draw_circle(p, 6.0f, col, 16);
+                    break;
+                case 2:
+                    c.draw_line(p, p + Vector2(20, 6), col, 2.0f);
+                    break;
+                default:
+                    c.draw_arc(p, 10.0f, 0.0f, 3.14f, 10, col, 1.5f);
+                    break;
             }
         }
         queue_redraw();  // immediate drawing: every frame anew
     }
 
-private:
+  private:
     int count_;
     Rng rng_;
 };
 
+// Sprites drawn per second of frame time (the benchmark prints it as a rate).
+void count_sprites(benchmark::State& state, int sprites) {
+    state.counters["sprites_per_second"] =
+        benchmark::Counter(static_cast<double>(sprites), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Lines of 50 glyphs (code points, not bytes) until the count is drawn.
 class Counter : public CanvasItem {
-public:
+  public:
     Counter(FontPtr font, int glyphs) : font_(std::move(font)), glyphs_(glyphs) {}
     void _draw(Canvas& c) override {
         ++frame_;
@@ -58,7 +75,7 @@ public:
         int row = 0;
         while (drawn < glyphs_) {
             line = "Sát thương " + std::to_string(frame_ * 7919 + row) + " • ★ HP 1.234/5.678 ";
-            line.resize(50, '.');
+            pad_to_glyphs(line, 50);
             c.draw_text(*font_, {4.0f, 4.0f + static_cast<float>(row % 40) * 16.0f}, line, style);
             drawn += 50;
             ++row;
@@ -66,7 +83,13 @@ public:
         queue_redraw();
     }
 
-private:
+  private:
+    static void pad_to_glyphs(std::string& line, int glyphs) {
+        int count = 0;
+        for (unsigned char ch : line) count += (ch & 0xC0) != 0x80;
+        line.append(static_cast<size_t>(std::max(0, glyphs - count)), '.');
+    }
+
     FontPtr font_;
     int glyphs_;
     int frame_ = 0;
@@ -92,7 +115,8 @@ std::unique_ptr<Scene> make_scene(benchmark::State& state, int sprites, int shap
         return nullptr;
     }
     Image atlas_image(256, 256);
-    for (int i = 0; i < 256; ++i) atlas_image.fill_rect(i % 16 * 16, i / 16 * 16, 15, 15, Color::from_hsv(float(i), 0.6f, 0.9f));
+    for (int i = 0; i < 256; ++i)
+        atlas_image.fill_rect(i % 16 * 16, i / 16 * 16, 15, 15, Color::from_hsv(float(i), 0.6f, 0.9f));
     TexturePtr atlas = Texture::from_image(atlas_image);
     Rng rng(7);
     auto* world = scene->tree.root()->add_child(std::make_unique<CanvasItem>("World"));
@@ -103,11 +127,13 @@ std::unique_ptr<Scene> make_scene(benchmark::State& state, int sprites, int shap
         sprite->region_enabled = true;
         int cell = static_cast<int>(rng.randi_range(0, 255));
         sprite->region_rect = Rect2(float(cell % 16 * 16), float(cell / 16 * 16), 16, 16);
-        sprite->position = {static_cast<float>(rng.randf_range(0, 1280)), static_cast<float>(rng.randf_range(0, 720))};
+        sprite->position = {static_cast<float>(rng.randf_range(0, 1280)),
+                            static_cast<float>(rng.randf_range(0, 720))};
         world->add_child(std::move(sprite));
     }
     if (shapes > 0) {
-        for (int i = 0; i < 20; ++i) scene->tree.root()->add_child(std::make_unique<ShapeBatch>(shapes / 20, 100 + i));
+        for (int i = 0; i < 20; ++i)
+            scene->tree.root()->add_child(std::make_unique<ShapeBatch>(shapes / 20, 100 + i));
     }
     if (glyphs > 0) scene->tree.root()->add_child(std::make_unique<Counter>(Font::default_font(), glyphs));
     return scene;
@@ -129,16 +155,14 @@ void run_frames(benchmark::State& state, Scene& scene, int sprites) {
     state.counters["texture_switches"] = static_cast<double>(last.texture_switches);
     state.counters["vertices"] = static_cast<double>(last.vertices);
     if (sprites > 0) {
-        state.counters["ns_per_sprite"] = benchmark::Counter(static_cast<double>(sprites) * 1e-9,
-                                                             benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
+        count_sprites(state, sprites);
     }
 }
 
 // Throws the vertices away: what the tree walk and tessellation cost alone,
 // without the driver (llvmpipe rasterises on the CPU and would dominate).
 class DiscardSink : public DrawSink {
-public:
+  public:
     Vertex* allocate(size_t count, const TexturePtr&, BlendMode, Shader*) override {
         if (buffer_.size() < count) buffer_.resize(count);
         vertices += static_cast<int64_t>(count);
@@ -146,7 +170,7 @@ public:
     }
     int64_t vertices = 0;
 
-private:
+  private:
     std::vector<Vertex> buffer_;
 };
 
@@ -159,9 +183,7 @@ void BM_CpuOnlyFrame(benchmark::State& state) {
         canvas.draw_tree(scene->tree.root());
         benchmark::DoNotOptimize(sink.vertices);
     }
-    state.counters["ns_per_sprite"] = benchmark::Counter(static_cast<double>(kSprites) * 1e-9,
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    count_sprites(state, kSprites);
 }
 BENCHMARK(BM_CpuOnlyFrame)->Unit(benchmark::kMillisecond);
 
@@ -174,9 +196,7 @@ void BM_CpuOnlySprites(benchmark::State& state) {
         canvas.draw_tree(scene->tree.root());
         benchmark::DoNotOptimize(sink.vertices);
     }
-    state.counters["ns_per_sprite"] = benchmark::Counter(static_cast<double>(kSprites) * 1e-9,
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    count_sprites(state, kSprites);
 }
 BENCHMARK(BM_CpuOnlySprites)->Unit(benchmark::kMillisecond);
 

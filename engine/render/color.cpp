@@ -35,7 +35,7 @@ Color Color::lerp(const Color& to, float t) const {
 }
 
 float Color::luminance() const {
-    return 0.299f * r + 0.587f * g + 0.114f * b;
+    return 0.2126f * r + 0.7152f * g + 0.0722f * b;
 }
 
 Color Color::from_hsv(float h, float s, float v, float alpha) {

@@ -32,7 +32,7 @@ struct Color {
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color& o) const = default;
 
-    // Rec. 601 luma of r, g, b.
+    // Relative luminance of r, g, b with the Rec. 709 weights.
     float luminance() const;
 
     // Hue in degrees [0, 360), saturation and value 0..1.

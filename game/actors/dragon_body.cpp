@@ -107,8 +107,7 @@ struct Spine {
         if (up.y > 0.0f) up = -up;
         const float hr = 1.05f * thick;
         const Vector2 snout = h + f * (1.5f * hr);
-        const float luma = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
-        const Color mane = luma < 0.6f ? Color(1.0f, 0.95f, 0.85f) : Color(1.0f, 0.55f, 0.3f);
+        const Color mane = color.luminance() < 0.6f ? Color(1.0f, 0.95f, 0.85f) : Color(1.0f, 0.55f, 0.3f);
         for (int k = 0; k < 5; ++k) {
             const float turn = static_cast<float>(k - 2) * 0.45f;
             c.draw_triangle(h - f * (0.2f * hr) + up * (0.2f * hr),

@@ -43,6 +43,13 @@ TEST(Color, DarkenLightenHexAndBytes) {
     EXPECT_FALSE(Color::from_hex("gg0000"));
 }
 
+TEST(Color, LuminanceWeighsGreenMost) {
+    EXPECT_NEAR(Color(1.0f, 0.0f, 0.0f).luminance(), 0.2126f, 1e-6);
+    EXPECT_NEAR(Color(0.0f, 1.0f, 0.0f).luminance(), 0.7152f, 1e-6);
+    EXPECT_NEAR(Color(0.0f, 0.0f, 1.0f).luminance(), 0.0722f, 1e-6);
+    EXPECT_NEAR(Color::white().luminance(), 1.0f, 1e-6);
+}
+
 TEST(Color, HsvRoundTrip) {
     for (Color c : {Color{0.9f, 0.3f, 0.1f}, Color{0.1f, 0.7f, 0.4f}, Color{0.2f, 0.3f, 0.95f}}) {
         auto hsv = c.to_hsv();
