@@ -142,15 +142,14 @@ std::string file_bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The effects come from fixed seeds: a second run of the generator writes
-// the very same bytes, so a rebuild never churns the assets.
+// Effects and music come from fixed seeds: a second run of the generator
+// writes the very same bytes, so a rebuild never churns the assets.
 TEST(SoundEffects, GeneratorRewritesIdenticalFiles) {
     namespace fs = std::filesystem;
     fs::path out = fs::path(LOMAVIA_BUILD_DIR) / "test_output" / "sound_rerun";
     fs::remove_all(out);
     std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/sound_gen\" \"" +
-                          (out / "assets").string() + "\" \"" + (out / "review").string() +
-                          "\" --effects-only";
+                          (out / "assets").string() + "\" \"" + (out / "review").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::string> names(std::begin(kOneShots), std::end(kOneShots));
     names.insert(names.end(), std::begin(kLoops), std::end(kLoops));
@@ -159,6 +158,12 @@ TEST(SoundEffects, GeneratorRewritesIdenticalFiles) {
         EXPECT_FALSE(rerun.empty()) << name;
         EXPECT_TRUE(rerun == file_bytes(sound_test::kSfxDir + name + ".wav"))
             << name << " differs between runs";
+    }
+    for (const char* theme : sound_test::kThemes) {
+        const std::string file = std::string(theme) + ".ogg";
+        std::string rerun = file_bytes(out / "assets" / "ninja_adventure" / "music" / file);
+        EXPECT_FALSE(rerun.empty()) << theme;
+        EXPECT_TRUE(rerun == file_bytes(sound_test::kMusicDir + file)) << theme << " differs between runs";
     }
     fs::remove_all(out);
 }

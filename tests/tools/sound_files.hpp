@@ -12,6 +12,12 @@ namespace sound_test {
 inline const std::string kSfxDir = std::string(LOMAVIA_BUILD_DIR) + "/assets/ninja_adventure/sfx/";
 inline const std::string kMusicDir = std::string(LOMAVIA_BUILD_DIR) + "/assets/ninja_adventure/music/";
 
+// Every theme the maps and menus name.
+inline const char* const kThemes[] = {
+    "theme_intro",    "theme_plain", "theme_road",    "theme_lost_village", "theme_dark_forest",
+    "theme_mystical", "theme_curse", "theme_dungeon", "theme_fight",
+};
+
 struct Decoded {
     bool ok = false;
     int format = 0;

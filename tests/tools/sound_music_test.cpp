@@ -13,10 +13,7 @@ namespace {
 using sound_test::decode;
 using sound_test::Decoded;
 
-const char* const kThemes[] = {
-    "theme_intro",    "theme_plain", "theme_road",    "theme_lost_village", "theme_dark_forest",
-    "theme_mystical", "theme_curse", "theme_dungeon", "theme_fight",
-};
+using sound_test::kThemes;
 
 // Decoding a minute of Vorbis takes a while: each theme is decoded once.
 const Decoded& load_theme(const std::string& name) {
