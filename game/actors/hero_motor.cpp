@@ -74,15 +74,15 @@ engine::SpriteFramesPtr mount_frames(std::string_view id) {
 }  // namespace
 
 const std::array<ClassHat, 9> HeroMotor::CLASS_HATS = {{
-    {"warrior", "helmet"},
-    {"archer", "hood"},
-    {"mage", "wizard"},
-    {"tank", "knight"},
-    {"demon_archer", "hood"},
-    {"blood_reaver", "helmet"},
-    {"yin_yang", "wizard"},
-    {"dragon_knight", "knight"},
-    {"fallen_god", "wizard"},
+    {.class_id = "warrior", .hat = "helmet"},
+    {.class_id = "archer", .hat = "hood"},
+    {.class_id = "mage", .hat = "wizard"},
+    {.class_id = "tank", .hat = "knight"},
+    {.class_id = "demon_archer", .hat = "hood"},
+    {.class_id = "blood_reaver", .hat = "helmet"},
+    {.class_id = "yin_yang", .hat = "wizard"},
+    {.class_id = "dragon_knight", .hat = "knight"},
+    {.class_id = "fallen_god", .hat = "wizard"},
 }};
 
 std::string_view HeroMotor::class_hat(std::string_view class_id) {
