@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<SdlWindowHost> window_host;
     if (!args.headless) {
         std::string error;
-        window = engine::WindowPlatform::open(tree, engine::WindowSettings{}, &error);
+        window = engine::WindowPlatform::open(tree, engine::WindowSettings{.title = "Lomavia"}, &error);
         if (!window) std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
     }
     if (window) {

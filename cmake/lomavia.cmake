@@ -30,6 +30,9 @@ endfunction()
 if(LOMAVIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Bounds-checked standard containers: an index past size() but inside the
+  # capacity is invisible to AddressSanitizer.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 # Where the game finds its resources (assets/...) in a build tree.

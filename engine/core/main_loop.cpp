@@ -14,6 +14,10 @@ MainLoop::MainLoop(SceneTree& tree, Platform* platform)
 void MainLoop::apply_args(const EngineArgs& args) {
     if (args.headless) set_headless(true);
     quit_after_ = args.quit_after;
+    // A headless run with a frame count steps as fast as it can (tests,
+    // scripts); one without runs until asked to quit, at the target rate
+    // rather than spinning a core.
+    pace_headless_ = quit_after_ < 0;
     tree_.os().set_user_args(args.user_args);
     if (!args.executable.empty()) tree_.os().set_executable_path(args.executable);
 }

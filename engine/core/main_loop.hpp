@@ -43,8 +43,10 @@ class MainLoop {
     void set_target_fps(int fps) { target_fps_ = fps < 0 ? 0 : fps; }
     // Delta of a headless frame.
     void set_fixed_delta(double seconds) { fixed_delta_ = seconds > 0.0 ? seconds : 1.0 / 60.0; }
-    // Headless runs sleep like windowed ones (for a long-running server).
+    // Headless runs sleep like windowed ones (for a long-running server);
+    // apply_args turns this on for a headless run without a frame count.
     void set_pace_headless(bool pace) { pace_headless_ = pace; }
+    bool paces_headless() const { return pace_headless_; }
     // Real frame times are cut to this (a phone back from the background).
     void set_max_frame_delta(double seconds) { max_frame_delta_ = seconds; }
 

@@ -73,8 +73,13 @@ void Os::set_restart_on_exit(bool restart, std::vector<std::string> args) {
 
 bool Os::restart() const {
 #if defined(__linux__) || defined(__APPLE__)
-    std::string exe = executable_.empty() ? std::string("/proc/self/exe") : executable_;
-    std::vector<std::string> args{exe};
+#if defined(__linux__)
+    // The running image itself: argv[0] may be a bare name found on PATH.
+    const std::string exe = "/proc/self/exe";
+#else
+    const std::string exe = executable_;
+#endif
+    std::vector<std::string> args{executable_.empty() ? exe : executable_};
     args.insert(args.end(), restart_args_.begin(), restart_args_.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -10,7 +10,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Lomavia";
+    std::string title;
     int width = 1280;
     int height = 720;
     bool hidden = false;

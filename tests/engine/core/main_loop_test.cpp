@@ -56,6 +56,21 @@ TEST(MainLoop, HeadlessStepsAndQuitAfter) {
     EXPECT_NEAR(tree.game_time(), 5.0 / 60.0, 1e-12);  // fixed steps, not wall time
 }
 
+// Without a frame count a headless run lasts until asked to quit, so it
+// sleeps to the target rate instead of spinning; with one it races through.
+TEST(MainLoop, HeadlessRunIsPacedOnlyWithoutAFrameCount) {
+    struct Case {
+        std::vector<const char*> argv;
+        bool paced;
+    } cases[] = {{{"lomavia", "--headless"}, true}, {{"lomavia", "--headless", "--quit-after=3"}, false}};
+    for (Case& c : cases) {
+        engine::SceneTree tree;
+        engine::MainLoop loop(tree);
+        loop.apply_args(EngineArgs::parse(static_cast<int>(c.argv.size()), c.argv.data()));
+        EXPECT_EQ(loop.paces_headless(), c.paced) << c.argv.size();
+    }
+}
+
 TEST(MainLoop, PlatformIsPolledDrawnAndPresentedEachFrame) {
     engine::SceneTree tree;
     CountingPlatform platform;
