@@ -60,15 +60,15 @@ BENCHMARK(BM_FrameWith10kNodes)->Unit(benchmark::kMicrosecond);
 void BM_FrameWith10kEmitters(benchmark::State& state) {
     engine::SceneTree tree;
     Counter* counter = tree.root()->emplace_child<Counter>();
+    int emitters = 0;
     for (int g = 0; g < live_nodes / 100; ++g) {
         engine::Node* layer = tree.root()->emplace_child<engine::Node>("Layer");
-        for (int i = 0; i < 100 - (g == 0 ? 2 : 0); ++i)
+        for (int i = 0; i < 100 - (g == 0 ? 2 : 0); ++i, ++emitters)
             layer->emplace_child<Emitter>()->hit.connect(counter, &Counter::on_hit);
     }
     for (auto _ : state) tree.process_frame(1.0 / 60.0);
     state.counters["emissions/s"] = benchmark::Counter(
-        static_cast<double>(live_nodes - 2 - 100) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+        static_cast<double>(emitters) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     benchmark::DoNotOptimize(counter->total);
 }
 BENCHMARK(BM_FrameWith10kEmitters)->Unit(benchmark::kMicrosecond);

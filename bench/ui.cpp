@@ -121,8 +121,7 @@ void frame(Window& w, CanvasRenderer& canvas, DiscardSink& sink) {
 
 void report(benchmark::State& state, const Window& w) {
     state.counters["controls"] = w.controls;
-    state.counters["us_per_frame"] =
-        benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["frames/s"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_UiSteadyFrame(benchmark::State& state) {
