@@ -25,7 +25,7 @@ constexpr BonusEntry BUFF_DRAGON_9[] = {{"atk_pct", 70.0}, {"crit_damage", 80.0}
 }  // namespace
 
 const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
-    {"tiger", {{
+    {.soul_id = "tiger", .skills = {{
      {.name = "Hổ Gầm", .kind = K::nova, .cooldown = 30.0, .power = SoulRange{4.0, 0.5}, .radius = 70.0, .stun = 1.2},
      {.name = "Hổ Trảo", .kind = K::dash, .cooldown = 20.0, .power = SoulRange{3.5, 0.45}, .distance = 110.0},
      {.name = "Bạch Hổ Sát Khí", .kind = K::buff, .cooldown = 40.0, .duration = 10.0, .buff = BUFF_TIGER_3},
@@ -37,7 +37,7 @@ const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
      {.name = "Bạch Hổ Trấn Tây", .kind = K::nova, .cooldown = 35.0, .power = SoulRange{9.0, 1.0}, .radius = 120.0, .stun = 2.2},
      {.name = "Bạch Hổ Thần Uy", .kind = K::strikes, .cooldown = 40.0, .power = SoulRange{6.0, 0.8}, .radius = 150.0, .hits = 16},
     }}},
-    {"tortoise", {{
+    {.soul_id = "tortoise", .skills = {{
      {.name = "Huyền Thuẫn", .kind = K::shield, .cooldown = 30.0, .power = SoulRange{1.5, 0.2}, .radius = 60.0, .slow = 3.0, .shield = SoulRange{0.25, 0.02}},
      {.name = "Huyền Băng Trận", .kind = K::rain, .cooldown = 24.0, .power = SoulRange{1.8, 0.25}, .radius = 70.0, .slow = 2.0, .ticks = 6},
      {.name = "Quy Giáp Bất Phá", .kind = K::buff, .cooldown = 40.0, .duration = 10.0, .buff = BUFF_TORTOISE_3},
@@ -49,7 +49,7 @@ const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
      {.name = "Vạn Niên Huyền Giáp", .kind = K::buff, .cooldown = 50.0, .duration = 12.0, .buff = BUFF_TORTOISE_9},
      {.name = "Huyền Vũ Thần Hình", .kind = K::shield, .cooldown = 40.0, .power = SoulRange{7.0, 0.9}, .radius = 130.0, .slow = 5.0, .shield = SoulRange{0.7, 0.04}},
     }}},
-    {"bird", {{
+    {.soul_id = "bird", .skills = {{
      {.name = "Phượng Hỏa", .kind = K::rain, .cooldown = 30.0, .power = SoulRange{1.2, 0.15}, .radius = 80.0, .ticks = 6},
      {.name = "Chu Tước Vũ", .kind = K::barrage, .cooldown = 20.0, .power = SoulRange{1.8, 0.25}, .count = 10},
      {.name = "Hỏa Linh Hộ Thể", .kind = K::buff, .cooldown = 40.0, .duration = 10.0, .buff = BUFF_BIRD_3},
@@ -61,7 +61,7 @@ const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
      {.name = "Chu Tước Trấn Nam", .kind = K::nova, .cooldown = 34.0, .power = SoulRange{8.0, 0.95}, .radius = 120.0},
      {.name = "Bất Tử Phượng Hoàng", .kind = K::rain, .cooldown = 40.0, .power = SoulRange{4.0, 0.55}, .radius = 140.0, .ticks = 12},
     }}},
-    {"qilin", {{
+    {.soul_id = "qilin", .skills = {{
      {.name = "Thánh Quang", .kind = K::heal, .cooldown = 30.0, .power = SoulRange{3.0, 0.4}, .radius = 75.0, .heal = SoulRange{0.3, 0.02}},
      {.name = "Kỳ Lân Đạp Vân", .kind = K::dash, .cooldown = 20.0, .power = SoulRange{3.5, 0.45}, .distance = 120.0},
      {.name = "Thánh Thú Chúc Phúc", .kind = K::buff, .cooldown = 40.0, .duration = 12.0, .buff = BUFF_QILIN_3},
@@ -73,7 +73,7 @@ const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
      {.name = "Tường Vân Hộ Pháp", .kind = K::shield, .cooldown = 40.0, .power = SoulRange{4.0, 0.5}, .radius = 100.0, .slow = 3.0, .shield = SoulRange{0.5, 0.03}},
      {.name = "Kỳ Lân Thánh Thể", .kind = K::strikes, .cooldown = 40.0, .power = SoulRange{6.5, 0.85}, .radius = 150.0, .hits = 14},
     }}},
-    {"monkey", {{
+    {.soul_id = "monkey", .skills = {{
      {.name = "Như Ý Kim Cô Bổng", .kind = K::nova, .cooldown = 26.0, .power = SoulRange{5.0, 0.6}, .radius = 85.0, .stun = 1.0, .knockback = 260.0},
      {.name = "Cân Đẩu Vân", .kind = K::dash, .cooldown = 14.0, .power = SoulRange{4.0, 0.5}, .distance = 170.0},
      {.name = "Hỏa Nhãn Kim Tinh", .kind = K::buff, .cooldown = 40.0, .duration = 12.0, .buff = BUFF_MONKEY_3},
@@ -85,7 +85,7 @@ const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
      {.name = "Vạn Hầu Triều Bái", .kind = K::strikes, .cooldown = 35.0, .power = SoulRange{5.5, 0.7}, .radius = 160.0, .hits = 24},
      {.name = "Tề Thiên Đại Thánh Pháp Tướng", .kind = K::nova, .cooldown = 45.0, .power = SoulRange{16.0, 1.6}, .radius = 170.0, .stun = 3.0, .knockback = 340.0},
     }}},
-    {"dragon", {{
+    {.soul_id = "dragon", .skills = {{
      {.name = "Long Lôi", .kind = K::chain, .cooldown = 30.0, .power = SoulRange{3.0, 0.4}, .radius = 140.0, .targets = 8},
      {.name = "Chân Long Tức", .kind = K::dragon, .cooldown = 24.0, .power = SoulRange{4.0, 0.5}, .radius = 90.0},
      {.name = "Long Uy", .kind = K::buff, .cooldown = 40.0, .duration = 12.0, .buff = BUFF_DRAGON_3},

@@ -9,20 +9,20 @@
 namespace lomavia {
 
 const std::array<TalentRecord, 14> TalentDB::TALENTS = {{
-    {"cuong_luc", "Cuồng Lực", "atk_pct", 2.0},
-    {"kim_than", "Kim Cương Thân", "max_hp_pct", 2.5},
-    {"thiet_bich", "Thiết Bích", "def_pct", 3.0},
-    {"linh_hai", "Linh Hải", "max_mp_pct", 3.0},
-    {"ung_nhan", "Ưng Nhãn", "crit_chance", 0.6},
-    {"sat_than", "Sát Thần", "crit_damage", 3.0},
-    {"tat_phong", "Tật Phong", "attack_speed", 0.015},
-    {"thoi_khong", "Thời Không", "cooldown_reduction", 0.5},
-    {"huyet_ma", "Huyết Ma", "life_steal", 0.3},
-    {"ho_than", "Hộ Thần", "shield_power", 2.0},
-    {"pha_giap", "Phá Giáp", "armor_pen", 0.8},
-    {"nguyen_to", "Nguyên Tố Chi Tử", "element_pen", 0.8},
-    {"bat_diet", "Bất Diệt", "damage_reduction_pct", 0.4},
-    {"hoi_xuan", "Hồi Xuân", "healing_power", 2.0},
+    {.id = "cuong_luc", .name = "Cuồng Lực", .stat = "atk_pct", .value = 2.0},
+    {.id = "kim_than", .name = "Kim Cương Thân", .stat = "max_hp_pct", .value = 2.5},
+    {.id = "thiet_bich", .name = "Thiết Bích", .stat = "def_pct", .value = 3.0},
+    {.id = "linh_hai", .name = "Linh Hải", .stat = "max_mp_pct", .value = 3.0},
+    {.id = "ung_nhan", .name = "Ưng Nhãn", .stat = "crit_chance", .value = 0.6},
+    {.id = "sat_than", .name = "Sát Thần", .stat = "crit_damage", .value = 3.0},
+    {.id = "tat_phong", .name = "Tật Phong", .stat = "attack_speed", .value = 0.015},
+    {.id = "thoi_khong", .name = "Thời Không", .stat = "cooldown_reduction", .value = 0.5},
+    {.id = "huyet_ma", .name = "Huyết Ma", .stat = "life_steal", .value = 0.3},
+    {.id = "ho_than", .name = "Hộ Thần", .stat = "shield_power", .value = 2.0},
+    {.id = "pha_giap", .name = "Phá Giáp", .stat = "armor_pen", .value = 0.8},
+    {.id = "nguyen_to", .name = "Nguyên Tố Chi Tử", .stat = "element_pen", .value = 0.8},
+    {.id = "bat_diet", .name = "Bất Diệt", .stat = "damage_reduction_pct", .value = 0.4},
+    {.id = "hoi_xuan", .name = "Hồi Xuân", .stat = "healing_power", .value = 2.0},
 }};
 
 const std::array<std::string_view, TalentDB::GRADE_COUNT> TalentDB::GRADES = {
