@@ -11,21 +11,31 @@
 namespace lomavia {
 
 const std::array<BoardRecord, 5> RankDB::BOARDS = {{
-    {"power", "Lực Chiến", "%s"},
-    {"level", "Cấp Độ", "Lv %s"},
-    {"trial", "Tháp Thí Luyện", "Tầng %s"},
-    {"abyss", "Giáng Uyên", "Tầng %s"},
-    {"rift", "Bí Cảnh", "Bậc %s"},
+    {.id = "power", .name = "Lực Chiến", .fmt = "%s"},
+    {.id = "level", .name = "Cấp Độ", .fmt = "Lv %s"},
+    {.id = "trial", .name = "Tháp Thí Luyện", .fmt = "Tầng %s"},
+    {.id = "abyss", .name = "Giáng Uyên", .fmt = "Tầng %s"},
+    {.id = "rift", .name = "Bí Cảnh", .fmt = "Bậc %s"},
 }};
 
 const std::array<std::string_view, 5> RankDB::BOARD_ORDER = {"power", "level", "trial", "abyss", "rift"};
 
 const std::array<RankTier, 5> RankDB::REWARD_TIERS = {{
-    {1, 1, {.gold = 2000000, .gem_tier = 5, .skill_points = 300000, .refine_stone = 40, .star_crystal = 3}},
-    {2, 3, {.gold = 1000000, .gem_tier = 5, .skill_points = 150000, .refine_stone = 25, .star_crystal = 1}},
-    {4, 10, {.gold = 500000, .gem_tier = 4, .skill_points = 60000, .refine_stone = 12}},
-    {11, 30, {.gold = 200000, .gem_tier = 3, .skill_points = 20000, .refine_stone = 5}},
-    {31, 999, {.gold = 50000, .enhance_stone = 10, .skill_points = 5000}},
+    {.first = 1,
+     .last = 1,
+     .reward =
+         {.gold = 2000000, .gem_tier = 5, .skill_points = 300000, .refine_stone = 40, .star_crystal = 3}},
+    {.first = 2,
+     .last = 3,
+     .reward =
+         {.gold = 1000000, .gem_tier = 5, .skill_points = 150000, .refine_stone = 25, .star_crystal = 1}},
+    {.first = 4,
+     .last = 10,
+     .reward = {.gold = 500000, .gem_tier = 4, .skill_points = 60000, .refine_stone = 12}},
+    {.first = 11,
+     .last = 30,
+     .reward = {.gold = 200000, .gem_tier = 3, .skill_points = 20000, .refine_stone = 5}},
+    {.first = 31, .last = 999, .reward = {.gold = 50000, .enhance_stone = 10, .skill_points = 5000}},
 }};
 
 const BoardRecord* RankDB::board(std::string_view id) {

@@ -17,10 +17,10 @@
 namespace lomavia {
 
 const std::array<BotStyle, 4> RankDB::STYLES = {{
-    {"Đại gia", 1.7, 0.05, 25},
-    {"Cày cuốc", 1.25, 0.12, 15},
-    {"Thường", 0.8, 0.25, 6},
-    {"Lướt", 0.45, 0.4, 0},
+    {.label = "Đại gia", .effort = 1.7, .skip_chance = 0.05, .head_start = 25},
+    {.label = "Cày cuốc", .effort = 1.25, .skip_chance = 0.12, .head_start = 15},
+    {.label = "Thường", .effort = 0.8, .skip_chance = 0.25, .head_start = 6},
+    {.label = "Lướt", .effort = 0.45, .skip_chance = 0.4, .head_start = 0},
 }};
 
 const std::array<std::string_view, 4> RankDB::CLASSES = {"warrior", "archer", "mage", "tank"};

@@ -8,12 +8,12 @@
 namespace lomavia {
 
 const std::array<ModRecord, 6> RiftDB::MODS = {{
-    {"fast", "Cuồng Phong", "Quái chạy nhanh hơn 40%"},
-    {"fury", "Cuồng Nộ", "Quái tấn công +30%"},
-    {"armored", "Giáp Dày", "Quái nhiều hơn 50% máu"},
-    {"volatile", "Bạo Liệt", "Quái phát nổ khi chết — tránh xa!"},
-    {"regen", "Bất Tử", "Quái hồi 2% máu mỗi giây"},
-    {"elite", "Tinh Anh", "Mỗi đợt có thêm 1 quái tinh anh cực mạnh"},
+    {.id = "fast", .name = "Cuồng Phong", .desc = "Quái chạy nhanh hơn 40%"},
+    {.id = "fury", .name = "Cuồng Nộ", .desc = "Quái tấn công +30%"},
+    {.id = "armored", .name = "Giáp Dày", .desc = "Quái nhiều hơn 50% máu"},
+    {.id = "volatile", .name = "Bạo Liệt", .desc = "Quái phát nổ khi chết — tránh xa!"},
+    {.id = "regen", .name = "Bất Tử", .desc = "Quái hồi 2% máu mỗi giây"},
+    {.id = "elite", .name = "Tinh Anh", .desc = "Mỗi đợt có thêm 1 quái tinh anh cực mạnh"},
 }};
 
 const std::array<std::string_view, 4> RiftDB::THEMES = {"lair", "astral", "abyss", "forest"};

@@ -10,11 +10,11 @@
 namespace lomavia {
 
 const std::array<SeasonXpSource, 5> SeasonDB::XP = {{
-    {"kill", 1},
-    {"boss", 15},
-    {"clear", 25},
-    {"chest", 5},
-    {"daily", 20},
+    {.source = "kill", .points = 1},
+    {.source = "boss", .points = 15},
+    {.source = "clear", .points = 25},
+    {.source = "chest", .points = 5},
+    {.source = "daily", .points = 20},
 }};
 
 int64_t SeasonDB::xp_for(std::string_view source) {
