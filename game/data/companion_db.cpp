@@ -9,14 +9,14 @@
 namespace lomavia {
 
 const std::array<GradeRecord, 8> CompanionDB::GRADES = {{
-    {"Phàm phẩm", Rgba{0.7f, 0.72f, 0.76f}, 1.0},
-    {"Linh phẩm", Rgba{0.45f, 0.85f, 0.5f}, 1.2},
-    {"Huyền phẩm", Rgba{0.4f, 0.65f, 1.0f}, 1.45},
-    {"Địa phẩm", Rgba{0.75f, 0.5f, 1.0f}, 1.75},
-    {"Thiên phẩm", Rgba{1.0f, 0.65f, 0.25f}, 2.1},
-    {"Thánh phẩm", Rgba{1.0f, 0.35f, 0.4f}, 2.6},
-    {"Chí Tôn", Rgba{1.0f, 0.85f, 0.3f}, 3.3},
-    {"Vô Song", Rgba{1.0f, 1.0f, 1.0f}, 4.5},
+    {.name = "Phàm phẩm", .color = Rgba{0.7f, 0.72f, 0.76f}, .mult = 1.0},
+    {.name = "Linh phẩm", .color = Rgba{0.45f, 0.85f, 0.5f}, .mult = 1.2},
+    {.name = "Huyền phẩm", .color = Rgba{0.4f, 0.65f, 1.0f}, .mult = 1.45},
+    {.name = "Địa phẩm", .color = Rgba{0.75f, 0.5f, 1.0f}, .mult = 1.75},
+    {.name = "Thiên phẩm", .color = Rgba{1.0f, 0.65f, 0.25f}, .mult = 2.1},
+    {.name = "Thánh phẩm", .color = Rgba{1.0f, 0.35f, 0.4f}, .mult = 2.6},
+    {.name = "Chí Tôn", .color = Rgba{1.0f, 0.85f, 0.3f}, .mult = 3.3},
+    {.name = "Vô Song", .color = Rgba{1.0f, 1.0f, 1.0f}, .mult = 4.5},
 }};
 
 namespace {
@@ -128,15 +128,16 @@ const std::array<PetStage, 4> CompanionDB::PET_STAGES = {{
 }};
 
 const std::array<PetStageNames, 9> CompanionDB::PET_STAGE_NAMES = {{
-    {"fox", {"Hỏa Hồ", "Linh Hỏa Hồ", "Cửu Vĩ Hỏa Hồ", "Hỏa Hồ Thần Quân"}},
-    {"turtle", {"Huyền Quy", "Linh Quy", "Huyền Vũ Thần Quy", "Huyền Vũ Chân Hình"}},
-    {"hawk", {"Thần Ưng", "Lôi Ưng", "Thiên Ưng Vương", "Kim Sí Đại Bằng"}},
-    {"rabbit", {"Ngọc Thố", "Linh Thố", "Nguyệt Thố Tiên", "Quảng Hàn Ngọc Thố"}},
-    {"lion", {"Kim Sư Ấu", "Kim Mao Sư", "Kim Sư Vương", "Thiên Sư Thần Hống"}},
-    {"panda", {"Thực Thiết Thú", "Thiết Hùng", "Thực Thiết Thần Thú", "Hỗn Độn Thực Thiết"}},
-    {"phoenix", {"Hỏa Phượng Điểu", "Xích Phượng", "Hỏa Phượng Hoàng", "Bất Tử Phượng Hoàng"}},
-    {"nine_tails", {"Cửu Vĩ Thiên Hồ", "Linh Hồ Cửu Vĩ", "Cửu Vĩ Yêu Hoàng", "Cửu Vĩ Thiên Hồ Thần"}},
-    {"dragon", {"Ấu Chân Long", "Thanh Chân Long", "Chân Long Vương", "Thiên Chân Long"}},
+    {.id = "fox", .names = {"Hỏa Hồ", "Linh Hỏa Hồ", "Cửu Vĩ Hỏa Hồ", "Hỏa Hồ Thần Quân"}},
+    {.id = "turtle", .names = {"Huyền Quy", "Linh Quy", "Huyền Vũ Thần Quy", "Huyền Vũ Chân Hình"}},
+    {.id = "hawk", .names = {"Thần Ưng", "Lôi Ưng", "Thiên Ưng Vương", "Kim Sí Đại Bằng"}},
+    {.id = "rabbit", .names = {"Ngọc Thố", "Linh Thố", "Nguyệt Thố Tiên", "Quảng Hàn Ngọc Thố"}},
+    {.id = "lion", .names = {"Kim Sư Ấu", "Kim Mao Sư", "Kim Sư Vương", "Thiên Sư Thần Hống"}},
+    {.id = "panda", .names = {"Thực Thiết Thú", "Thiết Hùng", "Thực Thiết Thần Thú", "Hỗn Độn Thực Thiết"}},
+    {.id = "phoenix", .names = {"Hỏa Phượng Điểu", "Xích Phượng", "Hỏa Phượng Hoàng", "Bất Tử Phượng Hoàng"}},
+    {.id = "nine_tails",
+     .names = {"Cửu Vĩ Thiên Hồ", "Linh Hồ Cửu Vĩ", "Cửu Vĩ Yêu Hoàng", "Cửu Vĩ Thiên Hồ Thần"}},
+    {.id = "dragon", .names = {"Ấu Chân Long", "Thanh Chân Long", "Chân Long Vương", "Thiên Chân Long"}},
 }};
 
 const BonusDict CompanionDB::PET_MAX_BONUS = {

@@ -10,10 +10,10 @@
 namespace lomavia {
 
 const std::array<GuildBuffRecord, 4> CompanionDB::GUILD_BUFFS = {{
-    {"atk", "Sĩ khí", "+2% Tấn công mỗi cấp", "atk_pct", 2.0},
-    {"hp", "Kiên cường", "+2% HP mỗi cấp", "max_hp_pct", 2.0},
-    {"exp", "Học hỏi", "+5% EXP nhận được mỗi cấp", "exp_pct", 5.0},
-    {"gold", "Thương hội", "+5% vàng nhặt được mỗi cấp", "gold_pct", 5.0},
+    {.id = "atk", .name = "Sĩ khí", .desc = "+2% Tấn công mỗi cấp", .key = "atk_pct", .per = 2.0},
+    {.id = "hp", .name = "Kiên cường", .desc = "+2% HP mỗi cấp", .key = "max_hp_pct", .per = 2.0},
+    {.id = "exp", .name = "Học hỏi", .desc = "+5% EXP nhận được mỗi cấp", .key = "exp_pct", .per = 5.0},
+    {.id = "gold", .name = "Thương hội", .desc = "+5% vàng nhặt được mỗi cấp", .key = "gold_pct", .per = 5.0},
 }};
 
 const std::array<ShopOffer, 4> CompanionDB::GUILD_SHOP = {{
