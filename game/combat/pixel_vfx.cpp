@@ -13,13 +13,16 @@
 namespace lomavia {
 
 const std::array<ElementHit, 7> PixelVFX::ELEMENT_HITS = {{
-    {"fire", "fire/fireball-impact", engine::Color::white(), true},
-    {"ice", "ice/snowball-impact", engine::Color::white(), false},
-    {"lightning", "lightning/static-burst", engine::Color::white(), true},
-    {"light", "holy/holy-smite", engine::Color::white(), true},
-    {"dark", "explosions/arcane-burst", engine::Color(0.8f, 0.5f, 1.0f), true},
-    {"poison", "nature/acid-splash", engine::Color::white(), false},
-    {"wind", "wind/wind-blade", engine::Color::white(), false},
+    {.element = "fire", .effect = "fire/fireball-impact", .additive = true},
+    {.element = "ice", .effect = "ice/snowball-impact", .additive = false},
+    {.element = "lightning", .effect = "lightning/static-burst", .additive = true},
+    {.element = "light", .effect = "holy/holy-smite", .additive = true},
+    {.element = "dark",
+     .effect = "explosions/arcane-burst",
+     .tint = engine::Color(0.8f, 0.5f, 1.0f),
+     .additive = true},
+    {.element = "poison", .effect = "nature/acid-splash", .additive = false},
+    {.element = "wind", .effect = "wind/wind-blade", .additive = false},
 }};
 
 namespace {

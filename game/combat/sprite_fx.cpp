@@ -9,17 +9,17 @@
 namespace lomavia {
 
 const std::array<SpriteFxSheet, 11> SpriteFX::SHEETS = {{
-    {"cut", "cut.png", 32, 32, 22.0f},
-    {"circular", "circular.png", 32, 32, 18.0f},
-    {"claw", "claw.png", 32, 32, 20.0f},
-    {"explosion", "explosion.png", 40, 40, 20.0f},
-    {"ice", "ice.png", 32, 32, 20.0f},
-    {"rockspike", "rockspike.png", 45, 48, 22.0f},
-    {"smoke", "smoke.png", 32, 32, 16.0f},
-    {"circle", "circle.png", 32, 32, 14.0f},
-    {"circle_orange", "circle_orange.png", 32, 32, 14.0f},
-    {"spark", "spark.png", 30, 35, 24.0f},
-    {"spirit", "spirit.png", 32, 32, 14.0f},
+    {.name = "cut", .file = "cut.png", .fps = 22.0f},
+    {.name = "circular", .file = "circular.png", .fps = 18.0f},
+    {.name = "claw", .file = "claw.png", .fps = 20.0f},
+    {.name = "explosion", .file = "explosion.png", .frame_width = 40, .frame_height = 40, .fps = 20.0f},
+    {.name = "ice", .file = "ice.png", .fps = 20.0f},
+    {.name = "rockspike", .file = "rockspike.png", .frame_width = 45, .frame_height = 48, .fps = 22.0f},
+    {.name = "smoke", .file = "smoke.png", .fps = 16.0f},
+    {.name = "circle", .file = "circle.png", .fps = 14.0f},
+    {.name = "circle_orange", .file = "circle_orange.png", .fps = 14.0f},
+    {.name = "spark", .file = "spark.png", .frame_width = 30, .frame_height = 35, .fps = 24.0f},
+    {.name = "spirit", .file = "spirit.png", .fps = 14.0f},
 }};
 
 const SpriteFxSheet* SpriteFX::sheet(std::string_view name) {
