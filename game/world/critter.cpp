@@ -9,12 +9,12 @@
 namespace lomavia {
 
 const std::array<CritterSheet, 6> Critter::SHEETS = {{
-    {"chicken", "a_chicken.png", 14.0f, false},
-    {"cat", "a_cat.png", 18.0f, false},
-    {"dog", "a_dog.png", 22.0f, false},
-    {"cow", "a_cow.png", 8.0f, false},
-    {"frog", "a_frog.png", 16.0f, false},
-    {"butterfly", "m_butterfly.png", 20.0f, true},
+    {.kind = "chicken", .file = "a_chicken.png", .speed = 14.0f},
+    {.kind = "cat", .file = "a_cat.png", .speed = 18.0f},
+    {.kind = "dog", .file = "a_dog.png", .speed = 22.0f},
+    {.kind = "cow", .file = "a_cow.png", .speed = 8.0f},
+    {.kind = "frog", .file = "a_frog.png", .speed = 16.0f},
+    {.kind = "butterfly", .file = "m_butterfly.png", .speed = 20.0f, .flies = true},
 }};
 
 const CritterSheet& Critter::sheet(std::string_view kind) {

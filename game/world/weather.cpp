@@ -94,10 +94,10 @@ const std::array<WeatherPreset, 6> Weather::PRESETS = {{
 }};
 
 const std::array<WeatherSound, 4> Weather::AMBIENCE = {{
-    {"rain", "amb_rain", -14.0f},
-    {"snow", "amb_wind", -20.0f},
-    {"dust", "amb_wind2", -18.0f},
-    {"embers", "amb_fire", -20.0f},
+    {.kind = "rain", .sound = "amb_rain", .volume_db = -14.0f},
+    {.kind = "snow", .sound = "amb_wind", .volume_db = -20.0f},
+    {.kind = "dust", .sound = "amb_wind2", .volume_db = -18.0f},
+    {.kind = "embers", .sound = "amb_fire", .volume_db = -20.0f},
 }};
 
 engine::CpuParticles* Weather::particles() const {
