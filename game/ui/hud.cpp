@@ -17,6 +17,7 @@
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/map_banner.hpp"
 #include "game/ui/message_log.hpp"
+#include "game/ui/pause_menu.hpp"
 #include "game/ui/popup_texts.hpp"
 #include "game/ui/reward_column.hpp"
 #include "game/ui/toast_column.hpp"
@@ -85,6 +86,7 @@ void Hud::build() {
     UIStyle::ignore_mouse(*root);
     dialog->mouse_filter = engine::MouseFilter::stop;
     connect_feedback();
+    build_pause_menu();
 }
 
 // A 14 px margin around one column: the top row (empty for now), a filler,
@@ -221,6 +223,18 @@ void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
         fade_.reset();
         if (auto finished = std::exchange(fade_done_, {})) finished();
     });
+}
+
+// After the cover, so a fade running when the game pauses does not hide it.
+void Hud::build_pause_menu() {
+    auto menu = std::make_unique<PauseMenu>();
+    menu->hud = this;
+    pause_menu = add_child(std::move(menu));
+}
+
+// The dialogue box is the only window so far.
+bool Hud::any_window_open() const {
+    return dialog && dialog->is_visible();
 }
 
 void Hud::close_windows() {

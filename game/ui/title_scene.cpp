@@ -18,6 +18,7 @@
 #include "game/core/game.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/map_db.hpp"
+#include "game/ui/settings_panel.hpp"
 #include "game/ui/ui_style.hpp"
 #include "game/world/world_map.hpp"
 
@@ -178,6 +179,7 @@ void TitleScene::build_interface() {
     place_ = place;
     build_name_entry();
     build_class_select();
+    build_settings();
 
     auto* overlay = layer->add_child(std::make_unique<engine::ColorRect>(Color::transparent(), "Fade"));
     overlay->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
@@ -251,9 +253,15 @@ std::unique_ptr<engine::Control> TitleScene::class_card(std::string_view class_i
     return card;
 }
 
+void TitleScene::build_settings() {
+    auto* panel = place_.get()->add_child(std::make_unique<SettingsPanel>());
+    settings_ = panel;
+    panel->closed.connect(this, [this] { show_menu(); });
+}
+
 void TitleScene::hide_panels() {
     for (engine::Control* panel : {static_cast<engine::Control*>(menu_.get()), slots_.get(), name_panel_.get(),
-                                   class_panel_.get()})
+                                   class_panel_.get(), static_cast<engine::Control*>(settings_.get())})
         if (panel) panel->hide();
 }
 
@@ -282,8 +290,8 @@ void TitleScene::build_menu() {
         line->set_h_align(engine::HAlign::center);
         menu.add_child(std::move(line));
     }
-    // The account panel, the settings and the credits have no screen here
-    // yet: their entries are shown but do nothing.
+    // The account panel and the credits have no screen here yet: their
+    // entries are shown but do nothing.
     const Account* account = g.account();
     const std::string account_text =
         account && account->is_logged_in()
@@ -293,7 +301,9 @@ void TitleScene::build_menu() {
     auto* choose = menu.add_child(menu_button("Chọn nhân vật"));
     choose->set_name("ChooseHero");
     choose->pressed.connect([this] { show_slots(); });
-    menu.add_child(menu_button("Cài đặt"))->set_name("Settings");
+    auto* settings = menu.add_child(menu_button("Cài đặt"));
+    settings->set_name("Settings");
+    settings->pressed.connect([this] { show_settings(); });
     menu.add_child(menu_button("Giới thiệu"))->set_name("Credits");
     auto* quit = menu.add_child(menu_button("Thoát"));
     quit->set_name("Quit");
@@ -376,6 +386,11 @@ void TitleScene::show_name_entry() {
 void TitleScene::show_class_select() {
     hide_panels();
     class_panel_.get()->show();
+}
+
+void TitleScene::show_settings() {
+    hide_panels();
+    settings_.get()->show();
 }
 
 void TitleScene::submit_name() {

@@ -31,6 +31,7 @@ class LineEdit;
 
 namespace lomavia {
 
+class SettingsPanel;
 class WorldMap;
 
 class TitleScene : public engine::PhysicsSpace {
@@ -58,6 +59,7 @@ class TitleScene : public engine::PhysicsSpace {
     void show_slots();
     void show_name_entry();
     void show_class_select();
+    void show_settings();
     // Checks the typed name; a valid one moves on to the class select.
     void submit_name();
     // Starts the game on the current slot: with a class a new hero, with ""
@@ -70,6 +72,7 @@ class TitleScene : public engine::PhysicsSpace {
     engine::Control* slot_list() const { return slots_.get(); }
     engine::Control* name_entry() const { return name_panel_.get(); }
     engine::Control* class_select() const { return class_panel_.get(); }
+    SettingsPanel* settings_panel() const { return settings_.get(); }
     engine::LineEdit* name_field() const { return name_field_.get(); }
     engine::Label* name_error() const { return name_error_.get(); }
     engine::ColorRect* overlay() const { return overlay_.get(); }
@@ -85,6 +88,7 @@ class TitleScene : public engine::PhysicsSpace {
     void build_interface();
     void build_name_entry();
     void build_class_select();
+    void build_settings();
     void build_menu();
     void build_slot_rows();
     std::unique_ptr<engine::Control> slot_row(int slot);
@@ -111,6 +115,7 @@ class TitleScene : public engine::PhysicsSpace {
     engine::NodeRef<engine::LineEdit> name_field_;
     engine::NodeRef<engine::Label> name_error_;
     engine::NodeRef<engine::Control> class_panel_;
+    engine::NodeRef<SettingsPanel> settings_;
     std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 

@@ -11,6 +11,7 @@
 #include "game/data/hero_classes.hpp"
 #include "game/data/map_db.hpp"
 #include "game/scenes/main_scene.hpp"
+#include "game/ui/settings_panel.hpp"
 #include "game/world/world_map.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
@@ -255,6 +256,22 @@ TEST_F(TitleSceneTest, EmptyCurrentSlotHasNoContinueTheBackdropDriftsAndQuitEnds
 
     press(button(title.menu(), "Quit"));
     EXPECT_TRUE(tree->quit_requested());
+}
+
+TEST_F(TitleSceneTest, SettingsEntryShowsTheSettingsPanelInTheMenusPlaceUntilDone) {
+    TitleScene& title = open_title();
+    ASSERT_NE(title.settings_panel(), nullptr);
+    EXPECT_FALSE(title.settings_panel()->is_visible());
+    press(button(title.menu(), "Settings"));
+    EXPECT_FALSE(title.menu()->is_visible());
+    EXPECT_TRUE(title.settings_panel()->is_visible());
+    EXPECT_EQ(title.settings_panel()->get_parent(), title.slot_list()->get_parent()) << "the panels' shared place";
+
+    EXPECT_FALSE(std::filesystem::exists(file("settings.cfg")));
+    press(button(title.settings_panel(), "Done"));
+    EXPECT_FALSE(title.settings_panel()->is_visible());
+    EXPECT_TRUE(title.menu()->is_visible());
+    EXPECT_TRUE(std::filesystem::exists(file("settings.cfg")));
 }
 
 }  // namespace
