@@ -5,6 +5,7 @@
 
 #include "engine/core/text_format.hpp"
 #include "engine/ui/check_box.hpp"
+#include "engine/ui/gui.hpp"
 #include "engine/ui/h_slider.hpp"
 #include "engine/ui/hbox_container.hpp"
 #include "engine/ui/option_button.hpp"
@@ -90,7 +91,7 @@ SettingsPanel::SettingsPanel() {
     keys_ = add_child(std::make_unique<KeybindPanel>());
     keys_->hide();
     keys_->back_pressed.connect(this, [this] { show_list(); });
-    visibility_changed.connect(this, [this] { show_list(); });
+    visibility_changed.connect(this, [this] { on_visibility_changed(); });
 }
 
 std::string SettingsPanel::percent_text(double value) {
@@ -180,6 +181,15 @@ engine::Label* SettingsPanel::slider_value(std::string_view key) const {
 
 engine::CheckBox* SettingsPanel::check(std::string_view key) const {
     return dynamic_cast<engine::CheckBox*>(list_->find_child(key));
+}
+
+// The loot list drops down on the interface's overlay, outside the panel:
+// it must not stay on screen when Escape takes the panel away.
+void SettingsPanel::on_visibility_changed() {
+    if (!is_visible() && loot_->is_open()) {
+        if (engine::Gui* gui = engine::Gui::of(get_tree())) gui->close_popup();
+    }
+    show_list();
 }
 
 void SettingsPanel::open_keys() {

@@ -65,6 +65,7 @@ class SettingsPanel : public engine::PanelContainer {
     void add_slider_rows(engine::VBoxContainer& column);
     void add_check_boxes(engine::VBoxContainer& column);
     void add_loot_choice(engine::VBoxContainer& column);
+    void on_visibility_changed();
 
     AutoScroll* list_ = nullptr;
     KeybindPanel* keys_ = nullptr;

@@ -124,10 +124,16 @@ TEST_F(SettingsPanelTest, CheckBoxesStoreTheirSwitchAndWindowAndTouchApplyAtOnce
     EXPECT_FALSE(file_written());
 }
 
-TEST_F(SettingsPanelTest, LootChoiceStoresItsIndex) {
+TEST_F(SettingsPanelTest, LootChoiceStoresItsIndexAndClosesWithThePanel) {
     make_panel();
     panel->loot_choice()->item_selected.emit(2);
     EXPECT_EQ(game->settings.loot_min_rarity, 2);
+
+    // A list left open goes with the panel.
+    panel->loot_choice()->show_popup();
+    ASSERT_TRUE(panel->loot_choice()->is_open());
+    panel->hide();
+    EXPECT_FALSE(panel->loot_choice()->is_open());
 }
 
 TEST_F(SettingsPanelTest, DoneWritesTheFileHidesAndReportsClosed) {
