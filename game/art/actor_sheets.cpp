@@ -13,6 +13,11 @@ using engine::TexturePtr;
 
 constexpr int CELL = 16;
 
+std::map<std::string, ActorSet, std::less<>>& sets() {
+    static std::map<std::string, ActorSet, std::less<>> cache;
+    return cache;
+}
+
 TexturePtr load_or_blank(const std::string& path, int w, int h) {
     if (TexturePtr tex = engine::TextureCache::load(path)) return tex;
     return engine::Texture::from_image(engine::Image(w, h));
@@ -142,8 +147,12 @@ bool ActorSheets::has(std::string_view id) {
     return std::any_of(SHEETS.begin(), SHEETS.end(), [&](const ActorSheet& s) { return s.id == id; });
 }
 
+void ActorSheets::reset_cache() {
+    sets().clear();
+}
+
 const ActorSet& ActorSheets::frames(std::string_view id) {
-    static std::map<std::string, ActorSet, std::less<>> cache;
+    auto& cache = sets();
     if (auto it = cache.find(id); it != cache.end()) return it->second;
     ActorSet set;
     for (const ActorSheet& s : SHEETS) {

@@ -55,6 +55,9 @@ struct ActorSheets {
     static engine::TexturePtr face(std::string_view id);
     // The bestiary picture: the first frame of idle_down, idle or walk.
     static const engine::AnimationFrame* picture(std::string_view id);
+    // Forgets the built sets (tests that swap the resources): references to
+    // sets handed out before dangle, their `frames` pointers stay valid.
+    static void reset_cache();
 };
 
 }  // namespace lomavia

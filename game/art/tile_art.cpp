@@ -24,6 +24,11 @@ std::map<std::string, engine::TexturePtr, std::less<>>& textures() {
     return cache;
 }
 
+std::map<std::string, Image, std::less<>>& sheets() {
+    static std::map<std::string, Image, std::less<>> cache;
+    return cache;
+}
+
 bool covers(const Image& img, int x, int y, int w, int h) {
     return x >= 0 && y >= 0 && img.width() >= x + w && img.height() >= y + h;
 }
@@ -169,12 +174,16 @@ engine::Vector2i TileArt::autotile(int mask, bool water) {
 }
 
 const Image& TileArt::image(std::string_view file) {
-    static std::map<std::string, Image, std::less<>> sheets;
     const std::string key = "img:" + std::string(file);
-    if (auto it = sheets.find(key); it != sheets.end()) return it->second;
+    if (auto it = sheets().find(key); it != sheets().end()) return it->second;
     Image img;
     if (auto tex = engine::TextureCache::load(std::string(DIR) + std::string(file))) img = tex->image();
-    return sheets.emplace(key, std::move(img)).first->second;
+    return sheets().emplace(key, std::move(img)).first->second;
+}
+
+void TileArt::reset_cache() {
+    textures().clear();
+    sheets().clear();
 }
 
 std::unordered_map<uint32_t, uint32_t> TileArt::colour_swap(const Image& floor, Vector2i block) {

@@ -85,6 +85,8 @@ struct TileArt {
     // The rim colour swap of a theme: reference-block colour -> theme-block
     // colour, packed 0xRRGGBBAA.
     static std::unordered_map<uint32_t, uint32_t> colour_swap(const engine::Image& floor, engine::Vector2i block);
+    // Forgets the loaded sheets, atlases and props (tests that swap the resources).
+    static void reset_cache();
 
 private:
     static const TileTheme& theme_row(std::string_view theme_name);

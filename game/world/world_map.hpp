@@ -47,7 +47,8 @@ class WorldMap;
 // settings and returns the node (or nothing); the builder adds it where it
 // belongs and in the build's order.
 struct WorldMapHooks {
-    // Added to the map before the other children (so it tints them).
+    // Added to the map after its layers (Ground to FX). It is a global tint,
+    // so it colours them wherever it stands among the children.
     std::function<std::unique_ptr<engine::Node>(WorldMap&, engine::Color base_tint)> day_night;
     std::function<std::unique_ptr<engine::Node>(WorldMap&, const CritterSpot&)> critter;  // into Actors
     std::function<std::unique_ptr<engine::Node>(WorldMap&, const ChestSpot&)> chest;      // into Actors

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/art/bare_resources.hpp"
+
 namespace lomavia {
 namespace {
 
@@ -84,6 +86,89 @@ TEST(ActorSheets, EveryRowBuildsFramesInsideItsTexture) {
             }
         }
     }
+}
+
+using BareSheets = test::BareResources;
+
+// Whether every pixel of a frame is transparent.
+bool blank(const engine::AnimationFrame& f) {
+    const engine::Image& img = f.texture->image();
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.get_pixel(x, y).a > 0.0f) return false;
+        }
+    }
+    return true;
+}
+
+// Without its sheet every layout still gets all of its animations, made of
+// transparent frames of the layout's size, so figures stay in place.
+TEST_F(BareSheets, MissingSheetsGiveBlankFramesOfTheLayoutsShape) {
+    struct Case {
+        std::string_view id;
+        std::string_view anim;
+        size_t frames;
+        Rect2 last;
+    };
+    const Case cases[] = {
+        {"elder", "walk_left", 4, Rect2(32, 48, 16, 16)}, {"elder", "attack_right", 1, Rect2(48, 64, 16, 16)},
+        {"slime", "walk_down", 4, Rect2(0, 48, 16, 16)},  {"slime", "idle_up", 2, Rect2(16, 16, 16, 16)},
+        {"boar", "walk", 2, Rect2(16, 0, 16, 16)},        {"boss_frog", "attack", 1, Rect2(0, 0, 40, 40)},
+        {"boss_tengu", "walk", 1, Rect2(0, 0, 82, 82)},
+    };
+    for (const Case& c : cases) {
+        const engine::Animation* anim = ActorSheets::frames(c.id).frames->get_animation(std::string(c.anim));
+        ASSERT_NE(anim, nullptr) << c.id << " " << c.anim;
+        ASSERT_EQ(anim->frames.size(), c.frames) << c.id << " " << c.anim;
+        EXPECT_EQ(anim->frames.back().region, c.last) << c.id << " " << c.anim;
+        for (const auto& f : anim->frames) EXPECT_TRUE(blank(f)) << c.id << " " << c.anim;
+    }
+    EXPECT_EQ(ActorSheets::frames("elder").order.size(), 12u);
+    EXPECT_NE(ActorSheets::picture("slime"), nullptr);
+    EXPECT_EQ(ActorSheets::face("elder"), nullptr);
+}
+
+// Sheets smaller than their layout: frames are cut up to the edge, frames
+// wholly past it are blank, and leftover columns are not used.
+TEST_F(BareSheets, FramesPastASheetsEdgeAreClippedToIt) {
+    const std::string dir(ActorSheets::DIR);
+    auto oldman = put_sheet(dir + "c_oldman.png", 40, 64);  // no attack row, column 3 missing
+    auto boar = put_sheet(dir + "a_wildboar.png", 33, 16);
+    put_sheet(dir + "m_slime2.png", 64, 8);  // lower than one row
+    auto idle = put_sheet(dir + "boss_giantfrog/Idle.png", 30, 20);
+    auto charge = put_sheet(dir + "boss_giantfrog/Charge.png", 100, 30);
+
+    const auto& elder = *ActorSheets::frames("elder").frames;
+    const auto& left = elder.get_animation("walk_left")->frames;
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_EQ(left[3].texture, oldman);
+    EXPECT_EQ(left[3].region, Rect2(32, 48, 8, 16));
+    const auto& right = elder.get_animation("walk_right")->frames.front();
+    EXPECT_NE(right.texture, oldman);
+    EXPECT_EQ(right.region, Rect2(0, 0, 16, 16));
+    EXPECT_TRUE(blank(right));
+    const auto& attack = elder.get_animation("attack_down")->frames.front();
+    EXPECT_NE(attack.texture, oldman);
+    EXPECT_TRUE(blank(attack));
+
+    const auto& walk = ActorSheets::frames("boar").frames->get_animation("walk")->frames;
+    ASSERT_EQ(walk.size(), 2u);
+    EXPECT_EQ(walk[0].texture, boar);
+    EXPECT_EQ(walk[1].region, Rect2(16, 0, 16, 16));
+
+    const ActorSet& slime = ActorSheets::frames("slime");
+    EXPECT_EQ(slime.frames->get_frame_count("walk_down"), 0);
+    EXPECT_EQ(slime.frames->get_frame_count("idle_down"), 0);
+    EXPECT_EQ(ActorSheets::picture("slime"), nullptr);
+
+    const auto& frog = *ActorSheets::frames("boss_frog").frames;
+    ASSERT_EQ(frog.get_frame_count("idle"), 1);
+    EXPECT_EQ(frog.get_animation("idle")->frames[0].texture, idle);
+    EXPECT_EQ(frog.get_animation("idle")->frames[0].region, Rect2(0, 0, 30, 20));
+    const auto& strip = frog.get_animation("attack")->frames;
+    ASSERT_EQ(strip.size(), 2u);
+    EXPECT_EQ(strip[1].texture, charge);
+    EXPECT_EQ(strip[1].region, Rect2(40, 0, 40, 30));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "tests/game/art/bare_resources.hpp"
+
 namespace lomavia {
 namespace {
 
@@ -104,6 +106,34 @@ TEST(TileArt, AtlasesAreCachedByThemeName) {
     EXPECT_EQ(TileArt::atlas("meadow"), TileArt::atlas("meadow"));
     EXPECT_NE(TileArt::atlas("meadow"), TileArt::atlas("lair"));
     EXPECT_EQ(TileArt::atlas("nowhere")->image(), TileArt::atlas("meadow")->image());
+}
+
+using BareTiles = test::BareResources;
+
+// Without the sheets no object has a sheet picture (the map builder then
+// draws it), and a cut stays a transparent picture of its rectangle's size.
+TEST_F(BareTiles, MissingSheetsLeaveThePropsToTheDrawnPictures) {
+    for (const ThemeProp& row : TileArt::THEME_PROPS) {
+        for (const TileTheme& t : TileArt::THEMES)
+            EXPECT_EQ(TileArt::prop(row.object, t.theme), nullptr) << row.object;
+    }
+    auto tree = TileArt::prop_texture("tree_big_green");
+    ASSERT_EQ(tree->width(), 48);
+    ASSERT_EQ(tree->height(), 48);
+    EXPECT_TRUE(tree->image().opaque_bounds().empty());
+    auto atlas = TileArt::atlas("swamp");
+    EXPECT_EQ(atlas->width(), 192);
+    EXPECT_EQ(atlas->height(), 208);
+}
+
+TEST_F(BareTiles, APropPastItsSheetsEdgeIsCutUpToTheEdge) {
+    put_sheet(std::string(TileArt::DIR) + "TilesetNature.png", 40, 40);
+    auto pine = TileArt::prop_texture("tree_pine");  // 32, 0, 32 x 32: eight columns on the sheet
+    EXPECT_EQ(pine->width(), 8);
+    EXPECT_EQ(pine->height(), 32);
+    auto big = TileArt::prop_texture("tree_big_green");  // wholly past the edge
+    EXPECT_EQ(big->width(), 48);
+    EXPECT_TRUE(big->image().opaque_bounds().empty());
 }
 
 }  // namespace

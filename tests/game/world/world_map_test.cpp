@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/render/sprite.hpp"
+#include "game/art/pixel_art.hpp"
 #include "game/art/tile_art.hpp"
+#include "tests/game/art/bare_resources.hpp"
 
 namespace lomavia {
 namespace {
@@ -246,6 +250,213 @@ TEST_F(WorldMapTest, InnerWaterCornersAreFilled) {
     EXPECT_EQ(map->grid[3][1], '~');
     EXPECT_EQ(map->grid[3][3], '~');
     EXPECT_EQ(map->grid[3][0], 's');
+}
+
+void expect_colour(const engine::Image& img, MapCell c, engine::Color want, std::string_view what) {
+    const engine::Color got = img.get_pixel(c.x, c.y);
+    const float tol = 1.0f / 255;
+    EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol &&
+                std::abs(got.b - want.b) <= tol && got.a == 1.0f)
+        << what << " at " << c.x << "," << c.y << ": got " << got.r << " " << got.g << " " << got.b << " "
+        << got.a;
+}
+
+TEST_F(WorldMapTest, MinimapShowsEachCellInTheThemesColours) {
+    MapDB::TEMP["fixture"] = MapDef{.id = "fixture",
+                                    .theme = "snow",
+                                    .layout = {"H.......",    // a house on the top row
+                                               "Tp~=,s.f",    // trees, water, road, cobbles, sand
+                                               "bSWOrP.t",    // one-cell objects and a fountain
+                                               "....J...",    // a house reaching past the right edge
+                                               "mc......"}};
+    WorldMap* map = build("fixture");
+    const PixelTheme& snow = PixelArt::get_theme("snow");
+    const engine::Color tree{snow.leaf[0].r * 0.8f, snow.leaf[0].g * 0.8f, snow.leaf[0].b * 0.8f};
+    const engine::Color building{0.75f, 0.35f, 0.25f};
+    const engine::Image& img = map->minimap->image();
+    ASSERT_EQ(img.width(), 8);
+    ASSERT_EQ(img.height(), 5);
+    struct Case {
+        MapCell cell;
+        engine::Color colour;
+        std::string_view what;
+    };
+    const Case cases[] = {
+        {{0, 1}, tree, "round tree"},
+        {{1, 1}, tree, "pine"},
+        {{2, 1}, snow.water, "water"},
+        {{3, 1}, snow.path, "road"},
+        {{4, 1}, snow.cobble, "cobbles (under the fountain's reach)"},
+        {{5, 1}, snow.sand, "sand"},
+        {{6, 1}, snow.grass, "grass"},
+        {{7, 1}, snow.grass, "flower"},
+        {{0, 2}, snow.grass, "bush"},
+        {{1, 2}, building, "stall"},
+        {{2, 2}, building, "well"},
+        {{3, 2}, building, "fountain"},
+        {{0, 4}, snow.grass, "mushroom"},
+        {{1, 4}, snow.grass, "crystal"},
+        // A house at the top row: its row above lies outside the picture.
+        {{0, 0}, building, "house"},
+        {{3, 0}, building, "house's right end"},
+        {{4, 0}, snow.grass, "past the house"},
+        // A house covers four by two cells, over whatever stands there.
+        {{4, 2}, building, "rock under a house"},
+        {{5, 2}, building, "spawn under a house"},
+        {{7, 3}, building, "house's lower right"},
+        {{3, 3}, snow.grass, "left of the house"},
+        {{6, 4}, snow.grass, "below the house"},
+    };
+    for (const Case& c : cases) expect_colour(img, c.cell, c.colour, c.what);
+}
+
+// Chest ids go into saves as "opened today": a map's spots must not move.
+TEST_F(WorldMapTest, ChestSpotsStayWhereSavesFindThem) {
+    struct Case {
+        std::string_view map;
+        std::array<std::string_view, 4> ids;  // three small, then the big one
+    };
+    const Case cases[] = {
+        {"meadow", {"meadow:39:21", "meadow:17:30", "meadow:56:27", "meadow:40:49"}},
+        {"snow_2", {"snow_2:24:11", "snow_2:86:54", "snow_2:9:22", "snow_2:43:56"}},
+    };
+    for (const Case& c : cases) {
+        WorldMap* map = build(c.map);
+        ASSERT_EQ(map->chest_spots.size(), 4u) << c.map;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(map->chest_spots[i].id, c.ids[i]) << c.map;
+            EXPECT_EQ(map->chest_spots[i].big, i == 3) << c.map;
+        }
+        map->queue_free();
+    }
+}
+
+// Two gates on an open field: the big chest goes to the cell whose nearest
+// gate is farthest away, at the middle of the top or bottom edge.
+TEST_F(WorldMapTest, TheBigChestStandsFarthestFromTheNearestPortal) {
+    std::vector<std::string> rows(40, std::string(60, '.'));
+    rows[20][0] = '<';
+    rows[20][59] = '>';
+    MapDB::TEMP["fixture"] =
+        MapDef{.id = "fixture",
+               .levels = "3-6",
+               .layout = rows,
+               .portals = {{.id = "west", .key = '<', .to = "meadow", .to_portal = "west"},
+                           {.id = "east", .key = '>', .to = "forest", .to_portal = "west"}}};
+    WorldMap* map = build("fixture");
+    ASSERT_EQ(map->chest_spots.size(), 4u);
+    const ChestSpot& big = map->chest_spots.back();
+    ASSERT_TRUE(big.big);
+    auto nearest_gate = [&](MapCell c) {
+        return std::min(std::hypot(c.x - 0.0, c.y - 20.0), std::hypot(c.x - 59.0, c.y - 20.0));
+    };
+    // The best that any cell still free of the small chests offers.
+    double best = 0.0;
+    for (int y = 3; y <= 36; ++y) {
+        for (int x = 3; x <= 56; ++x) {
+            bool crowded = false;
+            for (size_t i = 0; i < 3; ++i) {
+                crowded |= std::hypot(x - map->chest_spots[i].cell.x, y - map->chest_spots[i].cell.y) < 10.0;
+            }
+            if (!crowded) best = std::max(best, nearest_gate({x, y}));
+        }
+    }
+    // Its 80 draws need not hit the very best cell, but come close to it; a
+    // chest scored by the nearest or the farthest gate, or at random, does not.
+    EXPECT_GE(nearest_gate(big.cell), 0.8 * best) << big.id << " best " << best;
+    for (const ChestSpot& s : map->chest_spots) EXPECT_EQ(s.level, 4);
+}
+
+TEST_F(WorldMapTest, CloudsRaysWeatherAndMusicGoToTheirHooks) {
+    struct Case {
+        std::string_view id;
+        int clouds;
+        int rays;
+        std::string_view weather;  // empty: the weather hook is not asked
+        std::string_view music;
+    };
+    const Case cases[] = {
+        {"village", 5, 0, "", "theme_lost_village"},     {"meadow", 9, 3, "leaves", "theme_plain"},
+        {"forest", 4, 8, "leaves", "theme_dark_forest"}, {"lair", 0, 0, "spores", "theme_dungeon"},
+        {"astro_tower", 0, 0, "", "theme_mystical"},
+    };
+    for (const Case& c : cases) {
+        struct Seen {
+            engine::Rect2 bounds;
+            int clouds = -1, rays = -1, weather_calls = 0;
+            std::string weather, music;
+        } seen;
+        WorldMapHooks hooks;
+        hooks.day_night = [](WorldMap& map, engine::Color) {
+            EXPECT_NE(map.fx, nullptr);  // the layers are made first
+            return std::make_unique<engine::Node>("DayNight");
+        };
+        hooks.ambience = [&](WorldMap&, engine::Rect2 bounds, int clouds, int rays) {
+            seen.bounds = bounds;
+            seen.clouds = clouds;
+            seen.rays = rays;
+            return std::make_unique<engine::Node>("Ambience");
+        };
+        hooks.weather = [&](WorldMap&, const std::string& kind) {
+            ++seen.weather_calls;
+            seen.weather = kind;
+            return std::make_unique<engine::Node>("Weather");
+        };
+        hooks.play_music = [&](const std::string& path) { seen.music = path; };
+        WorldMap* map = build(c.id, hooks);
+        EXPECT_EQ(seen.bounds, map->bounds) << c.id;
+        EXPECT_EQ(seen.clouds, c.clouds) << c.id;
+        EXPECT_EQ(seen.rays, c.rays) << c.id;
+        EXPECT_EQ(seen.weather_calls, c.weather.empty() ? 0 : 1) << c.id;
+        EXPECT_EQ(seen.weather, c.weather) << c.id;
+        EXPECT_EQ(seen.music, "assets/ninja_adventure/music/" + std::string(c.music) + ".ogg") << c.id;
+        // Light, then clouds, then weather, all after the map's layers.
+        std::vector<std::string> names;
+        for (engine::Node* child : map->get_children()) names.push_back(child->name());
+        auto at = [&](std::string_view n) {
+            return std::find(names.begin(), names.end(), n) - names.begin();
+        };
+        const auto end = static_cast<std::ptrdiff_t>(names.size());
+        if (map->outdoor()) {
+            EXPECT_LT(at("FX"), at("DayNight")) << c.id;
+            EXPECT_LT(at("DayNight"), at("Ambience")) << c.id;
+        } else {
+            EXPECT_EQ(at("DayNight"), end) << c.id;
+        }
+        EXPECT_LT(at("FX"), at("Ambience")) << c.id;
+        if (!c.weather.empty()) {
+            EXPECT_LT(at("Ambience"), at("Weather")) << c.id;
+        }
+        map->queue_free();
+    }
+}
+
+class BareWorldMap : public test::BareResources {
+  protected:
+    engine::SceneTree tree_;
+};
+
+// Without the tile sheets every object is drawn in code, standing where its
+// sheet picture would.
+TEST_F(BareWorldMap, WithoutSheetsObjectsAreDrawnInCode) {
+    MapDB::TEMP["fixture"] =
+        MapDef{.id = "fixture", .theme = "forest", .layout = {"......", ".T....", ".f..H.", "......"}};
+    auto* map = tree_.root()->emplace_child<WorldMap>();
+    map->build("fixture");
+    MapDB::TEMP.clear();
+    int objects = 0;
+    for (engine::Node* n : map->actors->get_children()) {
+        auto* s = static_cast<engine::Sprite*>(n);
+        if (s->name() == "tree_round") {
+            EXPECT_EQ(s->texture, PixelArt::texture("tree_round:forest"));
+        }
+        if (s->name() == "house_red") {
+            EXPECT_EQ(s->texture, PixelArt::texture("house_red"));
+            EXPECT_FLOAT_EQ(s->position.y + s->get_rect().end().y, 48.0f);
+        }
+        objects += s->name() == "tree_round" || s->name() == "house_red";
+    }
+    EXPECT_EQ(objects, 2);
 }
 
 }  // namespace
