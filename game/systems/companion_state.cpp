@@ -9,6 +9,7 @@
 #include "game/core/game.hpp"
 #include "game/data/companion_db.hpp"
 #include "game/data/hero_classes.hpp"
+#include "game/data/soul_skill_db.hpp"
 
 namespace lomavia {
 
@@ -81,6 +82,13 @@ bool CompanionState::is_pet(std::string_view id) {
 
 bool CompanionState::is_soul(std::string_view id) {
     return CompanionDB::soul(id) != nullptr;
+}
+
+const SoulSkillRecord* CompanionState::active_soul_skill() const {
+    const auto skills = SoulSkillDB::skills_of(soul);
+    if (soul.empty() || skills.empty()) return nullptr;
+    const bool unlocked = soul_skill >= 0 && soul_skill < SoulSkillDB::unlocked_count(soul_star, soul_tier);
+    return &skills[unlocked ? static_cast<size_t>(soul_skill) : 0];
 }
 
 BonusDict CompanionState::bonus() const {

@@ -18,6 +18,8 @@
 
 namespace lomavia {
 
+struct SoulSkillRecord;
+
 struct PetProgress {
     int level = 1;
     int64_t exp = 0;
@@ -67,6 +69,8 @@ class CompanionState {
     BonusDict bonus() const;
     double exp_mult() const;
     double gold_mult() const;
+    // The chosen soul skill once unlocked, else the soul's first; null without a soul.
+    const SoulSkillRecord* active_soul_skill() const;
 
     // Experience for the active pet: levels while it covers the next level,
     // up to the last level; a level gained is announced and emits changed.

@@ -14,12 +14,18 @@
 #include "game/ui/centre_banner.hpp"
 #include "game/ui/combo_counter.hpp"
 #include "game/ui/crit_flash.hpp"
+#include "game/ui/death_screen.hpp"
 #include "game/ui/dialog_box.hpp"
+#include "game/ui/help_panel.hpp"
 #include "game/ui/map_banner.hpp"
+#include "game/ui/map_panel.hpp"
+#include "game/ui/menu_grid.hpp"
 #include "game/ui/message_log.hpp"
-#include "game/ui/pause_menu.hpp"
+#include "game/ui/player_panel.hpp"
 #include "game/ui/popup_texts.hpp"
 #include "game/ui/reward_column.hpp"
+#include "game/ui/skill_bar.hpp"
+#include "game/ui/target_frame.hpp"
 #include "game/ui/toast_column.hpp"
 #include "game/ui/ui_style.hpp"
 #include "game/world/world_map.hpp"
@@ -77,6 +83,7 @@ void Hud::build() {
     root = add_child(full_screen("Root"), cover_->get_index());
     popups = root->add_child(full_screen("WorldLayer"))->add_child(std::make_unique<PopupTexts>());
     build_frame_layer();
+    build_help_panel();
     build_centre_stack();
     rewards = root->add_child(std::make_unique<RewardColumn>());
     build_dialog_layer();
@@ -86,30 +93,61 @@ void Hud::build() {
     UIStyle::ignore_mouse(*root);
     dialog->mouse_filter = engine::MouseFilter::stop;
     connect_feedback();
-    build_pause_menu();
 }
 
-// A 14 px margin around one column: the top row (empty for now), a filler,
-// and the bottom row with the message log in the bottom-left column (at the
-// bottom-right in touch mode, where the menu side is swapped).
+// A 14 px margin around one column: the top row, a filler, and the bottom
+// row with the message log over the skill bar in the bottom-left column and
+// the menu grid at the right (swapped in touch mode).
 void Hud::build_frame_layer() {
     auto* margin = root->add_child(std::make_unique<engine::MarginContainer>("FrameLayer"));
     margin->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
     margin->set_margin_all(FRAME_MARGIN);
     auto* column = margin->add_child(std::make_unique<engine::VBoxContainer>("Column"));
-    column->add_child(std::make_unique<engine::HBoxContainer>("TopRow"));
+    build_top_row(*column->add_child(std::make_unique<engine::HBoxContainer>("TopRow")));
     column->add_child(filler(false));
     auto* bottom = column->add_child(std::make_unique<engine::HBoxContainer>("BottomRow"));
     auto left = std::make_unique<engine::VBoxContainer>("BottomLeft");
     left->set_v_size_flags(engine::SizeFlags::shrink_end);
     log = left->add_child(std::make_unique<MessageLog>());
+    // The log keeps its width against the screen's edge over the wider skill bar.
+    log->set_h_size_flags(game().touch_mode() ? engine::SizeFlags::shrink_end
+                                              : engine::SizeFlags::shrink_begin);
+    skill_bar = left->add_child(std::make_unique<SkillBar>());
+    auto grid = std::make_unique<MenuGrid>();
+    grid->set_v_size_flags(engine::SizeFlags::shrink_end);
+    menu = grid.get();
     if (game().touch_mode()) {
+        bottom->add_child(std::move(grid));
         bottom->add_child(filler(true));
         bottom->add_child(std::move(left));
     } else {
         bottom->add_child(std::move(left));
         bottom->add_child(filler(true));
+        bottom->add_child(std::move(grid));
     }
+}
+
+// The hero's panel, the target frame centred between two fillers, and the
+// right column with the map panel; the two sides are equally wide, so the
+// target frame sits at the screen's centre.
+void Hud::build_top_row(engine::Control& row) {
+    player_panel = row.add_child(std::make_unique<PlayerPanel>());
+    player_panel->set_v_size_flags(engine::SizeFlags::shrink_begin);
+    row.add_child(filler(true));
+    target_frame = row.add_child(std::make_unique<TargetFrame>());
+    target_frame->set_v_size_flags(engine::SizeFlags::shrink_begin);
+    row.add_child(filler(true));
+    auto* right = row.add_child(std::make_unique<engine::VBoxContainer>("RightColumn"));
+    right->set_custom_minimum_size({MapPanel::WIDTH, 0.0f});
+    map_panel = right->add_child(std::make_unique<MapPanel>());
+}
+
+// At the right edge, centred on the height; hidden from the start in touch mode.
+void Hud::build_help_panel() {
+    help = root->add_child(std::make_unique<HelpPanel>(game().touch_mode()));
+    help->set_anchors_and_offsets_preset(engine::LayoutPreset::center_right, FRAME_MARGIN);
+    help->set_h_grow_direction(engine::GrowDirection::begin);
+    help->set_v_grow_direction(engine::GrowDirection::both);
 }
 
 void Hud::build_centre_stack() {
@@ -121,6 +159,8 @@ void Hud::build_centre_stack() {
     map_banner->set_h_size_flags(engine::SizeFlags::shrink_center);
     banner = stack->add_child(std::make_unique<CentreBanner>());
     banner->set_h_size_flags(engine::SizeFlags::shrink_center);
+    death_screen = stack->add_child(std::make_unique<DeathScreen>());
+    death_screen->set_h_size_flags(engine::SizeFlags::shrink_center);
 }
 
 void Hud::build_dialog_layer() {
@@ -162,10 +202,32 @@ void Hud::_process(double delta) {
     if (!root) return;
     read_window_keys();
     write_blocked_flags();
+    update_help(delta);
     popups->update(delta);
     log->update(delta);
     rewards->update(delta);
+    if (Player* hero = player.get()) update_frames(*hero);
     // The hero has no combo count yet, so the combo counter stays idle.
+}
+
+void Hud::update_help(double delta) {
+    if (get_tree()->input().is_action_just_pressed("toggle_help")) help->toggle();
+    help->update(delta);
+}
+
+void Hud::update_frames(Player& hero) {
+    player_panel->refresh(hero);
+    level_up_.update(hero.level, *banner);
+    death_screen->refresh(hero, game().instance.is_valid());
+    // No boss bar exists yet, so no target is left to it.
+    target_frame->refresh(hero, nullptr);
+    skill_bar->refresh(hero);
+    const bool outdoor = map_is_outdoor();
+    map_panel->refresh(map_name_text_, outdoor, outdoor ? game().clock_text() : std::string());
+}
+
+engine::TexturePtr Hud::skill_icon(std::string_view icon_name) {
+    return SkillBar::icon_picture(icon_name);
 }
 
 void Hud::read_window_keys() {
@@ -223,18 +285,6 @@ void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
         fade_.reset();
         if (auto finished = std::exchange(fade_done_, {})) finished();
     });
-}
-
-// After the cover, so a fade running when the game pauses does not hide it.
-void Hud::build_pause_menu() {
-    auto menu = std::make_unique<PauseMenu>();
-    menu->hud = this;
-    pause_menu = add_child(std::move(menu));
-}
-
-// The dialogue box is the only window so far.
-bool Hud::any_window_open() const {
-    return dialog && dialog->is_visible();
 }
 
 void Hud::close_windows() {

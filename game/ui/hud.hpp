@@ -1,8 +1,9 @@
 #pragma once
 // The in-game interface layer (screen layer 10). It is built in code when it
 // first enters the tree, as layers drawn in order over the world:
-//   the world-anchored layer (popups), the frame layer (the message log at
-//   the bottom-left), the centre stack (map banner, shared centre banner),
+//   the world-anchored layer (popups), the frame layer (the hero's panel,
+//   the target frame and the map panel along the top, the message log over
+//   the skill bar at the bottom-left), the centre stack (map banner, shared centre banner),
 //   the reward column, the dialogue layer (the dialogue box), the combo
 //   counter, the critical flash, the toast column, and last the full-screen
 //   black cover that fades the screen between maps (opaque at birth).
@@ -18,26 +19,35 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/node_ref.hpp"
 #include "engine/core/tween.hpp"
 #include "engine/render/canvas_item.hpp"
 #include "engine/render/canvas_layer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/control.hpp"
 #include "game/ui/dialog_option.hpp"
+#include "game/ui/level_up_notice.hpp"
 
 namespace lomavia {
 
 class CentreBanner;
 class ComboCounter;
 class CritFlash;
+class DeathScreen;
 class DialogBox;
+class HelpPanel;
 class MapBanner;
+class MapPanel;
+class MenuGrid;
 class MessageLog;
-class PauseMenu;
 class Player;
+class PlayerPanel;
 class PopupTexts;
 class RewardColumn;
+class SkillBar;
+class TargetFrame;
 class ToastColumn;
 class WorldMap;
 
@@ -64,8 +74,14 @@ class Hud : public engine::CanvasLayer {
     CentreBanner* banner = nullptr;
     ComboCounter* combo = nullptr;
     CritFlash* flash = nullptr;
-    // Over everything, the fade included.
-    PauseMenu* pause_menu = nullptr;
+    PlayerPanel* player_panel = nullptr;
+    TargetFrame* target_frame = nullptr;
+    MapPanel* map_panel = nullptr;
+    SkillBar* skill_bar = nullptr;
+    HelpPanel* help = nullptr;
+    DeathScreen* death_screen = nullptr;
+    // Asks for its windows through window_requested.
+    MenuGrid* menu = nullptr;
 
     // Switches to a new map: stores it, writes the map label's first line
     // and starts the map banner.
@@ -86,10 +102,12 @@ class Hud : public engine::CanvasLayer {
     virtual void fade_to(double alpha, double duration = 0.25, std::function<void()> done = {});
     double fade_alpha() const;
 
+    // The picture assets/ninja_adventure/icons/<icon_name>.png, or null when
+    // the name is empty or the file is missing.
+    static engine::TexturePtr skill_icon(std::string_view icon_name);
+
     // Closes the dialogue box, every window and the tooltip; leaves shop mode.
     virtual void close_windows();
-    // The dialogue box or a window is shown; the pause menu does not count.
-    bool any_window_open() const;
 
     void _enter_tree() override;
     void _process(double delta) override;
@@ -97,19 +115,26 @@ class Hud : public engine::CanvasLayer {
   private:
     void build();
     void build_frame_layer();
+    void build_top_row(engine::Control& row);
     void build_centre_stack();
     void build_dialog_layer();
     void build_effects();
-    void build_pause_menu();
     void connect_feedback();
     void on_crit();
     // The window keys of this frame; the open dialogue box takes them all.
     void read_window_keys();
     void write_blocked_flags();
+    void build_help_panel();
+    // The F1 key and the panel's own timer.
+    void update_help(double delta);
+    // The hero's panel, the level-up banner, the death screen, the target
+    // frame, the skill bar and the map label's clock.
+    void update_frames(Player& hero);
 
     engine::NodeRef<engine::Node> map_;
     bool map_outdoor_ = false;
     std::string map_name_text_;
+    LevelUpNotice level_up_;
     engine::CanvasItem* cover_ = nullptr;
     std::shared_ptr<engine::Tween> fade_;
     std::function<void()> fade_done_;

@@ -48,8 +48,7 @@ TEST_F(HudTest, EnteringRegistersTheHudUnderAnOpaqueCover) {
     add_hud();
     EXPECT_EQ(game->hud.get(), hud);
     EXPECT_FLOAT_EQ(hud->fade_alpha(), 1.0f);
-    EXPECT_EQ(hud->get_child(hud->get_child_count() - 2)->name(), "FadeCover") << "drawn over every layer";
-    EXPECT_EQ(hud->get_child(hud->get_child_count() - 1)->name(), "PauseMenu") << "but the pause menu";
+    EXPECT_EQ(hud->get_child(hud->get_child_count() - 1)->name(), "FadeCover") << "drawn over every layer";
     EXPECT_FALSE(hud->dialog->is_visible());
     EXPECT_EQ(hud->dialog->mouse_filter, engine::MouseFilter::stop);
     EXPECT_EQ(hud->log->mouse_filter, engine::MouseFilter::ignore);
@@ -61,9 +60,12 @@ TEST_F(HudTest, MessageLogSitsBottomLeftOrBottomRightInTouchMode) {
         if (hud) hud->queue_free();
         add_hud();
         const engine::Rect2 r = hud->log->get_global_rect();
+        const engine::Rect2 column =
+            dynamic_cast<engine::Control*>(hud->log->get_parent())->get_global_rect();
         const float x = touch ? Hud::SCREEN_W - Hud::FRAME_MARGIN - MessageLog::LOG_WIDTH : Hud::FRAME_MARGIN;
         EXPECT_FLOAT_EQ(r.position.x, x) << touch;
-        EXPECT_FLOAT_EQ(r.position.y + r.size.y, Hud::SCREEN_H - Hud::FRAME_MARGIN) << touch;
+        EXPECT_FLOAT_EQ(column.end().y, Hud::SCREEN_H - Hud::FRAME_MARGIN) << touch;
+        EXPECT_FLOAT_EQ(column.position.y, r.position.y) << "the log heads its column " << touch;
         EXPECT_EQ(r.size, engine::Vector2(MessageLog::LOG_WIDTH, MessageLog::LOG_HEIGHT)) << touch;
     }
 }
