@@ -21,6 +21,7 @@
 #include "game/ui/map_panel.hpp"
 #include "game/ui/menu_grid.hpp"
 #include "game/ui/message_log.hpp"
+#include "game/ui/pause_menu.hpp"
 #include "game/ui/player_panel.hpp"
 #include "game/ui/popup_texts.hpp"
 #include "game/ui/reward_column.hpp"
@@ -93,6 +94,7 @@ void Hud::build() {
     UIStyle::ignore_mouse(*root);
     dialog->mouse_filter = engine::MouseFilter::stop;
     connect_feedback();
+    build_pause_menu();
 }
 
 // A 14 px margin around one column: the top row, a filler, and the bottom
@@ -285,6 +287,18 @@ void Hud::fade_to(double alpha, double duration, std::function<void()> done) {
         fade_.reset();
         if (auto finished = std::exchange(fade_done_, {})) finished();
     });
+}
+
+// After the cover, so a fade running when the game pauses does not hide it.
+void Hud::build_pause_menu() {
+    auto menu = std::make_unique<PauseMenu>();
+    menu->hud = this;
+    pause_menu = add_child(std::move(menu));
+}
+
+// The dialogue box is the only window so far.
+bool Hud::any_window_open() const {
+    return dialog && dialog->is_visible();
 }
 
 void Hud::close_windows() {

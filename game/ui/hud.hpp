@@ -42,6 +42,7 @@ class MapBanner;
 class MapPanel;
 class MenuGrid;
 class MessageLog;
+class PauseMenu;
 class Player;
 class PlayerPanel;
 class PopupTexts;
@@ -82,6 +83,8 @@ class Hud : public engine::CanvasLayer {
     DeathScreen* death_screen = nullptr;
     // Asks for its windows through window_requested.
     MenuGrid* menu = nullptr;
+    // Over everything, the fade included.
+    PauseMenu* pause_menu = nullptr;
 
     // Switches to a new map: stores it, writes the map label's first line
     // and starts the map banner.
@@ -108,6 +111,8 @@ class Hud : public engine::CanvasLayer {
 
     // Closes the dialogue box, every window and the tooltip; leaves shop mode.
     virtual void close_windows();
+    // The dialogue box or a window is shown; the pause menu does not count.
+    bool any_window_open() const;
 
     void _enter_tree() override;
     void _process(double delta) override;
@@ -119,6 +124,7 @@ class Hud : public engine::CanvasLayer {
     void build_centre_stack();
     void build_dialog_layer();
     void build_effects();
+    void build_pause_menu();
     void connect_feedback();
     void on_crit();
     // The window keys of this frame; the open dialogue box takes them all.

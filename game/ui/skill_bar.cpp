@@ -256,7 +256,7 @@ void SkillBar::show(Slot& slot, const SlotView& view) {
     }
     slot.icon->set_tint(view.tint);
     slot.name->set_text(view.name);
-    slot.name->set_font_color(view.name_color);
+    if (slot.name->font_color() != view.name_color) slot.name->set_font_color(view.name_color);
     slot.panel->tooltip_text = view.hover;
     place_shade(slot, shade_ratio(view.cooldown));
     slot.cooldown->set_text(cooldown_text(slot.def.kind, view.cooldown));

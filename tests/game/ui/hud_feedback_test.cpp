@@ -48,7 +48,8 @@ TEST_F(HudTest, EnteringRegistersTheHudUnderAnOpaqueCover) {
     add_hud();
     EXPECT_EQ(game->hud.get(), hud);
     EXPECT_FLOAT_EQ(hud->fade_alpha(), 1.0f);
-    EXPECT_EQ(hud->get_child(hud->get_child_count() - 1)->name(), "FadeCover") << "drawn over every layer";
+    EXPECT_EQ(hud->get_child(hud->get_child_count() - 2)->name(), "FadeCover") << "drawn over every layer";
+    EXPECT_EQ(hud->get_child(hud->get_child_count() - 1)->name(), "PauseMenu") << "but the pause menu";
     EXPECT_FALSE(hud->dialog->is_visible());
     EXPECT_EQ(hud->dialog->mouse_filter, engine::MouseFilter::stop);
     EXPECT_EQ(hud->log->mouse_filter, engine::MouseFilter::ignore);
