@@ -305,6 +305,10 @@ TEST_F(HudFramesTest, SoulSlotTellsWhetherASoulIsAwakened) {
     EXPECT_EQ(tiger.name, "");
     EXPECT_EQ(tiger.tint, Color(c.r, c.g, c.b, c.a).lighten(SkillBar::SOUL_LIGHTEN));
     EXPECT_EQ(tiger.hover, "Hồn Kỹ: " + std::string(SoulSkillDB::skills_of("tiger")[0].name));
+
+    hero->companions->soul_tier = 1;
+    hero->companions->soul_star = 6;  // stage 16 opens the fourth skill
+    EXPECT_EQ(view(6).hover, "Hồn Kỹ: " + std::string(SoulSkillDB::skills_of("tiger")[3].name));
 }
 
 TEST_F(HudFramesTest, AttackAndPotionSlots) {
