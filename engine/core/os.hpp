@@ -68,11 +68,13 @@ class Os {
     void notify_app_resumed() { app_resumed.emit(); }
     void notify_close_requested() { close_requested.emit(); }
     void notify_back_pressed() { back_requested.emit(); }
+    void notify_focus_lost() { focus_lost.emit(); }
 
     Signal<> app_paused;  // sent to the background (phones)
     Signal<> app_resumed;
     Signal<> close_requested;  // window close or system quit
     Signal<> back_requested;   // the phone's back button
+    Signal<> focus_lost;       // the window stopped receiving input (held inputs are let go)
 
   private:
     std::vector<std::string> features_;

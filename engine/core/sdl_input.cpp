@@ -146,8 +146,10 @@ bool SdlInput::handle(const SDL_Event& e) {
             os.notify_app_resumed();
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tree_.input().release_all();
-            return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
+            tree_.input().release_all();
+            os.notify_focus_lost();
+            return true;
         case SDL_CONTROLLERDEVICEADDED:
             open_pad(e.cdevice.which);
             return true;

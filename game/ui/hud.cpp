@@ -11,6 +11,7 @@
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/game.hpp"
+#include "game/ui/boss_bar.hpp"
 #include "game/ui/centre_banner.hpp"
 #include "game/ui/combo_counter.hpp"
 #include "game/ui/crit_flash.hpp"
@@ -28,6 +29,7 @@
 #include "game/ui/skill_bar.hpp"
 #include "game/ui/target_frame.hpp"
 #include "game/ui/toast_column.hpp"
+#include "game/ui/touch_controls.hpp"
 #include "game/ui/ui_style.hpp"
 #include "game/world/world_map.hpp"
 
@@ -86,13 +88,16 @@ void Hud::build() {
     build_frame_layer();
     build_help_panel();
     build_centre_stack();
+    build_boss_row();
     rewards = root->add_child(std::make_unique<RewardColumn>());
+    rewards->keep_below.emplace_back(boss_bar);
     build_dialog_layer();
     build_effects();
     // Clicks and wheel turns over the HUD reach the game below, except on
     // buttons and on the dialogue box.
     UIStyle::ignore_mouse(*root);
     dialog->mouse_filter = engine::MouseFilter::stop;
+    build_touch_controls();
     connect_feedback();
     build_pause_menu();
 }
@@ -203,6 +208,7 @@ void Hud::on_crit() {
 void Hud::_process(double delta) {
     if (!root) return;
     read_window_keys();
+    show_touch_controls();
     write_blocked_flags();
     update_help(delta);
     popups->update(delta);
@@ -299,6 +305,35 @@ void Hud::build_pause_menu() {
 // The dialogue box is the only window so far.
 bool Hud::any_window_open() const {
     return dialog && dialog->is_visible();
+}
+
+// Full width, 92 px from the top, the bar centred; the pointer passes.
+void Hud::build_boss_row() {
+    auto* row = root->add_child(std::make_unique<engine::HBoxContainer>("BossRow"));
+    row->mouse_filter = engine::MouseFilter::ignore;
+    row->set_anchors_and_offsets_preset(engine::LayoutPreset::top_wide);
+    row->set_offset(engine::Side::top, BOSS_ROW_TOP);
+    row->set_offset(engine::Side::bottom, BOSS_ROW_TOP);
+    row->set_alignment(engine::BoxAlignment::center);
+    auto bar = std::make_unique<BossBar>();
+    bar->player = player;
+    boss_bar = row->add_child(std::move(bar));
+}
+
+// Touch mode only, after the pointer rules so the layer keeps its own;
+// directly above the frame layer, so windows and the dialogue box cover it.
+void Hud::build_touch_controls() {
+    if (!game().touch_mode()) return;
+    auto layer = std::make_unique<TouchControls>();
+    layer->player = player;
+    engine::Node* frames = root->find_child("FrameLayer", false);
+    touch = root->add_child(std::move(layer), frames ? frames->get_index() + 1 : -1);
+}
+
+// The dialogue box is the only window so far; the other windows, the
+// administrator panel and the pause menu join this test as they arrive.
+void Hud::show_touch_controls() {
+    if (touch) touch->set_visible(!dialog->is_visible());
 }
 
 void Hud::close_windows() {

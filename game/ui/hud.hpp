@@ -32,6 +32,7 @@
 
 namespace lomavia {
 
+class BossBar;
 class CentreBanner;
 class ComboCounter;
 class CritFlash;
@@ -50,6 +51,7 @@ class RewardColumn;
 class SkillBar;
 class TargetFrame;
 class ToastColumn;
+class TouchControls;
 class WorldMap;
 
 class Hud : public engine::CanvasLayer {
@@ -58,6 +60,7 @@ class Hud : public engine::CanvasLayer {
     static constexpr float SCREEN_W = 1280.0f;
     static constexpr float SCREEN_H = 720.0f;
     static constexpr int FRAME_MARGIN = 14;
+    static constexpr float BOSS_ROW_TOP = 92.0f;
 
     Hud();
 
@@ -75,6 +78,10 @@ class Hud : public engine::CanvasLayer {
     CentreBanner* banner = nullptr;
     ComboCounter* combo = nullptr;
     CritFlash* flash = nullptr;
+    // The nearest boss's health bar, in a full-width row 92 px from the top.
+    BossBar* boss_bar = nullptr;
+    // In touch mode only: the stick, the round buttons and tap-to-walk.
+    TouchControls* touch = nullptr;
     PlayerPanel* player_panel = nullptr;
     TargetFrame* target_frame = nullptr;
     MapPanel* map_panel = nullptr;
@@ -124,12 +131,16 @@ class Hud : public engine::CanvasLayer {
     void build_centre_stack();
     void build_dialog_layer();
     void build_effects();
+    void build_boss_row();
+    void build_touch_controls();
     void build_pause_menu();
     void connect_feedback();
     void on_crit();
     // The window keys of this frame; the open dialogue box takes them all.
     void read_window_keys();
     void write_blocked_flags();
+    // The touch layer shows only while nothing covers the game.
+    void show_touch_controls();
     void build_help_panel();
     // The F1 key and the panel's own timer.
     void update_help(double delta);
