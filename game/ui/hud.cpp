@@ -8,6 +8,7 @@
 #include "engine/ui/hbox_container.hpp"
 #include "engine/ui/margin_container.hpp"
 #include "engine/ui/vbox_container.hpp"
+#include "game/actors/enemy.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/game.hpp"
@@ -227,8 +228,7 @@ void Hud::update_frames(Player& hero) {
     player_panel->refresh(hero);
     level_up_.update(hero.level, *banner);
     death_screen->refresh(hero, game().instance.is_valid());
-    // No boss bar exists yet, so no target is left to it.
-    target_frame->refresh(hero, nullptr);
+    target_frame->refresh(hero, boss_bar->current());
     skill_bar->refresh(hero);
     const bool outdoor = map_is_outdoor();
     map_panel->refresh(map_name_text_, outdoor, outdoor ? game().clock_text() : std::string());
@@ -328,12 +328,15 @@ void Hud::build_touch_controls() {
     layer->player = player;
     engine::Node* frames = root->find_child("FrameLayer", false);
     touch = root->add_child(std::move(layer), frames ? frames->get_index() + 1 : -1);
+    // Every skill-bar slot becomes a touch button of its action.
+    for (const SkillBar::Slot& slot : skill_bar->slots()) {
+        TouchControls::bind_action(*slot.panel, slot.def.action);
+    }
 }
 
-// The dialogue box is the only window so far; the other windows, the
-// administrator panel and the pause menu join this test as they arrive.
+// The administrator panel joins this test when it arrives.
 void Hud::show_touch_controls() {
-    if (touch) touch->set_visible(!dialog->is_visible());
+    if (touch) touch->set_visible(!any_window_open() && !(pause_menu && pause_menu->is_visible()));
 }
 
 void Hud::close_windows() {
