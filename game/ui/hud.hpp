@@ -3,10 +3,12 @@
 // first enters the tree, as layers drawn in order over the world:
 //   the world-anchored layer (popups), the frame layer (the hero's panel,
 //   the target frame and the map panel along the top, the message log over
-//   the skill bar at the bottom-left), the centre stack (map banner, shared centre banner),
-//   the reward column, the dialogue layer (the dialogue box), the combo
-//   counter, the critical flash, the toast column, and last the full-screen
-//   black cover that fades the screen between maps (opaque at birth).
+//   the skill bar at the bottom-left and the menu grid at the bottom-right),
+//   the help panel, the centre stack (map banner, shared level-up and loot
+//   banner, death screen), the boss row, the reward column, the dialogue
+//   layer (the dialogue box), the combo counter, the critical flash, the
+//   toast column, the full-screen black cover that fades the screen between
+//   maps (opaque at birth), and over it all the pause menu.
 // It registers itself as the game's HUD, draws what the game's feedback
 // signals carry, and writes the game's input_blocked / attack_blocked every
 // frame.
