@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <numbers>
+#include <string>
 
 #include "engine/core/node.hpp"
 #include "game/actors/chibi_visual.hpp"
+#include "game/actors/hero_loadout.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
 #include "game/combat/combat.hpp"
@@ -14,7 +17,7 @@
 #include "game/combat/projectile.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
-#include "game/data/skill_record.hpp"
+#include "game/data/skill_db.hpp"
 
 namespace lomavia {
 
@@ -23,15 +26,48 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Color LIGHT_SHOT{1.0f, 1.0f, 0.85f};
-constexpr Color DARK_SHOT{0.45f, 0.3f, 0.65f};
-constexpr double DEFAULT_SHOT_SPEED = 240.0;
-
 Color to_color(Rgba c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+const SchoolBasic* school_basic(const Player& hero) {
+    const std::optional<SchoolBasic>& basic = SkillDB::school_info(HeroLoadout::school(hero)).basic;
+    return basic ? &*basic : nullptr;
+}
+
 }  // namespace
+
+ShotSpec ShotSpec::of_skill(const SkillRecord& skill) {
+    ShotSpec shot{.speed = skill.speed,
+                  .kind = skill.kind,
+                  .pierce = skill.pierce,
+                  .explode = skill.effective_explode(),
+                  .range = skill.range,
+                  .power = skill.effective_power(),
+                  .count = skill.effective_count(),
+                  .spread = skill.effective_spread(),
+                  .extra = HeroAttacks::hit_extra(skill)};
+    if (skill.color) shot.color = to_color(*skill.color);
+    return shot;
+}
+
+ShotSpec ShotSpec::of_basic(const SchoolBasic& basic) {
+    ShotSpec shot{.speed = basic.speed,
+                  .kind = basic.kind,
+                  .pierce = basic.pierce,
+                  .explode = basic.explode.value_or(0.0),
+                  .range = basic.range,
+                  .power = basic.power.value_or(1.0),
+                  .count = basic.count.value_or(1),
+                  .spread = basic.spread.value_or(0.0),
+                  .extra = {.dmg = basic.dmg, .slow = basic.slow}};
+    if (basic.color) shot.color = to_color(*basic.color);
+    return shot;
+}
+
+HitExtra HeroAttacks::hit_extra(const SkillRecord& skill) {
+    return {.dmg = skill.dmg, .element = skill.element, .stun = skill.stun, .slow = skill.slow};
+}
 
 void HeroAttacks::basic_attack() {
     hero_.mounted = false;
@@ -50,30 +86,65 @@ void HeroAttacks::basic_attack() {
         swing(element);
 }
 
-// A class with a list of elements takes them in turn, starting with the second.
+// A class with a list of elements takes them in turn, starting with the
+// second; a school that names an element overrides it (none removes it).
 Element HeroAttacks::basic_element() {
     const ClassRecord& cls = *hero_.class_data;
-    if (cls.elements.empty()) return cls.element;
-    ++shots_;
-    return cls.elements[static_cast<size_t>(shots_ % static_cast<int64_t>(cls.elements.size()))];
+    Element element = cls.element;
+    if (!cls.elements.empty()) {
+        ++shots_;
+        element = cls.elements[static_cast<size_t>(shots_ % static_cast<int64_t>(cls.elements.size()))];
+    }
+    if (const SchoolBasic* basic = school_basic(hero_); basic && basic->element) element = *basic->element;
+    return element;
 }
 
 void HeroAttacks::shoot(Element element) {
-    HeroMotor& motor = *hero_.motor();
     const ClassRecord& cls = *hero_.class_data;
     game().sfx(cls.weapon == "bow" ? "shoot" : "magic");
-    auto shot = std::make_unique<Projectile>();
-    shot->owner_player = &hero_;
-    shot->direction = motor.aim_direction();
-    shot->power = 1.0;
-    shot->speed = cls.projectile ? cls.projectile->speed : DEFAULT_SHOT_SPEED;
-    shot->color = cls.projectile ? to_color(cls.projectile->color) : Color::white();
-    shot->kind = cls.projectile ? std::string(projectile_kind_id(cls.projectile->kind)) : "arrow";
-    if (shot->kind.empty()) shot->kind = "arrow";
-    shot->max_distance = cls.attack_range + SHOT_RANGE_BONUS;
-    shot->extra.element = element;
-    if (!cls.elements.empty()) shot->color = element == Element::light ? LIGHT_SHOT : DARK_SHOT;
-    FxLayer::place(std::move(shot), hero_.get_global_position() - Vector2(0.0f, 7.0f));
+    const SchoolBasic* basic = school_basic(hero_);
+    ShotSpec shot = basic ? ShotSpec::of_basic(*basic) : ShotSpec{};
+    shot.extra.element = element;
+    if (!cls.elements.empty() && element != Element::none)
+        shot.color = to_color(HeroClasses::alternating_shot_color(element));
+    const Vector2 aim = hero_.motor()->aim_direction();
+    fire_fan(shot, aim);
+    if (shot.kind != ProjectileKind::none) muzzle_flash(aim, shot.color.value_or(Color::white()));
+}
+
+void HeroAttacks::fire_fan(const ShotSpec& shot, Vector2 aim) {
+    const int n = std::max(1, shot.count);
+    const float spread = static_cast<float>(shot.spread * std::numbers::pi / 180.0);
+    for (int i = 0; i < n; ++i) {
+        const float turn =
+            n == 1 ? 0.0f : (static_cast<float>(i) / static_cast<float>(n - 1) - 0.5f) * spread;
+        fire(shot, Vector2::from_angle(aim.angle() + turn));
+    }
+}
+
+Projectile* HeroAttacks::fire(const ShotSpec& shot, Vector2 direction) {
+    const ClassRecord& cls = *hero_.class_data;
+    const std::optional<ProjectileLook>& look = cls.projectile;
+    auto p = std::make_unique<Projectile>();
+    p->owner_player = &hero_;
+    p->direction = direction;
+    p->power = shot.power;
+    p->speed = shot.speed.value_or(look ? look->speed : SkillDB::DEFAULT_PROJECTILE_SPEED);
+    p->color = shot.color.value_or(look ? to_color(look->color) : Color::white());
+    ProjectileKind kind = shot.kind != ProjectileKind::none ? shot.kind : ProjectileKind::arrow;
+    if (shot.kind == ProjectileKind::none && look && look->kind != ProjectileKind::none) kind = look->kind;
+    p->kind = std::string(projectile_kind_id(kind));
+    p->pierce = shot.pierce;
+    p->explode_radius = shot.explode;
+    p->max_distance = shot.range.value_or(cls.attack_range + SHOT_RANGE_BONUS);
+    p->extra = shot.extra;
+    return FxLayer::place(std::move(p), hero_.get_global_position() - Vector2(0.0f, SHOT_HEIGHT));
+}
+
+void HeroAttacks::muzzle_flash(Vector2 aim, Color color) {
+    const Vector2 at = hero_.get_global_position() + Vector2(0.0f, -SHOT_HEIGHT) + aim * 9.0f;
+    FX::spawn(at, "spark", 7.0f, color.lighten(0.4f), 0.1, aim.angle());
+    SpriteFX::spawn(at, "spark", 0.45f, aim.angle(), color.lighten(0.5f), 1.8f);
 }
 
 void HeroAttacks::swing(Element element) {

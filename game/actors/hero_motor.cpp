@@ -422,7 +422,7 @@ void HeroMotor::move_body(Player& h, Vector2 move, double step) {
             for (const auto& ref : dash_struck_) {
                 if (engine::Node* n = ref.get()) struck.push_back(n);
             }
-            hooks.dash_strike(dash_skill_, struck);
+            for (engine::Node* n : hooks.dash_strike(dash_skill_, struck)) dash_struck_.emplace_back(n);
         }
         if (dash_left_ <= 0.0) {
             dash_left_ = 0.0;

@@ -6,6 +6,7 @@
 #include "game/actors/hero_attacks.hpp"
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_motor.hpp"
+#include "game/actors/hero_skills.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
 #include "game/combat/fx.hpp"
@@ -38,7 +39,8 @@ Player::Player()
       daily(std::make_shared<DailyState>()),
       ledger_(std::make_unique<PlayerLedger>(*this)),
       defence_(std::make_unique<HeroDefence>(*this)),
-      attacks_(std::make_unique<HeroAttacks>(*this)) {
+      attacks_(std::make_unique<HeroAttacks>(*this)),
+      skills_(std::make_unique<HeroSkills>(*this)) {
     set_collision_layer(2);
     set_collision_mask(1);
     set_shape(engine::CollisionShape::circle(4.0f, {0.0f, -2.0f}));
@@ -59,11 +61,19 @@ void Player::wire_motor() {
     if (!m) return;
     m->hooks.drink = [this](bool mana) { mana ? drink_mana_potion() : drink_potion(); };
     m->hooks.basic_attack = [this] { basic_attack(); };
+    m->hooks.cast = [this](int slot) { use_skill(slot); };
+    m->hooks.ultimate = [this] { use_ultimate(); };
+    m->hooks.dash_strike = [this](std::string_view, const std::vector<engine::Node*>& struck) {
+        return skills_->dash_strike(struck);
+    };
     m->hooks.frame_tick = [this](double delta) {
         defence_->frame_step(delta);
         attacks_->frame_step(delta);
     };
-    m->hooks.fixed_tick = [this](double step) { defence_->fixed_step(step); };
+    m->hooks.fixed_tick = [this](double step) {
+        defence_->fixed_step(step);
+        skills_->fixed_step(step);
+    };
 }
 
 Player::~Player() = default;
@@ -251,6 +261,12 @@ int64_t Player::revive_here_cost() const {
 }
 void Player::basic_attack() {
     attacks_->basic_attack();
+}
+void Player::use_skill(int slot) {
+    skills_->use_skill(slot);
+}
+void Player::use_ultimate() {
+    skills_->use_ultimate();
 }
 
 void Player::set_camera_limits(float left, float top, float right, float bottom) {

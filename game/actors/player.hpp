@@ -34,6 +34,7 @@ class CompanionState;
 class HeroAttacks;
 class HeroDefence;
 class HeroMotor;
+class HeroSkills;
 class DailyState;
 class Inventory;
 class PlayerLedger;
@@ -157,6 +158,10 @@ class Player : public engine::CharacterBody, public HeroCombatHooks {
     const HeroDefence& defence() const { return *defence_; }
     // The basic attack, the combo and life steal.
     HeroAttacks& attacks() { return *attacks_; }
+    // Skill casting, the cut-in and the presence pulse.
+    HeroSkills& skills() { return *skills_; }
+    void use_skill(int slot);
+    void use_ultimate();
     void receive_attack(const HitResult& result, engine::Vector2 from) override;
     void on_damage_dealt(int damage) override;
     void add_item_shield(double amount);
@@ -196,6 +201,7 @@ class Player : public engine::CharacterBody, public HeroCombatHooks {
     std::unique_ptr<PlayerLedger> ledger_;
     std::unique_ptr<HeroDefence> defence_;
     std::unique_ptr<HeroAttacks> attacks_;
+    std::unique_ptr<HeroSkills> skills_;
     engine::NodeRef<engine::Node> motor_;
     bool item_fx_ready_ = false;
 };
