@@ -80,7 +80,8 @@ class HeroMotor : public engine::Node {
         std::function<void(double delta)> frame_tick;  // food, revival, combo, potions
         // At every step of a skill's dash: strikes and returns the enemies
         // struck now, given those this dash struck before.
-        std::function<std::vector<engine::Node*>(std::string_view skill, const std::vector<engine::Node*>& struck)>
+        std::function<std::vector<engine::Node*>(std::string_view skill,
+                                                 const std::vector<engine::Node*>& struck)>
             dash_strike;
         std::function<bool(engine::Node* enemy)> enemy_alive;    // default: its Hittable answer
         std::function<float(engine::Node* enemy)> enemy_radius;  // default: its hit radius, else 8 px
