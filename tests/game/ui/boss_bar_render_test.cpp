@@ -1,9 +1,11 @@
 // Draws the boss bar and the touch layer offscreen (under Xvfb) over black
 // and checks chosen pixels: the bar's fill, trail, track, highlight, 40 %
-// mark and rage colour, the stick's resting hint and a held round button.
+// mark and rage colour, the stick resting and held, a held round button and
+// the walk marker.
 #include <gtest/gtest.h>
 
 #include "game/actors/enemy.hpp"
+#include "game/actors/hero_motor.hpp"
 #include "game/combat/hit_result.hpp"
 #include "game/ui/boss_bar.hpp"
 #include "game/ui/round_button.hpp"
@@ -73,6 +75,27 @@ TEST_F(BossBarRenderTest, TouchLayerRestingStickAndAHeldButton) {
     img = draw("touch_held.png");
     EXPECT_TRUE(near(img, ring, over_black(RoundButton::RING.with_alpha(RoundButton::RING_HELD_ALPHA))))
         << "a held button's ring brightens";
+}
+
+TEST_F(BossBarRenderTest, TheHeldStickAndTheWalkMarker) {
+    test::FakePlayer* hero = add_player();
+    hero->position = {300, 300};
+    auto* touch = layer->add_child(std::make_unique<TouchControls>());
+    for (int i = 0; i < 120; ++i) step();  // the camera has caught up with the hero
+    tree->push_input(engine::InputEvent::touch(0, true, 200, 450));
+    tree->push_input(engine::InputEvent::drag(0, 300, 450, 100, 0));
+    ASSERT_TRUE(touch->is_stick_active());
+    engine::Image img = draw("touch_stick.png");
+    EXPECT_TRUE(near(img, {262, 450}, Color(0.55f, 0.55f, 0.55f))) << "the knob, 70 px right of the centre";
+    EXPECT_TRUE(near(img, {140, 450}, Color::black())) << "the stick left its resting place";
+
+    // Walking by stick drops a walk target, so the finger lifts first.
+    tree->push_input(engine::InputEvent::touch(0, false, 300, 450));
+    const Vector2 target = hero->position + Vector2(40, -20);
+    hero->motor()->walk_to(target);
+    img = draw("touch_walk.png");
+    const Color dot = over_black(TouchControls::MARKER.with_alpha(TouchControls::MARKER_DOT_ALPHA));
+    EXPECT_TRUE(near(img, TouchControls::world_to_layout(target), dot)) << "the walk marker's dot";
 }
 
 }  // namespace
