@@ -182,7 +182,7 @@ TEST(SdlInput, ConvertsKeysWheelAndPads) {
     EXPECT_TRUE(engine::SdlInput::convert(e).empty());
 }
 
-TEST(SdlInput, BackKeyAndQuitBecomeNotifications) {
+TEST(SdlInput, BackKeyFocusLossAndQuitBecomeNotifications) {
     SceneTree tree;
     engine::SdlInput sdl(tree);
     int back = 0, close = 0, paused = 0;
@@ -198,10 +198,21 @@ TEST(SdlInput, BackKeyAndQuitBecomeNotifications) {
     e.type = SDL_APP_WILLENTERBACKGROUND;
     sdl.handle(e);
     EXPECT_FALSE(tree.input().is_action_pressed("attack"));  // nothing stays held
+    int focus = 0;
+    tree.os().focus_lost.connect([&] { ++focus; });
+    tree.input().action_press("attack");
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(sdl.handle(e));
+    EXPECT_FALSE(tree.input().is_action_pressed("attack"));
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_FALSE(sdl.handle(e));
+    e = {};
     e.type = SDL_QUIT;
     sdl.handle(e);
     EXPECT_EQ(back, 1);
     EXPECT_EQ(paused, 1);
+    EXPECT_EQ(focus, 1);
     EXPECT_EQ(close, 1);
     EXPECT_TRUE(tree.quit_requested());
 }
