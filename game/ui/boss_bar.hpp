@@ -11,6 +11,7 @@
 //   row->add_child(std::move(bar));     // follows the bosses every frame
 //   if (bar->current() == hero->target.get()) ...
 #include <string>
+#include <string_view>
 
 #include "engine/core/node_ref.hpp"
 #include "engine/render/color.hpp"
