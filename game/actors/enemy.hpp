@@ -22,6 +22,7 @@
 #include "engine/core/scene_tree_timer.hpp"
 #include "engine/physics/character_body.hpp"
 #include "engine/render/color.hpp"
+#include "game/actors/nameplate_source.hpp"
 #include "game/combat/hittable.hpp"
 #include "game/data/element.hpp"
 #include "game/data/enemy_type_record.hpp"
@@ -34,7 +35,7 @@ class EnemyBar;
 class FX;
 class Player;
 
-class Enemy : public engine::CharacterBody, public Hittable {
+class Enemy : public engine::CharacterBody, public Hittable, public NameplateSource {
   public:
     enum class State { IDLE, WANDER, CHASE, WINDUP, CHARGE, RECOVER, RETURN, DEAD };
 
@@ -107,9 +108,9 @@ class Enemy : public engine::CharacterBody, public Hittable {
     const std::vector<engine::NodeRef<Enemy>>& minions() const { return minions_; }
 
     // ---- nameplate (bosses only join "nameplate") ----------------------
-    std::string plate_text() const;
-    engine::Color plate_color() const { return PLATE_COLOR; }
-    double plate_offset() const { return data.bar_offset + 12.0; }
+    std::string plate_text() const override;
+    engine::Color plate_color() const override { return PLATE_COLOR; }
+    double plate_offset() const override { return data.bar_offset + 12.0; }
 
     void _enter_tree() override;
     void _ready() override;

@@ -16,6 +16,7 @@
 #include "engine/core/signal.hpp"
 #include "engine/physics/character_body.hpp"
 #include "engine/render/color.hpp"
+#include "game/actors/nameplate_source.hpp"
 #include "game/data/npc_db.hpp"
 
 namespace lomavia {
@@ -23,7 +24,7 @@ namespace lomavia {
 class ChibiVisual;
 class NpcMarker;
 
-class Npc : public engine::CharacterBody {
+class Npc : public engine::CharacterBody, public NameplateSource {
   public:
     static constexpr float INTERACT_RANGE = 28.0f;  // the hero talks to the nearest one closer than this
     static constexpr float FACE_RANGE = 40.0f;
@@ -68,9 +69,9 @@ class Npc : public engine::CharacterBody {
     engine::Signal<const std::string&> barked;
 
     // ---- nameplate -------------------------------------------------------
-    std::string plate_text() const { return std::string(data.name); }
-    engine::Color plate_color() const { return PLATE_COLOR; }
-    double plate_offset() const { return PLATE_OFFSET; }
+    std::string plate_text() const override { return std::string(data.name); }
+    engine::Color plate_color() const override { return PLATE_COLOR; }
+    double plate_offset() const override { return PLATE_OFFSET; }
 
     engine::Vector2 home() const { return home_; }
     engine::Vector2 wander_point() const { return wander_point_; }

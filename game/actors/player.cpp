@@ -105,6 +105,17 @@ bool Player::school_unlocked(std::string_view school) const {
     return SkillDB::is_default_school(school) || progress.has_school(school);
 }
 
+// ---- nameplate -----------------------------------------------------------------
+
+std::string Player::display_title() const {
+    return std::string(AchievementDB::display_title(progress.title_id, progress.achievements, is_peerless()));
+}
+
+std::string Player::plate_text() const {
+    const std::string title = display_title();
+    return title.empty() ? title : "《" + title + "》";
+}
+
 // ---- stats ---------------------------------------------------------------
 
 BonusDict Player::food_bonus() const {

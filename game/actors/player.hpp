@@ -21,6 +21,7 @@
 #include "engine/render/color.hpp"
 #include "engine/render/vector2.hpp"
 #include "game/actors/hero_materials.hpp"
+#include "game/actors/nameplate_source.hpp"
 #include "game/actors/progress_record.hpp"
 #include "game/combat/hero_combat_hooks.hpp"
 #include "game/core/save_record.hpp"
@@ -52,7 +53,7 @@ struct Cooldown {
     double total = 1.0;
 };
 
-class Player : public engine::CharacterBody, public HeroCombatHooks {
+class Player : public engine::CharacterBody, public HeroCombatHooks, public NameplateSource {
   public:
     static constexpr int SAVE_VERSION = 2;
     static constexpr int SKILL_BOOK_VERSION = 2;
@@ -128,6 +129,17 @@ class Player : public engine::CharacterBody, public HeroCombatHooks {
     void set_mage_school(std::string_view school);
     bool school_unlocked(std::string_view school) const;
     bool is_peerless() const { return progress.peerless; }
+
+    // ---- nameplate -------------------------------------------------------
+    static constexpr engine::Color PLATE_COLOR{1.0f, 0.82f, 0.35f};
+    static constexpr double PLATE_OFFSET = 30.0;
+    // The worn title when its achievement is unlocked, else the peerless
+    // title once earned, else empty.
+    std::string display_title() const;
+    // "《title》", or empty without a title.
+    std::string plate_text() const override;
+    engine::Color plate_color() const override { return PLATE_COLOR; }
+    double plate_offset() const override { return PLATE_OFFSET; }
 
     // ---- stats ----------------------------------------------------------
     void recalc_stats(bool full_heal);

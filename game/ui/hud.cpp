@@ -11,6 +11,7 @@
 #include "game/actors/enemy.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/world_boss_director.hpp"
 #include "game/core/game.hpp"
 #include "game/ui/boss_bar.hpp"
 #include "game/ui/centre_banner.hpp"
@@ -23,11 +24,15 @@
 #include "game/ui/map_panel.hpp"
 #include "game/ui/menu_grid.hpp"
 #include "game/ui/message_log.hpp"
+#include "game/ui/minimap.hpp"
+#include "game/ui/nameplates.hpp"
 #include "game/ui/pause_menu.hpp"
 #include "game/ui/player_panel.hpp"
 #include "game/ui/popup_texts.hpp"
+#include "game/ui/quest_tracker.hpp"
 #include "game/ui/reward_column.hpp"
 #include "game/ui/skill_bar.hpp"
+#include "game/ui/speech_bubbles.hpp"
 #include "game/ui/target_frame.hpp"
 #include "game/ui/toast_column.hpp"
 #include "game/ui/touch_controls.hpp"
@@ -87,6 +92,7 @@ void Hud::build() {
     root = add_child(full_screen("Root"), cover_->get_index());
     popups = root->add_child(full_screen("WorldLayer"))->add_child(std::make_unique<PopupTexts>());
     build_frame_layer();
+    build_world_view();
     build_help_panel();
     build_centre_stack();
     build_boss_row();
@@ -215,7 +221,10 @@ void Hud::_process(double delta) {
     popups->update(delta);
     log->update(delta);
     rewards->update(delta);
-    if (Player* hero = player.get()) update_frames(*hero);
+    if (Player* hero = player.get()) {
+        update_frames(*hero);
+        update_world_view(delta, *hero);
+    }
     // The hero has no combo count yet, so the combo counter stays idle.
 }
 
@@ -257,6 +266,7 @@ WorldMap* Hud::world_map() const {
 void Hud::set_map(WorldMap* new_map) {
     if (!new_map) return;
     set_map(new_map, new_map->outdoor());
+    show_world_view(new_map);
     map_name_text_ = new_map->def.name;
     if (!new_map->def.levels.empty()) map_name_text_ += "  [Lv " + new_map->def.levels + "]";
     if (map_banner) map_banner->show_map(new_map->def);
@@ -341,6 +351,49 @@ void Hud::show_touch_controls() {
 
 void Hud::close_windows() {
     if (dialog) dialog->close();
+}
+
+// ---- minimap, quest tracker, nameplates and speech bubbles -----------------------
+
+// The minimap under the map label, the tracker under the map panel (at the
+// screen's edge), and plates and bubbles over the popups on the world layer.
+void Hud::build_world_view() {
+    minimap = map_panel->column().add_child(std::make_unique<Minimap>());
+    minimap->set_h_size_flags(engine::SizeFlags::shrink_center);
+    auto* right = dynamic_cast<engine::Control*>(map_panel->get_parent());
+    quest_tracker = right->add_child(std::make_unique<QuestTracker>());
+    quest_tracker->set_h_size_flags(engine::SizeFlags::shrink_end);
+    auto* world = dynamic_cast<engine::Control*>(popups->get_parent());
+    plates = world->add_child(std::make_unique<Nameplates>());
+    bubbles = world->add_child(std::make_unique<SpeechBubbles>());
+}
+
+// A new map starts without the old one's bubbles and plates.
+void Hud::show_world_view(WorldMap* new_map) {
+    if (!minimap) return;
+    bubbles->clear();
+    minimap->map = new_map;
+    minimap->player = player;
+    minimap->setup();
+    plates->clear();
+}
+
+void Hud::bark(engine::Node* node, const std::string& text) {
+    if (bubbles) bubbles->bark(node, text);
+}
+
+// No challenge run publishes a status yet, so the quest line always shows.
+void Hud::update_world_view(double delta, const Player& hero) {
+    const Game& g = game();
+    std::string boss_status;
+    if (g.world_boss) {
+        if (const auto* director = dynamic_cast<const WorldBossDirector*>(g.world_boss_director.get()))
+            boss_status = director->status_text();
+    }
+    quest_tracker->refresh(QuestTracker::text(hero.quests.get(), std::nullopt, boss_status));
+    bubbles->update(delta);
+    const HeroMotor* motor = hero.motor();
+    plates->update(g.input_blocked || !motor ? nullptr : motor->nearest_npc());
 }
 
 }  // namespace lomavia

@@ -45,12 +45,16 @@ class MapBanner;
 class MapPanel;
 class MenuGrid;
 class MessageLog;
+class Minimap;
+class Nameplates;
 class PauseMenu;
 class Player;
 class PlayerPanel;
 class PopupTexts;
+class QuestTracker;
 class RewardColumn;
 class SkillBar;
+class SpeechBubbles;
 class TargetFrame;
 class ToastColumn;
 class TouchControls;
@@ -94,6 +98,13 @@ class Hud : public engine::CanvasLayer {
     MenuGrid* menu = nullptr;
     // Over everything, the fade included.
     PauseMenu* pause_menu = nullptr;
+    // In the map panel, under the map label.
+    Minimap* minimap = nullptr;
+    // Under the map panel.
+    QuestTracker* quest_tracker = nullptr;
+    // On the world-anchored layer, over the popups.
+    Nameplates* plates = nullptr;
+    SpeechBubbles* bubbles = nullptr;
 
     // Switches to a new map: stores it, writes the map label's first line
     // and starts the map banner.
@@ -123,6 +134,9 @@ class Hud : public engine::CanvasLayer {
     // The dialogue box or a window is shown; the pause menu does not count.
     bool any_window_open() const;
 
+    // A speech bubble over `node` (an NPC's idle line), unless it shows one.
+    void bark(engine::Node* node, const std::string& text);
+
     void _enter_tree() override;
     void _process(double delta) override;
 
@@ -149,6 +163,10 @@ class Hud : public engine::CanvasLayer {
     // The hero's panel, the level-up banner, the death screen, the target
     // frame, the skill bar and the map label's clock.
     void update_frames(Player& hero);
+    // The minimap, the quest tracker, the nameplates and the speech bubbles.
+    void build_world_view();
+    void show_world_view(WorldMap* new_map);
+    void update_world_view(double delta, const Player& hero);
 
     engine::NodeRef<engine::Node> map_;
     bool map_outdoor_ = false;

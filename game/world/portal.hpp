@@ -6,16 +6,17 @@
 
 #include "engine/physics/area.hpp"
 #include "engine/render/color.hpp"
+#include "game/actors/nameplate_source.hpp"
 
 namespace lomavia {
 
-class Portal : public engine::Area {
+class Portal : public engine::Area, public NameplateSource {
   public:
     static constexpr double ARM_TIME = 0.6;
     static constexpr float HALF_SIZE = 10.0f;
     static constexpr engine::LayerBits HERO_LAYER = 2;
     static constexpr engine::Color PLATE_COLOR{0.65f, 0.85f, 1.0f};
-    static constexpr float PLATE_OFFSET = 26.0f;
+    static constexpr double PLATE_OFFSET = 26.0;
 
     Portal();
 
@@ -25,9 +26,9 @@ class Portal : public engine::Area {
     std::string label;
 
     // Nameplate protocol.
-    std::string plate_text() const { return "➜ " + label; }
-    engine::Color plate_color() const { return PLATE_COLOR; }
-    float plate_offset() const { return PLATE_OFFSET; }
+    std::string plate_text() const override { return "➜ " + label; }
+    engine::Color plate_color() const override { return PLATE_COLOR; }
+    double plate_offset() const override { return PLATE_OFFSET; }
 
     double age() const { return age_; }
 

@@ -1,0 +1,108 @@
+// Draws the HUD offscreen (under Xvfb) and probes the minimap: the map's
+// picture stretched over it, the hero's white dot where the hero stands with
+// its dark arrow along the facing, and a quest-target enemy drawn in orange
+// only while the quest is being done.
+#include <gtest/gtest.h>
+
+#include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
+#include "game/actors/enemy.hpp"
+#include "game/actors/hero_motor.hpp"
+#include "game/systems/quest_log.hpp"
+#include "game/ui/hud.hpp"
+#include "game/ui/minimap.hpp"
+#include "game/world/world_map.hpp"
+#include "tests/game/ui/render_fixture.hpp"
+
+namespace lomavia {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using test::near;
+
+constexpr Color WEST{0.2f, 0.6f, 0.3f};
+constexpr Color EAST{0.3f, 0.4f, 0.8f};
+
+// The middle of a map cell in world pixels.
+Vector2 cell_middle(int x, int y) {
+    return WorldMap::cell_center({x, y});
+}
+
+Color over(Color top, Color below) {
+    return {below.r + (top.r - below.r) * top.a, below.g + (top.g - below.g) * top.a,
+            below.b + (top.b - below.b) * top.a};
+}
+
+class WorldViewRenderTest : public test::RenderFixture {
+  protected:
+    void SetUp() override {
+        test::RenderFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        hero = add_player();
+        hero->position = cell_middle(3, 5);
+        // A 20 x 10-cell map whose picture is green in the west half, blue in the east.
+        engine::Image picture(20, 10);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) picture.set_pixel(x, y, x < 10 ? WEST : EAST);
+        map.size = {20, 10};
+        map.minimap = engine::Texture::from_image(std::move(picture));
+        hud = layer->add_child(std::make_unique<Hud>());
+        hud->player = hero;
+        hud->fade_to(0.0, 0.0);
+        step();
+        hud->set_map(&map);
+        hero->motor()->facing = {1.0f, 0.0f};
+    }
+    // Screen pixel of a world position on the minimap.
+    Vector2 on_minimap(Vector2 world) const {
+        return hud->minimap->get_global_rect().position + hud->minimap->to_minimap(world);
+    }
+
+    WorldMap map;
+    test::FakePlayer* hero = nullptr;
+    Hud* hud = nullptr;
+};
+
+TEST_F(WorldViewRenderTest, MinimapShowsTheMapPictureAndTheHeroWhereItStands) {
+    engine::Image img = draw("minimap_hero.png");
+    ASSERT_NEAR(hud->minimap->scale(), 10.5, 1e-6) << "20 cells across 210 px";
+    const Vector2 dot = on_minimap(hero->position);
+    EXPECT_TRUE(near(img, dot, Color::white())) << "the hero's dot";
+    EXPECT_TRUE(near(img, dot + Vector2(4.0f, 0.0f), Minimap::HERO_DARK))
+        << "the arrow points along the facing";
+    EXPECT_TRUE(near(img, dot + Vector2(-4.0f, 0.0f), WEST)) << "nothing behind the hero";
+    EXPECT_TRUE(near(img, on_minimap(cell_middle(6, 8)), WEST));
+    EXPECT_TRUE(near(img, on_minimap(cell_middle(15, 2)), EAST));
+
+    hero->position = cell_middle(14, 7);
+    hero->motor()->facing = {0.0f, 0.0f};
+    img = draw("minimap_hero_moved.png");
+    EXPECT_TRUE(near(img, on_minimap(hero->position), Color::white())) << "the dot follows the hero";
+    EXPECT_TRUE(near(img, on_minimap(hero->position) + Vector2(0.0f, 4.0f), Minimap::HERO_DARK))
+        << "no facing points down";
+    EXPECT_TRUE(near(img, dot, WEST)) << "the old place shows the map again";
+}
+
+TEST_F(WorldViewRenderTest, AQuestTargetIsOrangeOnlyWhileTheQuestIsActive) {
+    auto made = std::make_unique<Enemy>();
+    made->type_id = "slime";  // counted by the first quest step
+    // Drawn at the centre of minimap pixel (162, 57), so the diagonal
+    // neighbour's centre lies 1.41 px away: inside the large dot, outside the plain one.
+    made->position = Vector2(162.5f, 57.5f) * (16.0f / 10.5f);
+    Enemy* slime = hero->get_parent()->add_child(std::move(made));
+    hero->quests->index = 0;
+    hero->quests->state = QuestState::active;
+    engine::Image active = draw("minimap_target_active.png");
+    const Vector2 at = on_minimap(slime->position);
+    EXPECT_TRUE(near(active, at, Minimap::TARGET_DOT));
+    EXPECT_TRUE(near(active, at + Vector2(1.0f, 1.0f), Minimap::TARGET_DOT)) << "larger than a plain dot";
+
+    hero->quests->state = QuestState::ready;
+    engine::Image ready = draw("minimap_target_ready.png");
+    EXPECT_TRUE(near(ready, at, over(Minimap::ENEMY_DOT, EAST)));
+    EXPECT_TRUE(near(ready, at + Vector2(1.0f, 1.0f), EAST));
+}
+
+}  // namespace
+}  // namespace lomavia
