@@ -201,6 +201,28 @@ TEST_F(TouchScrollTest, ScrollsWhileTheGameIsPaused) {
     EXPECT_GT(box->scroll_vertical(), 40) << "and glides on";
 }
 
+TEST_F(TouchScrollTest, WhileDraggingThePointerMotionsMadeUpFromTheFingerReachNoControl) {
+    engine::ScrollContainer* box = list(*layer, {100, 100}, 20);
+    auto* row = static_cast<engine::Control*>(box->get_child(0)->get_child(3));
+    int motions = 0;
+    row->gui_input.connect([&](engine::InputEvent& e) {
+        if (e.kind == engine::InputKind::mouse_motion) ++motions;
+    });
+    const auto made_up_motion = [&] {
+        engine::InputEvent e = engine::InputEvent::mouse_motion(finger_at.x, finger_at.y, 0, -1);
+        e.emulated = true;
+        tree->push_input(e);
+        frames(1);
+    };
+    finger(true, test::UiFixture::centre(*row));
+    made_up_motion();
+    EXPECT_EQ(motions, 1) << "before the drag starts";
+    drag({0, -14});
+    ASSERT_TRUE(scroller->is_dragging());
+    made_up_motion();
+    EXPECT_EQ(motions, 1);
+}
+
 TEST_F(TouchScrollTest, AMouseDragDoesNothing) {
     engine::ScrollContainer* box = list(*layer, {100, 100}, 20);
     tree->push_input(engine::InputEvent::mouse_button(engine::MouseButton::left, true, 250, 200));
