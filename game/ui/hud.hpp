@@ -1,8 +1,9 @@
 #pragma once
 // The in-game interface layer (screen layer 10). It is built in code when it
 // first enters the tree, as layers drawn in order over the world:
-//   the world-anchored layer (popups), the frame layer (the hero's panel,
-//   the target frame and the map panel along the top, the message log over
+//   the world-anchored layer (popups, nameplates and speech bubbles), the
+//   frame layer (the hero's panel, the target frame and the map panel with
+//   the minimap and the quest tracker under it along the top, the message log over
 //   the skill bar at the bottom-left and the menu grid at the bottom-right),
 //   the help panel, the centre stack (map banner, shared level-up and loot
 //   banner, death screen), the boss row, the reward column, the dialogue
@@ -106,8 +107,9 @@ class Hud : public engine::CanvasLayer {
     Nameplates* plates = nullptr;
     SpeechBubbles* bubbles = nullptr;
 
-    // Switches to a new map: stores it, writes the map label's first line
-    // and starts the map banner.
+    // Switches to a new map: stores it, hands it to the minimap, writes the
+    // map label's first line, clears the nameplates and speech bubbles and
+    // starts the map banner.
     virtual void set_map(WorldMap* new_map);
     // A map node known only by its outdoor flag (tests of the day clock).
     void set_map(engine::Node* map, bool outdoor);
