@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text_format.hpp"
 #include "game/data/item_db.hpp"
 #include "game/data/item_effect_db.hpp"
 
@@ -47,6 +49,24 @@ std::optional<ItemRecord> Inventory::remove_at(int index) {
     return item;
 }
 
+void Inventory::toggle_lock(int index) {
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    ItemRecord& item = items[static_cast<size_t>(index)];
+    item.locked = !item.locked;
+    changed.emit();
+}
+
+void Inventory::sort_items() {
+    // ItemSlot follows the SLOTS order, so the enum value is the slot's place.
+    const auto key = [](const ItemRecord& item) {
+        return std::tuple(static_cast<int>(item.slot), -item.rarity, -ItemDB::enhance_level(item),
+                          -item.level);
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const ItemRecord& a, const ItemRecord& b) { return key(a) < key(b); });
+    changed.emit();
+}
+
 const ItemRecord* Inventory::worn(ItemSlot slot) const {
     const auto& entry = equipped[slot_index(slot)];
     return entry ? &*entry : nullptr;
@@ -65,6 +85,61 @@ std::string Inventory::unequip(ItemSlot slot) {
     entry.reset();
     changed.emit();
     return {};
+}
+
+std::string Inventory::can_equip(const ItemRecord& item, int hero_level, std::string_view class_id) const {
+    if (hero_level < item.level) return engine::format("Cần đạt cấp %d", {item.level});
+    if (item.slot == ItemSlot::weapon && item.kind != ItemDB::weapon_kind(class_id)) {
+        const std::string_view owner = ItemDB::class_for_weapon(item.kind);
+        return engine::format("Chỉ %s dùng được", {owner.empty() ? std::string_view("class khác") : owner});
+    }
+    if (item.slot == ItemSlot::off_hand) {
+        if (!ItemDB::may_hold_shield(class_id)) return "Chỉ Chiến Binh và Hộ Vệ dùng được khiên";
+        if (two_handed_equipped()) return "Đang cầm vũ khí hai tay — không dùng được tay phụ";
+    }
+    return {};
+}
+
+std::string Inventory::equip(int index, int hero_level, std::string_view class_id) {
+    if (index < 0 || index >= static_cast<int>(items.size())) return "Không có vật phẩm";
+    const size_t cell = static_cast<size_t>(index);
+    if (std::string reason = can_equip(items[cell], hero_level, class_id); !reason.empty()) return reason;
+    auto& slot = equipped[slot_index(items[cell].slot)];
+    auto& off_hand = equipped[slot_index(ItemSlot::off_hand)];
+    const bool drop_off_hand = items[cell].slot == ItemSlot::weapon && items[cell].two_handed && off_hand;
+    // The item itself leaves the bag, freeing one cell.
+    const int places = (slot ? 1 : 0) + (drop_off_hand ? 1 : 0) - 1;
+    if (places > free_space()) return "Túi đồ đầy — không tháo được đồ đang mặc";
+    std::optional<ItemRecord> taken_off = std::exchange(slot, std::move(items[cell]));
+    if (taken_off)
+        items[cell] = std::move(*taken_off);
+    else
+        items.erase(items.begin() + index);
+    if (drop_off_hand) {
+        items.push_back(std::move(*off_hand));
+        off_hand.reset();
+    }
+    changed.emit();
+    return {};
+}
+
+int Inventory::auto_equip(int hero_level, std::string_view class_id) {
+    int put_on = 0;
+    for (ItemSlot slot : ItemDB::SLOTS) {
+        double best_score = ItemDB::item_score(worn(slot));
+        int best = -1;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const ItemRecord& item = items[i];
+            if (item.slot != slot || !can_equip(item, hero_level, class_id).empty()) continue;
+            const double score = ItemDB::item_score(item);
+            if (score > best_score) {
+                best_score = score;
+                best = static_cast<int>(i);
+            }
+        }
+        if (best >= 0 && equip(best, hero_level, class_id).empty()) ++put_on;
+    }
+    return put_on;
 }
 
 bool Inventory::item_usable(const ItemRecord& item, std::string_view class_id) {

@@ -36,12 +36,27 @@ class Inventory {
     bool add(ItemRecord item);
     // Removes and returns the bag item; nothing for an index outside the bag.
     std::optional<ItemRecord> remove_at(int index);
+    // Flips the bag item's lock; nothing for an index outside the bag.
+    void toggle_lock(int index);
+    // By slot order, then rarity, enhancement and item level, the higher first.
+    void sort_items();
 
     const ItemRecord* worn(ItemSlot slot) const;
     bool two_handed_equipped() const;
     // Moves the worn item to the end of the bag: empty text on success or for
     // an empty slot, the reason when the bag is full.
     std::string unequip(ItemSlot slot);
+
+    // Empty text when a hero of that level and class may wear the item now,
+    // else the first reason: level, weapon kind, shield class, two-handed weapon.
+    std::string can_equip(const ItemRecord& item, int hero_level, std::string_view class_id) const;
+    // Wears the bag item; the piece it replaces takes its bag cell and an
+    // off-hand item that a two-handed weapon drops goes to the bag's end.
+    // Empty text on success, else the reason (nothing changes then).
+    std::string equip(int index, int hero_level, std::string_view class_id);
+    // Wears, slot by slot, the first best usable bag item that scores above
+    // the worn one; the number of items put on.
+    int auto_equip(int hero_level, std::string_view class_id);
 
     // Whether a worn item counts for the class (whatever the hero's level).
     static bool item_usable(const ItemRecord& item, std::string_view class_id);

@@ -118,5 +118,169 @@ TEST(InventoryUnequip, RefusedWithAFullBag) {
     EXPECT_EQ(inv.items.size(), 30u);
 }
 
+ItemRecord weapon(ItemKind kind, int level = 1, double atk = 10) {
+    ItemRecord item = piece(ItemSlot::weapon, 0, atk);
+    item.kind = kind;
+    item.two_handed = ItemDB::is_two_handed(kind);
+    item.level = level;
+    return item;
+}
+
+ItemRecord shield(double def = 5) {
+    ItemRecord item = piece(ItemSlot::off_hand, 0, 0);
+    item.stats = {};
+    item.stats.set(Stat::def, def);
+    return item;
+}
+
+void fill_bag(Inventory& inv, size_t count) {
+    while (inv.items.size() < count) inv.items.push_back(piece(ItemSlot::ring, 0, 1));
+}
+
+TEST(InventoryEquip, CheckGivesTheFirstFailingRule) {
+    struct Case {
+        const char* what;
+        ItemRecord item;
+        const char* class_id;
+        bool bow_worn;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"level before kind", weapon(ItemKind::bow, 20), "warrior", false, "Cần đạt cấp 20"},
+        {"own weapon", weapon(ItemKind::sword), "warrior", false, ""},
+        {"bow for a warrior", weapon(ItemKind::bow), "warrior", false, "Chỉ Xạ Thủ dùng được"},
+        {"sword for a mage", weapon(ItemKind::sword), "mage", false, "Chỉ Chiến Binh dùng được"},
+        {"staff for a tank", weapon(ItemKind::staff), "tank", false, "Chỉ Pháp Sư dùng được"},
+        {"mace for an archer", weapon(ItemKind::mace), "archer", false, "Chỉ Hộ Vệ dùng được"},
+        {"shield for a warrior", shield(), "warrior", false, ""},
+        {"shield for an archer", shield(), "archer", false, "Chỉ Chiến Binh và Hộ Vệ dùng được khiên"},
+        {"shield for a mage", shield(), "mage", false, "Chỉ Chiến Binh và Hộ Vệ dùng được khiên"},
+        {"shield beside a bow", shield(), "tank", true, "Đang cầm vũ khí hai tay — không dùng được tay phụ"},
+        {"ring has no class rule", piece(ItemSlot::ring, 0, 1), "mage", true, ""},
+    };
+    for (const Case& c : cases) {
+        Inventory inv;
+        if (c.bow_worn) wear(inv, weapon(ItemKind::bow));
+        EXPECT_EQ(inv.can_equip(c.item, 10, c.class_id), c.reason) << c.what;
+    }
+}
+
+TEST(InventoryEquip, SwapsWithTheWornPieceInTheSameCell) {
+    Inventory inv;
+    wear(inv, weapon(ItemKind::sword, 1, 5));
+    inv.items = {piece(ItemSlot::ring, 0, 1), weapon(ItemKind::sword, 1, 20), piece(ItemSlot::boots, 0, 1)};
+    int changes = 0;
+    inv.changed.connect([&] { ++changes; });
+    EXPECT_EQ(inv.equip(1, 10, "warrior"), "");
+    EXPECT_EQ(changes, 1);
+    EXPECT_DOUBLE_EQ(inv.worn(ItemSlot::weapon)->stats.get(Stat::atk), 20.0);
+    ASSERT_EQ(inv.items.size(), 3u);
+    EXPECT_DOUBLE_EQ(inv.items[1].stats.get(Stat::atk), 5.0);
+    // Into an empty slot the item just leaves the bag.
+    EXPECT_EQ(inv.equip(0, 10, "warrior"), "");
+    EXPECT_EQ(inv.items.size(), 2u);
+    EXPECT_EQ(inv.items[0].slot, ItemSlot::weapon);
+    EXPECT_EQ(inv.equip(5, 10, "warrior"), "Không có vật phẩm");
+    EXPECT_EQ(inv.equip(-1, 10, "warrior"), "Không có vật phẩm");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(InventoryEquip, FullBagStillSwapsButRefusesAdd) {
+    Inventory inv;
+    wear(inv, piece(ItemSlot::head, 0, 1));
+    fill_bag(inv, Inventory::CAPACITY - 1);
+    inv.items.push_back(piece(ItemSlot::head, 1, 9));
+    EXPECT_FALSE(inv.add(piece(ItemSlot::ring, 0, 1)));
+    EXPECT_EQ(inv.equip(Inventory::CAPACITY - 1, 1, "mage"), "");
+    EXPECT_DOUBLE_EQ(inv.worn(ItemSlot::head)->stats.get(Stat::atk), 9.0);
+    EXPECT_EQ(inv.items.back().rarity, 0);
+    EXPECT_EQ(inv.items.back().slot, ItemSlot::head);
+    EXPECT_TRUE(inv.is_full());
+}
+
+TEST(InventoryEquip, TwoHandedWeaponDropsTheOffHandWhenTheBagHasRoom) {
+    // A mage who still wears a sword and a shield from before a class change.
+    Inventory inv;
+    wear(inv, weapon(ItemKind::sword, 1, 5));
+    wear(inv, shield(7));
+    fill_bag(inv, Inventory::CAPACITY - 1);
+    inv.items.insert(inv.items.begin() + 3, weapon(ItemKind::staff, 1, 30));
+    int changes = 0;
+    inv.changed.connect([&] { ++changes; });
+    EXPECT_EQ(inv.equip(3, 10, "mage"), "Túi đồ đầy — không tháo được đồ đang mặc");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(inv.worn(ItemSlot::weapon)->kind, ItemKind::sword);
+
+    inv.items.pop_back();
+    EXPECT_EQ(inv.equip(3, 10, "mage"), "");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(inv.two_handed_equipped());
+    EXPECT_EQ(inv.worn(ItemSlot::off_hand), nullptr);
+    EXPECT_EQ(inv.items[3].kind, ItemKind::sword);
+    EXPECT_DOUBLE_EQ(inv.items.back().stats.get(Stat::def), 7.0);
+    EXPECT_EQ(inv.items.size(), 30u);
+}
+
+TEST(InventoryAutoEquip, WearsTheFirstBestUsablePieceOfEachSlot) {
+    Inventory inv;
+    wear(inv, piece(ItemSlot::ring, 0, 10));
+    inv.items = {
+        piece(ItemSlot::ring, 0, 8),      // worse than the worn ring
+        weapon(ItemKind::bow, 1, 90),     // not a warrior's
+        weapon(ItemKind::sword, 50, 80),  // too high a level
+        weapon(ItemKind::sword, 1, 20),   // the first of the two best
+        weapon(ItemKind::sword, 1, 20),  shield(4),
+    };
+    inv.items[4].name = "second";
+    EXPECT_EQ(inv.auto_equip(10, "warrior"), 2);
+    EXPECT_DOUBLE_EQ(inv.worn(ItemSlot::weapon)->stats.get(Stat::atk), 20.0);
+    EXPECT_NE(inv.worn(ItemSlot::weapon)->name, "second");
+    EXPECT_NE(inv.worn(ItemSlot::off_hand), nullptr);
+    EXPECT_DOUBLE_EQ(inv.worn(ItemSlot::ring)->stats.get(Stat::atk), 10.0);
+
+    int changes = 0;
+    inv.changed.connect([&] { ++changes; });
+    EXPECT_EQ(inv.auto_equip(10, "warrior"), 0);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(InventoryAutoEquip, KeptTwoHandedWeaponLeavesTheShieldInTheBag) {
+    // A tank still holding the bow of its former class.
+    Inventory inv;
+    wear(inv, weapon(ItemKind::bow, 1, 50));
+    inv.items = {shield(4), weapon(ItemKind::bow, 1, 90)};
+    EXPECT_EQ(inv.auto_equip(10, "tank"), 0);
+    EXPECT_EQ(inv.worn(ItemSlot::off_hand), nullptr);
+    EXPECT_EQ(inv.items.size(), 2u);
+}
+
+TEST(InventoryBag, SortAndLock) {
+    Inventory inv;
+    ItemRecord enhanced = piece(ItemSlot::head, 2, 1);
+    enhanced.enhance = 3;
+    ItemRecord high = piece(ItemSlot::head, 2, 1);
+    high.level = 40;
+    inv.items = {piece(ItemSlot::bracelet, 5, 1), high, piece(ItemSlot::head, 4, 1), enhanced,
+                 piece(ItemSlot::weapon, 0, 1)};
+    int changes = 0;
+    inv.changed.connect([&] { ++changes; });
+    inv.sort_items();
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(inv.items.size(), 5u);
+    EXPECT_EQ(inv.items[0].rarity, 4);
+    EXPECT_EQ(inv.items[1].enhance, 3);
+    EXPECT_EQ(inv.items[2].level, 40);
+    EXPECT_EQ(inv.items[3].slot, ItemSlot::weapon);
+    EXPECT_EQ(inv.items[4].slot, ItemSlot::bracelet);
+
+    inv.toggle_lock(4);
+    EXPECT_TRUE(inv.items[4].locked);
+    inv.toggle_lock(4);
+    EXPECT_FALSE(inv.items[4].locked);
+    inv.toggle_lock(5);
+    inv.toggle_lock(-1);
+    EXPECT_EQ(changes, 3);
+}
+
 }  // namespace
 }  // namespace lomavia
