@@ -20,6 +20,7 @@
 #include "game/scenes/main_map_hooks.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/systems/daily_state.hpp"
+#include "game/systems/instance_runner.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
 #include "game/world/chest.hpp"
@@ -55,6 +56,13 @@ MainScene::MainScene(MainSceneParts parts) : parts_(std::move(parts)) {
             auto enemy = Enemy::create(type, at, level, power);
             enemy->respawns = respawns;
             return enemy;
+        };
+    if (!parts_.instance_runner)
+        parts_.instance_runner = [](const RunRecord& run, WorldMap& map) -> std::unique_ptr<engine::Node> {
+            auto runner = std::make_unique<InstanceRunner>();
+            runner->run = run;
+            runner->map = &map;
+            return runner;
         };
 }
 
