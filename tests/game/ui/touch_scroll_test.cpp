@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/gui.hpp"
 #include "engine/ui/scroll_container.hpp"
 #include "engine/ui/vbox_container.hpp"
+#include "game/ui/auto_scroll.hpp"
+#include "game/ui/hud.hpp"
+#include "game/ui/pause_menu.hpp"
+#include "game/ui/settings_panel.hpp"
 #include "game/ui/touch_scroll.hpp"
 #include "tests/game/ui/ui_fixture.hpp"
 
@@ -221,6 +226,26 @@ TEST_F(TouchScrollTest, WhileDraggingThePointerMotionsMadeUpFromTheFingerReachNo
     ASSERT_TRUE(scroller->is_dragging());
     made_up_motion();
     EXPECT_EQ(motions, 1);
+}
+
+TEST_F(TouchScrollTest, ThePauseMenusSettingsListScrollsUnderAFinger) {
+    engine::Gui::of(tree.get())->set_screen_size({1280, 400});  // too low for the whole list
+    auto made = std::make_unique<Hud>();
+    made->player = add_player();
+    Hud* hud = tree->root()->add_child(std::move(made));
+    step();
+    hud->pause_menu->open();
+    hud->pause_menu->show_settings();
+    step();
+    ASSERT_TRUE(tree->is_paused());
+    AutoScroll* list = hud->pause_menu->settings()->list();
+    ASSERT_TRUE(list->scrolls());
+    ASSERT_EQ(TouchScroll::scroll_at(tree->root(), centre(*list)), list);
+    finger(true, centre(*list));
+    drag({0, -40}, 2);
+    finger(false, finger_at);
+    step();
+    EXPECT_GE(list->scroll_vertical(), 40);
 }
 
 TEST_F(TouchScrollTest, AMouseDragDoesNothing) {
