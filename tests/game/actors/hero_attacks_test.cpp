@@ -7,11 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/rng.hpp"
-#include "game/actors/hero_motor.hpp"
 #include "game/combat/projectile.hpp"
-#include "tests/game/combat/combat_fakes.hpp"
-#include "tests/game/core/game_fixture.hpp"
+#include "tests/game/actors/hero_combat_fixture.hpp"
 
 namespace lomavia {
 namespace {
@@ -19,49 +16,9 @@ namespace {
 using engine::Vector2;
 using test::FakeEnemy;
 
-class HeroAttacksTest : public test::GameFixture {
+class HeroAttacksTest : public test::HeroCombatFixture {
   protected:
-    engine::Rng rng{5};
-    test::FakePlayer* hero = nullptr;
-    engine::CanvasItem* actors = nullptr;
-    engine::CanvasItem* fx = nullptr;
-
-    void SetUp() override {
-        test::GameFixture::SetUp();
-        start(true);
-        engine::set_global_rng(&rng);
-        hero = add_player();
-        actors = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Actors"));
-        fx = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Fx"));
-        game->fx_layer = fx;
-        hero->position = {100.0f, 100.0f};
-        use_class("warrior");
-    }
-    void TearDown() override {
-        engine::set_global_rng(nullptr);
-        test::GameFixture::TearDown();
-    }
-
-    // The class with plain stats: a sure, never critical hit of about 100.
-    void use_class(const char* id) {
-        hero->set_class(id);
-        hero->stats = StatBlock{};
-        hero->stats[Stat::atk] = 100.0;
-        hero->stats[Stat::accuracy] = 100.0;
-        hero->stats[Stat::attack_speed] = 1.0;
-        hero->stats[Stat::max_hp] = 1000.0;
-        hero->hp = 1000.0;
-    }
-    FakeEnemy* enemy_at(Vector2 offset) {
-        return actors->add_child(std::make_unique<FakeEnemy>(hero->position + offset));
-    }
-    HeroMotor& motor() { return *hero->motor(); }
-    std::vector<Projectile*> shots() const {
-        std::vector<Projectile*> out;
-        for (engine::Node* c : fx->get_children())
-            if (auto* p = dynamic_cast<Projectile*>(c)) out.push_back(p);
-        return out;
-    }
+    std::vector<Projectile*> shots() const { return effects<Projectile>(); }
 };
 
 TEST_F(HeroAttacksTest, SwingStrikesWhatStandsInFrontThroughHitDelivery) {

@@ -11,18 +11,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/rng.hpp"
 #include "game/actors/hero_attacks.hpp"
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_loadout.hpp"
-#include "game/actors/hero_motor.hpp"
 #include "game/combat/fx.hpp"
 #include "game/combat/projectile.hpp"
 #include "game/combat/skill_zone.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/skill_cutin.hpp"
-#include "tests/game/combat/combat_fakes.hpp"
-#include "tests/game/core/game_fixture.hpp"
+#include "tests/game/actors/hero_combat_fixture.hpp"
 
 namespace lomavia {
 namespace {
@@ -30,59 +27,19 @@ namespace {
 using engine::Vector2;
 using test::FakeEnemy;
 
-class HeroSkillsTest : public test::GameFixture {
+class HeroSkillsTest : public test::HeroCombatFixture {
   protected:
-    engine::Rng rng{7};
-    test::FakePlayer* hero = nullptr;
-    engine::CanvasItem* actors = nullptr;
-    engine::CanvasItem* fx = nullptr;
     std::vector<std::string> popups;
     std::shared_ptr<int> popup_token = std::make_shared<int>(0);
 
     void SetUp() override {
-        test::GameFixture::SetUp();
-        start(true);
-        engine::set_global_rng(&rng);
-        hero = add_player();
-        actors = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Actors"));
-        fx = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Fx"));
-        game->fx_layer = fx;
-        hero->position = {100.0f, 100.0f};
-        use_class("warrior");
+        rng.set_seed(7);
+        test::HeroCombatFixture::SetUp();
         game->popup_requested.connect(popup_token, [this](Vector2, const std::string& text, engine::Color,
                                                           bool) { popups.push_back(text); });
     }
-    void TearDown() override {
-        engine::set_global_rng(nullptr);
-        test::GameFixture::TearDown();
-    }
-
-    // The class with plain stats: sure hits, a full tank of mana.
-    void use_class(const char* id) {
-        hero->set_class(id);
-        hero->stats = StatBlock{};
-        hero->stats[Stat::atk] = 100.0;
-        hero->stats[Stat::accuracy] = 100.0;
-        hero->stats[Stat::attack_speed] = 1.0;
-        hero->stats[Stat::cast_speed] = 1.0;
-        hero->stats[Stat::max_hp] = 1000.0;
-        hero->stats[Stat::max_mp] = 500.0;
-        hero->hp = 1000.0;
-        hero->mp = 500.0;
-    }
-    FakeEnemy* enemy_at(Vector2 offset) {
-        return actors->add_child(std::make_unique<FakeEnemy>(hero->position + offset));
-    }
     static SkillRecord skill(SkillType type, int index = 0) {
         return {.name = "Thử", .type = type, .cooldown = 5.0, .mp = 20.0, .power = 1.0, .index = index};
-    }
-    HeroMotor& motor() { return *hero->motor(); }
-    template <class T>
-    std::vector<T*> effects() const {
-        std::vector<T*> out;
-        for (engine::Node* c : fx->get_children())
-            if (auto* e = dynamic_cast<T*>(c)) out.push_back(e);
-        return out;
     }
 };
 
