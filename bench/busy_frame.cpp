@@ -5,6 +5,8 @@
 // throws the vertices away) are measured apart and together, CPU only.
 #include <benchmark/benchmark.h>
 
+#include "bench/discard_sink.hpp"
+
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -30,19 +32,7 @@ using engine::Vector2;
 
 constexpr int FIGURES = 20;
 
-class DiscardSink : public engine::DrawSink {
-  public:
-    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode,
-                             engine::Shader*) override {
-        if (buffer_.size() < count) buffer_.resize(count);
-        vertices += static_cast<int64_t>(count);
-        return buffer_.data();
-    }
-    int64_t vertices = 0;
-
-  private:
-    std::vector<engine::Vertex> buffer_;
-};
+using bench_support::DiscardSink;
 
 // An actor walking a circle round a centre, steering its figure.
 class Walker : public engine::CanvasItem {

@@ -6,6 +6,8 @@
 //           bar fills and a slot's shade and seconds are rewritten
 #include <benchmark/benchmark.h>
 
+#include "bench/discard_sink.hpp"
+
 #include <memory>
 #include <vector>
 
@@ -21,19 +23,7 @@ namespace {
 
 using namespace lomavia;
 
-class DiscardSink : public engine::DrawSink {
-  public:
-    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode,
-                             engine::Shader*) override {
-        if (buffer_.size() < count) buffer_.resize(count);
-        vertices += static_cast<int64_t>(count);
-        return buffer_.data();
-    }
-    int64_t vertices = 0;
-
-  private:
-    std::vector<engine::Vertex> buffer_;
-};
+using bench_support::DiscardSink;
 
 struct HudScene {
     engine::SceneTree tree;

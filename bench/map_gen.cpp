@@ -13,9 +13,9 @@
 namespace {
 
 // By name: the map table is not yet made while benchmarks register.
-constexpr const char* WILD_AREAS[] = {"meadow",   "lair",      "forest",     "desert_1", "desert_2",  "flam_lair",
-                                      "snow_1",   "snow_2",    "snow_lair",  "swamp_1",  "swamp_2",   "swamp_lair",
-                                      "abyss_1",  "abyss_2",   "abyss_throne", "dragon_nest"};
+constexpr const char* WILD_AREAS[] = {
+    "meadow",    "lair",    "forest",  "desert_1",   "desert_2", "flam_lair", "snow_1",       "snow_2",
+    "snow_lair", "swamp_1", "swamp_2", "swamp_lair", "abyss_1",  "abyss_2",   "abyss_throne", "dragon_nest"};
 
 void generate(benchmark::State& state, const char* id) {
     const lomavia::MapDef& def = lomavia::MapDB::get_def(id);
@@ -36,8 +36,10 @@ void build(benchmark::State& state, const char* id) {
 
 const bool registered = [] {
     for (const char* id : WILD_AREAS) {
-        benchmark::RegisterBenchmark((std::string("generate/") + id).c_str(), generate, id)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("build/") + id).c_str(), build, id)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("generate/") + id).c_str(), generate, id)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("build/") + id).c_str(), build, id)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

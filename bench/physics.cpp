@@ -38,7 +38,8 @@ struct Crowd {
         Lcg rng{7};
         for (int i = 0; i < kRects; ++i) {
             float w = 16.0f + 32.0f * rng.next(), h = 16.0f + 32.0f * rng.next();
-            CollisionShape rect = CollisionShape::rect(rng.next() * (kSide - w), rng.next() * (kSide - h), w, h);
+            CollisionShape rect =
+                CollisionShape::rect(rng.next() * (kSide - w), rng.next() * (kSide - h), w, h);
             world.add_static({&rect, 1}, {0.0f, 0.0f}, 1);
         }
         while (static_cast<int>(bodies.size()) < kBodies) {
@@ -73,8 +74,8 @@ void BM_CrowdAmongRects(benchmark::State& state) {
         steps += kSteps;
         benchmark::DoNotOptimize(crowd.world.position(crowd.bodies[0]));
     }
-    state.counters["step"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+    state.counters["step"] = benchmark::Counter(static_cast<double>(steps),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CrowdAmongRects)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 // drawn into a 1280 x 720 offscreen target (run under xvfb-run).
 #include <benchmark/benchmark.h>
 
+#include "bench/discard_sink.hpp"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -159,20 +161,7 @@ void run_frames(benchmark::State& state, Scene& scene, int sprites) {
     }
 }
 
-// Throws the vertices away: what the tree walk and tessellation cost alone,
-// without the driver (llvmpipe rasterises on the CPU and would dominate).
-class DiscardSink : public DrawSink {
-  public:
-    Vertex* allocate(size_t count, const TexturePtr&, BlendMode, Shader*) override {
-        if (buffer_.size() < count) buffer_.resize(count);
-        vertices += static_cast<int64_t>(count);
-        return buffer_.data();
-    }
-    int64_t vertices = 0;
-
-  private:
-    std::vector<Vertex> buffer_;
-};
+using bench_support::DiscardSink;
 
 void BM_CpuOnlyFrame(benchmark::State& state) {
     auto scene = make_scene(state, kSprites, kShapes, kGlyphs);

@@ -9,6 +9,8 @@
 //   scroll:   the list scrolls a pixel every frame
 #include <benchmark/benchmark.h>
 
+#include "bench/discard_sink.hpp"
+
 #include <string>
 #include <vector>
 
@@ -28,18 +30,7 @@ namespace {
 
 using namespace engine;
 
-class DiscardSink : public DrawSink {
-  public:
-    Vertex* allocate(size_t count, const TexturePtr&, BlendMode, Shader*) override {
-        if (buffer_.size() < count) buffer_.resize(count);
-        vertices += static_cast<int64_t>(count);
-        return buffer_.data();
-    }
-    int64_t vertices = 0;
-
-  private:
-    std::vector<Vertex> buffer_;
-};
+using bench_support::DiscardSink;
 
 StyleBoxPtr style(Color bg, Color border, float margin) {
     auto s = std::make_shared<StyleBoxFlat>();

@@ -6,6 +6,8 @@
 // portals. The actors stand still, so only the HUD's work is measured.
 #include <benchmark/benchmark.h>
 
+#include "bench/discard_sink.hpp"
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -26,19 +28,7 @@ namespace {
 using namespace lomavia;
 using engine::Vector2;
 
-class DiscardSink : public engine::DrawSink {
-  public:
-    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode,
-                             engine::Shader*) override {
-        if (buffer_.size() < count) buffer_.resize(count);
-        vertices += static_cast<int64_t>(count);
-        return buffer_.data();
-    }
-    int64_t vertices = 0;
-
-  private:
-    std::vector<engine::Vertex> buffer_;
-};
+using bench_support::DiscardSink;
 
 constexpr const char* NPC_IDS[] = {"elder", "merchant", "teleporter"};
 
