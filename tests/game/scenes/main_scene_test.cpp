@@ -10,9 +10,11 @@
 #include "game/actors/world_boss_director.hpp"
 #include "game/data/map_db.hpp"
 #include "game/systems/daily_state.hpp"
+#include "game/systems/instance_runner.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
 #include "game/world/chest.hpp"
+#include "game/world/portal.hpp"
 #include "game/world/world_map.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
@@ -81,8 +83,10 @@ class MainSceneTest : public test::GameFixture {
         return p;
     }
 
-    MainScene& open_scene() {
-        auto s = std::make_unique<MainScene>(parts());
+    MainScene& open_scene(const std::function<void(MainSceneParts&)>& adjust = {}) {
+        MainSceneParts p = parts();
+        if (adjust) adjust(p);
+        auto s = std::make_unique<MainScene>(std::move(p));
         s->trace = [this](std::string_view step) { calls.emplace_back(step); };
         scene = s.get();
         tree->root()->add_child(std::move(s));
@@ -393,6 +397,48 @@ TEST_F(MainSceneTest, ChallengeRegistersTheInstanceAndASaveThereRecordsTheVillag
     frames(60);
     EXPECT_EQ(game->current_map, "village");
     EXPECT_EQ(MapDB::get_def("instance").instance->name, "Thí Luyện 4");
+}
+
+TEST_F(MainSceneTest, ARunEndsBackInTheVillageThroughItsPortalOrAfterAFailure) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "failed");
+        start(true);
+        open_scene([](MainSceneParts& p) { p.instance_runner = nullptr; });  // the real runner
+        frames(40);
+        const RunRecord run{.kind = "trial",
+                            .id_number = 2,
+                            .name = "Thí Luyện 2",
+                            .theme = "lair",
+                            .waves = {{.count = 1, .pool = {"slime"}, .level = 2}},
+                            .time = 60.0};
+        game->challenge_requested.emit(run);
+        frames(60);
+        ASSERT_EQ(game->current_map, "instance");
+        auto* runner = dynamic_cast<InstanceRunner*>(game->instance.get());
+        ASSERT_NE(runner, nullptr);
+        EXPECT_EQ(runner->get_parent(), scene->map());
+        frames(160);  // the first wave comes after 2.5 s
+        ASSERT_EQ(runner->enemies().size(), 1u);
+        if (won) {
+            runner->enemies()[0]->take_hit(HitResult{.damage = 1 << 30}, {}, {}, Element::none);
+            frames(60);  // the portal arms
+            Portal* home = nullptr;
+            for (engine::Node* n : scene->map()->actors->get_children())
+                if (auto* p = dynamic_cast<Portal*>(n); p && p->target_map == "village") home = p;
+            ASSERT_NE(home, nullptr);
+            hero().set_global_position(home->get_global_position());
+        } else {
+            hero().set_dead(true);
+            frames(2);
+            EXPECT_EQ(runner->state, "failed");
+            hero().set_dead(false);
+        }
+        frames(240);
+        EXPECT_EQ(game->current_map, "village");
+        EXPECT_FALSE(game->instance.is_valid());
+        scene->queue_free();
+        frames(1);
+    }
 }
 
 TEST_F(MainSceneTest, FountainsHealOnlyALivingHeroInRange) {

@@ -8,9 +8,14 @@
 #include "engine/core/scripted_rng.hpp"
 #include "engine/core/text_format.hpp"
 #include "engine/physics/physics_space.hpp"
+#include "game/actors/chibi_visual.hpp"
 #include "game/actors/enemy.hpp"
+#include "game/actors/hero_motor.hpp"
 #include "game/actors/pickup.hpp"
+#include "game/combat/hazard_zone.hpp"
+#include "game/data/abyss_db.hpp"
 #include "game/data/challenge_db.hpp"
+#include "game/data/item_db.hpp"
 #include "game/data/map_db.hpp"
 #include "game/world/portal.hpp"
 #include "game/world/world_map.hpp"
@@ -286,6 +291,239 @@ TEST_F(InstanceRunnerTest, LeavingTheSceneClearsTheGamesInstance) {
     map->queue_free();
     frames(1);
     EXPECT_FALSE(game->instance.is_valid());
+}
+
+RunRecord abyss(std::vector<std::string> mods, std::vector<WaveRecord> waves) {
+    RunRecord run = trial(std::move(waves));
+    run.kind = "abyss";
+    run.id_number = 12;
+    run.name = "Giáng Uyên 12";
+    run.mods = std::move(mods);
+    return run;
+}
+
+TEST_F(InstanceRunnerTest, SpawnModifiersChangeEveryWaveEnemy) {
+    struct Case {
+        const char* mod;
+        double speed, atk, hp;
+    } cases[] = {
+        {"", 1.0, 1.0, 1.0}, {"fast", 1.4, 1.0, 1.0}, {"fury", 1.0, 1.3, 1.0}, {"armored", 1.0, 1.0, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mod);
+        begin();
+        InstanceRunner& r = play(abyss({c.mod}, {wave_of(1, "wolf", 20)}));
+        seconds(2.6);
+        ASSERT_EQ(r.enemies().size(), 1u);
+        const Enemy& e = *r.enemies()[0];
+        Enemy* plain = map->actors->add_child(Enemy::create("wolf", {}, 20, 1.0));
+        EXPECT_NEAR(e.data.speed, plain->data.speed * c.speed, 1e-6);
+        EXPECT_NEAR(e.stats[Stat::atk], plain->stats[Stat::atk] * c.atk, 1e-6);
+        EXPECT_NEAR(e.max_hp, plain->max_hp * c.hp, 1e-6);
+        EXPECT_DOUBLE_EQ(e.hp, e.max_hp);
+    }
+}
+
+TEST_F(InstanceRunnerTest, EliteJoinsEveryWaveButTheBossWave) {
+    InstanceRunner& r = play(abyss({"elite"}, {wave_of(2, "slime", 10), wave_of(1, "boss_slime", 12, true)}));
+    seconds(2.6);
+    const std::vector<Enemy*> first = r.enemies();
+    ASSERT_EQ(first.size(), 3u);
+    const Enemy& elite = *first.back();
+    EXPECT_EQ(elite.display_name.rfind("[Tinh Anh] ", 0), 0u) << elite.display_name;
+    EXPECT_EQ(elite.level, 13);
+    EXPECT_NEAR(elite.power_mult, 3.0, 1e-9);
+    for (Enemy* e : first) kill(e);
+    seconds(2.7);
+    EXPECT_EQ(r.enemies().size(), 1u);
+}
+
+TEST_F(InstanceRunnerTest, OrderedKillsPunishAWrongNumber) {
+    InstanceRunner& r = play(abyss({"order"}, {wave_of(4, "slime", 10)}));
+    seconds(2.6);
+    EXPECT_TRUE(saw(messages, "Thứ Tự Thiên Mệnh: hạ quái theo số 1 → 4!"));
+    const std::vector<Enemy*> numbered = r.enemies();
+    ASSERT_EQ(numbered.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(numbered[i]->display_name.rfind(std::to_string(i + 1) + " · ", 0), 0u)
+            << numbered[i]->display_name;
+    EXPECT_NE(r.status_text().find("\nHạ số 1 tiếp theo"), std::string::npos) << r.status_text();
+
+    // Number 3 first: the others mend by half and hit harder, 4 comes next.
+    const double atk = numbered[0]->stats[Stat::atk];
+    for (Enemy* e : numbered) e->hp = e->max_hp * 0.2;
+    kill(numbered[2]);
+    frames(1);
+    EXPECT_TRUE(saw(popups, "SAI THỨ TỰ!"));
+    EXPECT_EQ(r.next_order(), 4);
+    EXPECT_NEAR(numbered[0]->hp, numbered[0]->max_hp * 0.7, numbered[0]->max_hp * 0.01);
+    EXPECT_NEAR(numbered[0]->stats[Stat::atk], atk * 1.15, 1e-6);
+
+    // 1 and 2 afterwards do not mend it: 1 is wrong again, 2 then follows it.
+    popups.clear();
+    kill(numbered[0]);
+    frames(1);
+    EXPECT_TRUE(saw(popups, "SAI THỨ TỰ!"));
+    EXPECT_EQ(r.next_order(), 2);
+    popups.clear();
+    kill(numbered[1]);
+    frames(1);
+    EXPECT_FALSE(saw(popups, "SAI THỨ TỰ!"));
+    EXPECT_EQ(r.next_order(), 3);
+}
+
+TEST_F(InstanceRunnerTest, SealedBossTakesNoDamageUntilItsThreePillarsFall) {
+    InstanceRunner& r = play(abyss({"seal"}, {wave_of(1, "boss_slime", 12, true)}));
+    seconds(2.6);
+    EXPECT_TRUE(saw(popups, "PHONG ẤN — phá 3 Trụ Phong Ấn!"));
+    std::vector<Enemy*> pillars;
+    Enemy* boss = nullptr;
+    for (Enemy* e : r.enemies()) (e->is_boss ? boss : pillars.emplace_back(e)) = e;
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(pillars.size(), 3u);
+    EXPECT_EQ(r.pillars_left(), 3);
+    EXPECT_NE(r.status_text().find("\nTrụ Phong Ấn còn: 3"), std::string::npos) << r.status_text();
+    std::vector<Vector2> spots;
+    for (Enemy* p : pillars) {
+        EXPECT_EQ(p->type_id, "skull");
+        EXPECT_EQ(p->display_name, "Trụ Phong Ấn");
+        spots.push_back(p->get_global_position());
+    }
+    const auto strike = [](Enemy* e) { e->take_hit(HitResult{.damage = 10}, {}, {}, Element::none); };
+    const double full = boss->hp;
+    strike(boss);
+    EXPECT_DOUBLE_EQ(boss->hp, full);
+    seconds(2.0);
+    for (size_t i = 0; i < pillars.size(); ++i)
+        EXPECT_LT(pillars[i]->get_global_position().distance_to(spots[i]), 1.0f) << "pillars never move";
+
+    kill(pillars[0]);
+    kill(pillars[1]);
+    frames(1);
+    EXPECT_TRUE(boss->sealed);
+    kill(pillars[2]);
+    frames(1);
+    EXPECT_FALSE(boss->sealed);
+    EXPECT_TRUE(saw(popups, "PHONG ẤN ĐÃ PHÁ!"));
+    strike(boss);
+    EXPECT_LT(boss->hp, full);
+}
+
+TEST_F(InstanceRunnerTest, SplitChildrenReviveButNeverSplitAndReturnsSplitAgain) {
+    InstanceRunner& r = play(abyss({"split", "revive"}, {wave_of(2, "slime", 10)}));
+    seconds(2.6);
+    const std::vector<Enemy*> wave = r.enemies();
+    const double full_hp = wave[0]->max_hp;
+    kill(wave[0]);
+    frames(1);
+    std::vector<Enemy*> now = r.enemies();
+    ASSERT_EQ(now.size(), 3u);  // the other one and two halves
+    EXPECT_NEAR(now[1]->max_hp, full_hp * 0.35, 1e-6);
+    EXPECT_NEAR(now[2]->max_hp, full_hp * 0.35, 1e-6);
+    EXPECT_EQ(r.pending_returns(), 1u);
+
+    kill(now[1]);  // a split child: no split, but it comes back too
+    frames(1);
+    EXPECT_EQ(r.enemies().size(), 2u);
+    EXPECT_EQ(r.pending_returns(), 2u);
+
+    seconds(5.0);
+    now = r.enemies();
+    ASSERT_EQ(now.size(), 4u);
+    for (size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(now[i]->display_name.rfind("[Hồi Sinh] ", 0), 0u) << now[i]->display_name;
+        EXPECT_NEAR(now[i]->max_hp, full_hp, 1e-6) << "back at the type's full health";
+    }
+    kill(now[3]);  // the returned split child splits now
+    frames(1);
+    EXPECT_EQ(r.enemies().size(), 5u);
+
+    // The whole wave down at once: the pending returns are dropped and the run is won.
+    // (split halves of the last ones come first).
+    for (int i = 0; i < 3 && r.state == "fighting"; ++i) {
+        kill_all();
+        frames(1);
+    }
+    EXPECT_EQ(r.pending_returns(), 0u);
+    EXPECT_EQ(r.state, "cleared");
+}
+
+TEST_F(InstanceRunnerTest, AnEnemyReturnsAtMostThreeTimes) {
+    InstanceRunner& r = play(abyss({"revive"}, {wave_of(2, "slime", 10)}));
+    seconds(2.6);
+    Enemy* keeper = r.enemies()[0];
+    int returns = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (Enemy* e : r.enemies())
+            if (e != keeper) kill(e);
+        frames(1);
+        seconds(5.1);
+        returns += static_cast<int>(r.enemies().size()) - 1;
+    }
+    EXPECT_EQ(returns, 3);
+}
+
+TEST_F(InstanceRunnerTest, VolatileDeadBlastHazardFallsAndCurseDrains) {
+    InstanceRunner& r = play(abyss({"volatile", "hazard", "curse"}, {wave_of(2, "slime", 10)}));
+    seconds(2.6);
+    const auto zones_at = [&](Vector2 at, float radius) {
+        int n = 0;
+        for (engine::Node* c : map->fx->get_children())
+            if (auto* z = dynamic_cast<HazardZone*>(c);
+                z && z->radius == radius && z->position.distance_to(at) < 2.0f)
+                ++n;
+        return n;
+    };
+    Enemy* first = r.enemies()[0];
+    const Vector2 corpse = first->get_global_position();
+    kill(first);
+    frames(2);
+    EXPECT_EQ(zones_at(corpse, 26.0f), 1) << "one blast where it died";
+
+    game->settings.auto_potion = false;
+    hero->stats[Stat::hp_regen] = 0.0;  // only the curse moves the health
+    hero->hp = hero->max_hp();
+    seconds(2.9);
+    EXPECT_EQ(zones_at(hero->get_global_position(), 30.0f), 1) << "fire falls on the hero after 3 s";
+    EXPECT_NEAR(hero->hp, hero->max_hp() * (1.0 - 0.006 * 2.9), hero->max_hp() * 0.003);
+    hero->hp = hero->max_hp() * 0.105;
+    seconds(2.0);
+    EXPECT_NEAR(hero->hp, hero->max_hp() * 0.1, 1e-6) << "never below a tenth";
+}
+
+TEST_F(InstanceRunnerTest, RegenMendsLivingEnemies) {
+    InstanceRunner& r = play(abyss({"regen"}, {wave_of(1, "slime", 10)}));
+    seconds(2.6);
+    Enemy& e = *r.enemies()[0];
+    e.hp = e.max_hp * 0.5;
+    seconds(1.0);
+    EXPECT_NEAR(e.hp, e.max_hp * 0.52, e.max_hp * 0.002);
+    seconds(30.0);
+    EXPECT_DOUBLE_EQ(e.hp, e.max_hp);
+}
+
+TEST_F(InstanceRunnerTest, DuelistWearsItsRarityAndClassHat) {
+    RunRecord run = trial({wave_of(1, "duelist_warrior", 30, true)}, 120.0);
+    run.kind = "arena";
+    run.items = 0;
+    run.duelist = DuelistRecord{.rank = 3, .name = "Kiếm Khách", .class_id = "warrior", .rarity = 5};
+    InstanceRunner& r = play(run);
+    seconds(2.6);
+    ASSERT_EQ(r.enemies().size(), 1u);
+    const Enemy& e = *r.enemies()[0];
+    EXPECT_EQ(e.display_name, "Kiếm Khách — hạng 3");
+    const Rgba c = ItemDB::RARITIES[5].color;
+    for (const char* slot : {"head", "chest", "shoulders", "gloves", "boots", "weapon", "off_hand"}) {
+        ASSERT_TRUE(e.figure()->gear.contains(slot)) << slot;
+        EXPECT_FLOAT_EQ(e.figure()->gear.at(slot).r, c.r) << slot;
+    }
+    EXPECT_EQ(e.figure()->hat, HeroMotor::class_hat("warrior"));
+}
+
+TEST_F(InstanceRunnerTest, AbyssStatusNamesItsMechanics) {
+    InstanceRunner& r = play(abyss({"fury", "order", "unknown"}, {wave_of(1, "slime", 10)}));
+    EXPECT_EQ(r.mechanics_text(), std::string(AbyssDB::mechanic("fury")->name) + ", " +
+                                      std::string(AbyssDB::mechanic("order")->name));
+    EXPECT_EQ(r.status_text(), "Giáng Uyên 12\nĐợt 1/1   Quái còn: 0   ⏱ 01:30\n" + r.mechanics_text());
 }
 
 TEST_F(InstanceRunnerTest, TomesByKind) {
