@@ -7,6 +7,7 @@
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/hero_skills.hpp"
+#include "game/actors/pet.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
 #include "game/combat/fx.hpp"
@@ -46,7 +47,10 @@ Player::Player()
     set_shape(engine::CollisionShape::circle(4.0f, {0.0f, -2.0f}));
     // The state objects report their changes; the stats follow them.
     inventory->changed.connect(this, [this] { recalc_stats(false); });
-    companions->changed.connect(this, [this] { recalc_stats(false); });
+    companions->changed.connect(this, [this] {
+        recalc_stats(false);
+        refresh_pet();
+    });
     stats = HeroClasses::base_stats(class_id, level);
     hp = max_hp();
     mp = max_mp();
@@ -80,6 +84,27 @@ Player::~Player() = default;
 
 HeroMotor* Player::motor() const {
     return static_cast<HeroMotor*>(motor_.get());
+}
+
+Pet* Player::pet() const {
+    return static_cast<Pet*>(pet_.get());
+}
+
+void Player::refresh_pet() {
+    const std::string& wanted = companions->active_pet;
+    Pet* current = pet();
+    if (current && current->pet_id == wanted) return;
+    if (current) {
+        // Outside a tree nothing would ever free a queued node.
+        if (get_tree()) current->queue_free();
+        else remove_child(current);
+        pet_ = {};
+    }
+    if (wanted.empty()) return;
+    auto follower = std::make_unique<Pet>();
+    follower->pet_id = wanted;
+    follower->owner_player = engine::NodeRef<Player>(this);
+    pet_ = engine::NodeRef<engine::Node>(add_child(std::move(follower)));
 }
 
 void Player::_enter_tree() {

@@ -39,6 +39,7 @@ class HeroSkills;
 class DailyState;
 class Inventory;
 class PlayerLedger;
+class Pet;
 class QuestLog;
 
 // The dish being digested.
@@ -115,6 +116,11 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     engine::Vector2 spawn_point;
     std::array<Cooldown, ULT_INDEX + 1> cooldowns{};
     BonusDict soul_buff;
+    // The active pet's follower, a child placed in the world; none without one.
+    Pet* pet() const;
+    // Keeps the follower that has the active pet's id; otherwise frees it
+    // and, with an active pet, adds a new one.
+    void refresh_pet();
     // Where the camera may look and the ambient drift colour (none: off).
     std::optional<std::array<float, 4>> camera_limits;
     std::optional<engine::Color> ambient;
@@ -216,6 +222,7 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     std::unique_ptr<HeroSkills> skills_;
     engine::NodeRef<engine::Node> motor_;
     bool item_fx_ready_ = false;
+    engine::NodeRef<engine::Node> pet_;
 };
 
 }  // namespace lomavia

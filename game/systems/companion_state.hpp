@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/rng.hpp"
 #include "engine/core/signal.hpp"
 #include "game/data/bonus_dict.hpp"
 #include "game/data/companion_db.hpp"
@@ -76,9 +77,43 @@ class CompanionState {
     // up to the last level; a level gained is announced and emits changed.
     void add_pet_exp(int64_t amount);
 
+    // ---- pets --------------------------------------------------------------
+    // Spends one egg on a weighted species: a new one joins at level 1 (and
+    // follows when none does), a repeat turns into experience. Empty without eggs.
+    std::string hatch_egg(engine::Rng& rng = engine::global_rng());
+    // An owned pet or empty (none); anything else changes nothing.
+    void set_active_pet(std::string_view id);
+    // Buys exactly one level with the hero's gold; empty text or the reason.
+    std::string train_pet(std::string_view id, int64_t& gold);
+
+    // ---- martial soul ---------------------------------------------------------
+    // A new weighted soul at star 1, tier 0, skill 0; charges nothing.
+    std::string awaken_soul(engine::Rng& rng = engine::global_rng());
+    int soul_skills_unlocked() const;
+    std::string set_soul_skill(int index);
+    // One star for soul stones.
+    std::string upgrade_soul();
+    bool can_evolve_soul_tier() const;
+    // The next tier for the hero's level, soul stones and gold; stars restart at 1.
+    std::string evolve_soul(int hero_level, int64_t& gold);
+
+    // ---- guild ------------------------------------------------------------------
+    // The founding conditions are the guild window's; this only builds the guild.
+    void create_guild(std::string_view name, engine::Rng& rng = engine::global_rng());
+    void add_guild_exp(int64_t amount);
+    // Gold / 10 as contribution and as guild experience (the window takes the gold).
+    void donate(int64_t gold);
+    // One kill toward the guild quest.
+    void on_monster_killed();
+    std::string upgrade_buff(std::string_view buff_id);
+
     nlohmann::json to_save() const;
     // Reads the record with its defaults and clamps, then emits changed once.
     void load_save(const nlohmann::json& record);
+
+  private:
+    // The pet experience rule for any owned pet; true when it levelled.
+    bool give_pet_exp(std::string_view id, int64_t amount);
 };
 
 }  // namespace lomavia
