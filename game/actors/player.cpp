@@ -6,7 +6,9 @@
 #include "game/actors/hero_attacks.hpp"
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_motor.hpp"
+#include "game/actors/hero_progression.hpp"
 #include "game/actors/hero_skills.hpp"
+#include "game/actors/npc.hpp"
 #include "game/actors/pet.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
@@ -27,7 +29,6 @@
 namespace lomavia {
 
 namespace {
-constexpr engine::Color LEVEL_UP_COLOR{1.0f, 0.9f, 0.35f};
 constexpr float CLASS_RING_RADIUS = 28.0f;
 constexpr double CLASS_RING_TIME = 0.5;
 }  // namespace
@@ -41,7 +42,8 @@ Player::Player()
       ledger_(std::make_unique<PlayerLedger>(*this)),
       defence_(std::make_unique<HeroDefence>(*this)),
       attacks_(std::make_unique<HeroAttacks>(*this)),
-      skills_(std::make_unique<HeroSkills>(*this)) {
+      skills_(std::make_unique<HeroSkills>(*this)),
+      progression_(std::make_unique<HeroProgression>(*this)) {
     set_collision_layer(2);
     set_collision_mask(1);
     set_shape(engine::CollisionShape::circle(4.0f, {0.0f, -2.0f}));
@@ -77,6 +79,10 @@ void Player::wire_motor() {
     m->hooks.fixed_tick = [this](double step) {
         defence_->fixed_step(step);
         skills_->fixed_step(step);
+        progression_->fixed_step(step);
+    };
+    m->hooks.talk = [](engine::Node* node) {
+        if (auto* npc = dynamic_cast<Npc*>(node)) npc->interact();
     };
 }
 
@@ -111,6 +117,8 @@ void Player::_enter_tree() {
     CharacterBody::_enter_tree();  // registers the body with the map's physics space
     if (is_ready()) return;        // moved into another map: the hero is already set up
     add_to_group("player");
+    game().enemy_killed.connect(this,
+                                [this](const std::string& type) { progression_->on_enemy_killed(type); });
     add_to_group("nameplate");
     set_class(class_id);
 }
@@ -218,33 +226,34 @@ void Player::add_gem(std::string_view gem_id, int64_t n) {
 }
 
 void Player::gain_exp(int64_t amount) {
-    if (amount <= 0) return;
-    companions->add_pet_exp(std::max<int64_t>(1, amount / 2));
-    const int cap = level_cap();
-    if (level >= cap) {
-        experience = std::min(experience + amount, HeroClasses::exp_to_next(level));
-        return;
-    }
-    experience += amount;
-    bool levelled = false;
-    while (level < cap && experience >= HeroClasses::exp_to_next(level)) {
-        experience -= HeroClasses::exp_to_next(level);
-        ++level;
-        ++skill_points;
-        levelled = true;
-        recalc_stats(true);
-        game().popup(get_global_position(), "LÊN CẤP!", LEVEL_UP_COLOR, true);
-        game().sfx("levelup");
-        game().message(engine::format("Lên cấp %d! HP/MP đã hồi đầy.", {level}));
-        if (level % StatDefs::ATTR_POINTS_EVERY == 0)
-            game().reward(engine::format("Cấp %d: +%d điểm thuộc tính tự do (T → Thuộc tính)",
-                                         {level, StatDefs::ATTR_POINTS_PER}));
-        if (level >= cap)
-            game().message(engine::format(
-                "Đã đạt giới hạn cấp %d — hãy gặp Nhà Chiêm Tinh trong làng để chuyển chức!", {cap}));
-    }
-    if (level >= cap) experience = std::min(experience, HeroClasses::exp_to_next(level));
-    if (levelled) game().save_game();
+    progression_->gain_exp(amount);
+}
+void Player::add_gold(int64_t amount) {
+    progression_->add_gold(amount);
+}
+std::string Player::title() const {
+    return progression_->title();
+}
+std::string Player::advance_blocker() const {
+    return progression_->advance_blocker();
+}
+bool Player::advance() {
+    return progression_->advance();
+}
+void Player::record_clear(const RunRecord& run) {
+    progression_->record_clear(run);
+}
+std::vector<std::string> Player::check_hidden_unlocks() {
+    return progression_->check_hidden_unlocks();
+}
+void Player::check_achievements() {
+    progression_->check_achievements();
+}
+void Player::add_season_xp(std::string_view source) {
+    progression_->add_season_xp(source);
+}
+void Player::next_season_if_done() {
+    progression_->next_season_if_done();
 }
 
 void Player::roll_talent(bool announce) {

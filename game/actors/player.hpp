@@ -35,12 +35,14 @@ class CompanionState;
 class HeroAttacks;
 class HeroDefence;
 class HeroMotor;
+class HeroProgression;
 class HeroSkills;
 class DailyState;
 class Inventory;
 class PlayerLedger;
 class Pet;
 class QuestLog;
+struct RunRecord;
 
 // The dish being digested.
 struct FoodState {
@@ -161,6 +163,8 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     void add_gem(std::string_view gem_id, int64_t n = 1);
     // Experience with the pet's share, level-ups up to the level cap.
     void gain_exp(int64_t amount);
+    // A positive amount counts as earned gold; a negative one spends.
+    void add_gold(int64_t amount);
     // One talent draw: a new talent, a higher grade, or essence for a repeat.
     void roll_talent(bool announce = true);
     // Health, mana and stamina each up by maximum × fraction × seconds, capped.
@@ -178,6 +182,17 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     HeroAttacks& attacks() { return *attacks_; }
     // Skill casting, the cut-in and the presence pulse.
     HeroSkills& skills() { return *skills_; }
+    // Levels, advancement, cleared runs, kills, unlocks and the season pass.
+    HeroProgression& progression() { return *progression_; }
+    std::string title() const;
+    std::string advance_blocker() const;
+    bool advance();
+    void record_clear(const RunRecord& run);
+    std::vector<std::string> check_hidden_unlocks();
+    void check_achievements();
+    SeasonRecord& season() { return progress.season; }
+    void add_season_xp(std::string_view source);
+    void next_season_if_done();
     void use_skill(int slot);
     void use_ultimate();
     void receive_attack(const HitResult& result, engine::Vector2 from) override;
@@ -220,6 +235,7 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     std::unique_ptr<HeroDefence> defence_;
     std::unique_ptr<HeroAttacks> attacks_;
     std::unique_ptr<HeroSkills> skills_;
+    std::unique_ptr<HeroProgression> progression_;
     engine::NodeRef<engine::Node> motor_;
     bool item_fx_ready_ = false;
     engine::NodeRef<engine::Node> pet_;
