@@ -98,12 +98,14 @@ void Hud::build() {
     build_boss_row();
     rewards = root->add_child(std::make_unique<RewardColumn>());
     rewards->keep_below.emplace_back(boss_bar);
+    build_windows();
     build_dialog_layer();
     build_effects();
     // Clicks and wheel turns over the HUD reach the game below, except on
     // buttons and on the dialogue box.
     UIStyle::ignore_mouse(*root);
     dialog->mouse_filter = engine::MouseFilter::stop;
+    windows_take_pointer();
     build_touch_controls();
     connect_feedback();
     build_pause_menu();
@@ -250,13 +252,14 @@ engine::TexturePtr Hud::skill_icon(std::string_view icon_name) {
 void Hud::read_window_keys() {
     engine::SceneTree* tree = get_tree();
     if (dialog->handle_keys(tree->input(), tree->frame_count())) return;
+    handle_window_keys(tree->input());
 }
 
-// The dialogue box is the only window so far; it blocks both.
+// The dialogue box stops all of the hero's input; the inventory only its attacks.
 void Hud::write_blocked_flags() {
     Game& g = game();
     g.input_blocked = dialog->is_visible();
-    g.attack_blocked = g.input_blocked;
+    g.attack_blocked = g.input_blocked || windows_visible();
 }
 
 WorldMap* Hud::world_map() const {
@@ -312,9 +315,8 @@ void Hud::build_pause_menu() {
     pause_menu = add_child(std::move(menu));
 }
 
-// The dialogue box is the only window so far.
 bool Hud::any_window_open() const {
-    return dialog && dialog->is_visible();
+    return (dialog && dialog->is_visible()) || windows_visible();
 }
 
 // Full width, 92 px from the top, the bar centred; the pointer passes.
@@ -351,6 +353,7 @@ void Hud::show_touch_controls() {
 
 void Hud::close_windows() {
     if (dialog) dialog->close();
+    hide_windows();
 }
 
 // ---- minimap, quest tracker, nameplates and speech bubbles -----------------------

@@ -6,7 +6,8 @@
 //   the minimap and the quest tracker under it along the top, the message log over
 //   the skill bar at the bottom-left and the menu grid at the bottom-right),
 //   the help panel, the centre stack (map banner, shared level-up and loot
-//   banner, death screen), the boss row, the reward column, the dialogue
+//   banner, death screen), the boss row, the reward column, the windows
+//   row (the inventory) with the item tooltip (hud_windows.cpp), the dialogue
 //   layer (the dialogue box), the combo counter, the critical flash, the
 //   toast column, the full-screen black cover that fades the screen between
 //   maps (opaque at birth), and over it all the pause menu.
@@ -33,6 +34,10 @@
 #include "game/ui/dialog_option.hpp"
 #include "game/ui/level_up_notice.hpp"
 
+namespace engine {
+class InputMap;
+}  // namespace engine
+
 namespace lomavia {
 
 class BossBar;
@@ -42,6 +47,8 @@ class CritFlash;
 class DeathScreen;
 class DialogBox;
 class HelpPanel;
+class InventoryWindow;
+class ItemTooltip;
 class MapBanner;
 class MapPanel;
 class MenuGrid;
@@ -68,6 +75,7 @@ class Hud : public engine::CanvasLayer {
     static constexpr float SCREEN_H = 720.0f;
     static constexpr int FRAME_MARGIN = 14;
     static constexpr float BOSS_ROW_TOP = 92.0f;
+    static constexpr int WINDOW_GAP = 12;
 
     Hud();
 
@@ -106,6 +114,10 @@ class Hud : public engine::CanvasLayer {
     // On the world-anchored layer, over the popups.
     Nameplates* plates = nullptr;
     SpeechBubbles* bubbles = nullptr;
+    // In the centred windows row, hidden until opened.
+    InventoryWindow* inventory = nullptr;
+    // The item under the pointer in an item window.
+    ItemTooltip* tooltip = nullptr;
 
     // Switches to a new map: stores it, hands it to the minimap, writes the
     // map label's first line, clears the nameplates and speech bubbles and
@@ -135,6 +147,10 @@ class Hud : public engine::CanvasLayer {
     virtual void close_windows();
     // The dialogue box or a window is shown; the pause menu does not count.
     bool any_window_open() const;
+    // For a window id of the menu grid: closes every window, then opens the
+    // window unless it was the one open. Only "inventory" exists so far; other
+    // ids do nothing.
+    void toggle_window(std::string_view which);
 
     // A speech bubble over `node` (an NPC's idle line), unless it shows one.
     void bark(engine::Node* node, const std::string& text);
@@ -169,6 +185,13 @@ class Hud : public engine::CanvasLayer {
     void build_world_view();
     void show_world_view(WorldMap* new_map);
     void update_world_view(double delta, const Player& hero);
+    // The windows row and the item tooltip (hud_windows.cpp).
+    void build_windows();
+    void windows_take_pointer();
+    void show_inventory(bool shop_mode);
+    bool windows_visible() const;
+    void hide_windows();
+    void handle_window_keys(const engine::InputMap& input);
 
     engine::NodeRef<engine::Node> map_;
     bool map_outdoor_ = false;

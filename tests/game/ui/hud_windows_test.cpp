@@ -1,0 +1,138 @@
+// The HUD's window manager: the inventory opens and closes by its key and
+// its menu button, stops the hero's attacks but not its walking while open,
+// is closed by the close key before the pause menu can open, leaves the
+// dialogue box's keys alone, and the item tooltip follows what is hovered.
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "game/core/game.hpp"
+#include "game/ui/dialog_box.hpp"
+#include "game/ui/item_tooltip.hpp"
+#include "game/ui/menu_grid.hpp"
+#include "game/ui/pause_menu.hpp"
+#include "tests/game/ui/inventory_fixture.hpp"
+
+namespace lomavia {
+namespace {
+
+class HudWindowsTest : public test::InventoryFixture<> {
+  protected:
+    bool open() const { return window->is_visible(); }
+};
+
+TEST_F(HudWindowsTest, InventoryKeyTogglesTheWindowThatBlocksOnlyAttacks) {
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(hud->any_window_open());
+    inv().items.push_back(item(ItemSlot::ring, 1, 3));
+
+    inventory_key();
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(window->shop_mode);
+    EXPECT_EQ(window->bag_title()->text(), "Túi đồ  1/30") << "refreshed on opening";
+    EXPECT_TRUE(hud->any_window_open());
+    EXPECT_TRUE(game->attack_blocked);
+    EXPECT_FALSE(game->input_blocked) << "the hero still walks";
+
+    inventory_key();
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(hud->any_window_open());
+    EXPECT_FALSE(game->attack_blocked);
+}
+
+TEST_F(HudWindowsTest, MenuButtonTogglesTheInventoryAndOtherWindowsAreIgnored) {
+    engine::Button* bag_button = hud->menu->buttons()[0];
+    ASSERT_EQ(MenuGrid::ENTRIES[0].window, "inventory");
+    click(centre(*bag_button));
+    ASSERT_TRUE(open());
+
+    // No other window exists yet: asking for one changes nothing.
+    for (const MenuEntry& entry : MenuGrid::ENTRIES) {
+        if (entry.window == "inventory") continue;
+        hud->menu->window_requested.emit(entry.window);
+        EXPECT_TRUE(open()) << entry.window;
+    }
+    hud->close_windows();
+    hud->menu->window_requested.emit("pets");
+    EXPECT_FALSE(open());
+
+    click(centre(*bag_button));
+    EXPECT_TRUE(open());
+    click(centre(*bag_button));
+    EXPECT_FALSE(open());
+}
+
+TEST_F(HudWindowsTest, CloseKeyClosesTheWindowBeforeThePauseMenuOpens) {
+    inventory_key();
+    ASSERT_TRUE(open());
+    escape();
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(hud->pause_menu->is_visible());
+    EXPECT_FALSE(tree->is_paused());
+    escape();
+    EXPECT_TRUE(hud->pause_menu->is_visible());
+    hud->pause_menu->resume();
+}
+
+TEST_F(HudWindowsTest, DialogueBoxTakesTheKeysWhileOpen) {
+    hud->dialog->show_dialog("Trưởng Làng", "Chào con!", {{"Tạm biệt"}});
+    step();
+    inventory_key();
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(game->input_blocked);
+    hud->close_windows();
+    step();
+    EXPECT_FALSE(hud->dialog->is_visible());
+    EXPECT_FALSE(game->input_blocked);
+}
+
+TEST_F(HudWindowsTest, ClosingTheWindowsLeavesShopModeAndHidesTheTooltip) {
+    inventory_key();
+    window->shop_mode = true;
+    inv().items.push_back(item(ItemSlot::ring, 1, 3));
+    window->hovered.emit(inv().items[0], nullptr);
+    ASSERT_TRUE(hud->tooltip->is_visible());
+    hud->close_windows();
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(window->shop_mode);
+    EXPECT_FALSE(hud->tooltip->is_visible());
+}
+
+TEST_F(HudWindowsTest, TooltipComparesBagItemsWithTheWornPieceOnly) {
+    inv().equipped[static_cast<size_t>(ItemSlot::weapon)] = item(ItemSlot::weapon, 1, 10);
+    inv().items.push_back(item(ItemSlot::weapon, 4, 25, 30));
+    inv().changed.emit();
+    inventory_key();
+
+    move(centre(*window->bag_slot(0)));
+    ASSERT_TRUE(hud->tooltip->is_visible());
+    EXPECT_EQ(hud->tooltip->title()->text(), ItemDB::display_name(inv().items[0]));
+    const std::string right = hud->tooltip->right()->text();
+    EXPECT_NE(right.find("So với đồ đang mặc:"), std::string::npos) << right;
+    EXPECT_NE(right.find("Bộ "), std::string::npos) << "rarity 4 has set lines";
+    EXPECT_NE(right.find("Cần cấp 30!"), std::string::npos);
+    EXPECT_NE(hud->tooltip->left()->text().find("Dành cho: Chiến Binh"), std::string::npos);
+
+    move(centre(*window->worn_slot(ItemSlot::weapon)));
+    ASSERT_TRUE(hud->tooltip->is_visible());
+    EXPECT_EQ(hud->tooltip->right()->text().find("So với"), std::string::npos);
+    EXPECT_EQ(hud->tooltip->right()->text().find("Bộ "), std::string::npos) << "rarity 1 has none";
+
+    move({5.0f, 5.0f});
+    EXPECT_FALSE(hud->tooltip->is_visible());
+}
+
+TEST_F(HudWindowsTest, TooltipStaysInsideTheScreen) {
+    ItemTooltip tip;
+    tip.set_size({500.0f, 200.0f});
+    const engine::Vector2 size = tip.get_size();
+    tip.follow({1270.0f, 710.0f}, {1280.0f, 720.0f});
+    EXPECT_FLOAT_EQ(tip.get_position().x, 1280.0f - size.x - 4.0f);
+    EXPECT_FLOAT_EQ(tip.get_position().y, 720.0f - size.y - 4.0f);
+    tip.follow({100.0f, 50.0f}, {1280.0f, 720.0f});
+    EXPECT_FLOAT_EQ(tip.get_position().x, 118.0f);
+    EXPECT_FLOAT_EQ(tip.get_position().y, 68.0f);
+}
+
+}  // namespace
+}  // namespace lomavia
