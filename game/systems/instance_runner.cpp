@@ -68,6 +68,8 @@ void InstanceRunner::_process(double delta) {
         if (delay_ <= 0.0) spawn_wave();
     } else if (state == "fighting") {
         fight(delta);
+    } else if (state == "failed") {
+        wait_for_home(delta);
     }
 }
 
@@ -224,12 +226,19 @@ void InstanceRunner::fail(const std::string& reason) {
         if (Enemy* e = t.enemy.get()) e->queue_free();
     listed_.clear();
     returns_.clear();
-    // The hero revives 3 s after dying in a run, so it normally stands again here.
-    create_timer(FAIL_WAIT, [this] {
-        Player* h = hero();
-        if (!is_inside_tree() || !h || !h->is_alive()) return;
-        game().change_map(std::string(HOME_MAP));
-    });
+    home_wait_ = FAIL_WAIT;
+}
+
+// Counted in the runner's own frames, after the hero's (the hero stands
+// earlier in the map), and started the frame after the hero's revival
+// countdown: a hero who fell in the run is on its feet when this ends.
+void InstanceRunner::wait_for_home(double delta) {
+    if (!home_wait_) return;
+    *home_wait_ -= delta;
+    if (*home_wait_ > 0.0) return;
+    home_wait_.reset();
+    Player* h = hero();
+    if (is_inside_tree() && h && h->is_alive()) game().change_map(std::string(HOME_MAP));
 }
 
 // ---- texts -------------------------------------------------------------------

@@ -12,6 +12,7 @@
 //   runner->map = &map;
 //   map.add_child(std::move(runner));   // starts on entering the tree
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ class InstanceRunner : public engine::Node {
     void give_charms();
     void place_home_portal();
     void fail(const std::string& reason);
+    void wait_for_home(double delta);
 
     std::vector<Tracked> listed_;
     std::vector<Return> returns_;
@@ -134,6 +136,7 @@ class InstanceRunner : public engine::Node {
     double delay_ = WAVE_DELAY;
     double hazard_timer_ = HAZARD_EVERY;
     int next_order_ = 1;
+    std::optional<double> home_wait_;  // the failure's wait before going home
 };
 
 }  // namespace lomavia

@@ -428,14 +428,17 @@ TEST_F(MainSceneTest, ARunEndsBackInTheVillageThroughItsPortalOrAfterAFailure) {
             ASSERT_NE(home, nullptr);
             hero().set_global_position(home->get_global_position());
         } else {
-            hero().set_dead(true);
-            frames(2);
+            // A real death: inside the run the hero stands up where it fell after 3 s.
+            hero().hp = 1.0;
+            hero().receive_attack({.damage = 5}, {});
+            ASSERT_FALSE(hero().is_alive());
+            frames(1);
             EXPECT_EQ(runner->state, "failed");
-            hero().set_dead(false);
         }
         frames(240);
         EXPECT_EQ(game->current_map, "village");
         EXPECT_FALSE(game->instance.is_valid());
+        EXPECT_TRUE(hero().is_alive());
         scene->queue_free();
         frames(1);
     }

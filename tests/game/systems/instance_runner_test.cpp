@@ -462,8 +462,8 @@ TEST_F(InstanceRunnerTest, AnEnemyReturnsAtMostThreeTimes) {
     EXPECT_EQ(returns, 3);
 }
 
-TEST_F(InstanceRunnerTest, VolatileDeadBlastHazardFallsAndCurseDrains) {
-    InstanceRunner& r = play(abyss({"volatile", "hazard", "curse"}, {wave_of(2, "slime", 10)}));
+TEST_F(InstanceRunnerTest, VolatileDeadBlastAndHazardFallsOnTheHero) {
+    InstanceRunner& r = play(abyss({"volatile", "hazard"}, {wave_of(2, "slime", 10)}));
     seconds(2.6);
     const auto zones_at = [&](Vector2 at, float radius) {
         int n = 0;
@@ -479,12 +479,19 @@ TEST_F(InstanceRunnerTest, VolatileDeadBlastHazardFallsAndCurseDrains) {
     frames(2);
     EXPECT_EQ(zones_at(corpse, 26.0f), 1) << "one blast where it died";
 
+    seconds(2.9);
+    EXPECT_EQ(zones_at(hero->get_global_position(), 30.0f), 1) << "fire falls on the hero after 3 s";
+}
+
+TEST_F(InstanceRunnerTest, CurseDrainsTheHeroDownToATenth) {
+    InstanceRunner& r = play(abyss({"curse"}, {wave_of(1, "slime", 10)}));
+    seconds(2.6);
+    ASSERT_EQ(r.state, "fighting");
     game->settings.auto_potion = false;
     hero->stats[Stat::hp_regen] = 0.0;  // only the curse moves the health
     hero->hp = hero->max_hp();
-    seconds(2.9);
-    EXPECT_EQ(zones_at(hero->get_global_position(), 30.0f), 1) << "fire falls on the hero after 3 s";
-    EXPECT_NEAR(hero->hp, hero->max_hp() * (1.0 - 0.006 * 2.9), hero->max_hp() * 0.003);
+    seconds(2.0);
+    EXPECT_NEAR(hero->hp, hero->max_hp() * (1.0 - 0.006 * 2.0), hero->max_hp() * 0.001);
     hero->hp = hero->max_hp() * 0.105;
     seconds(2.0);
     EXPECT_NEAR(hero->hp, hero->max_hp() * 0.1, 1e-6) << "never below a tenth";
