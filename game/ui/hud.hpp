@@ -21,9 +21,11 @@
 //   h->set_map(map);
 //   h->dialog->show_dialog("Trưởng Làng", "Chào con!", {{"Tạm biệt"}});
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/node_ref.hpp"
 #include "engine/core/tween.hpp"
@@ -76,6 +78,7 @@ class Hud : public engine::CanvasLayer {
     static constexpr int FRAME_MARGIN = 14;
     static constexpr float BOSS_ROW_TOP = 92.0f;
     static constexpr int WINDOW_GAP = 12;
+    static constexpr float TAP_SLOP = 24.0f;
 
     Hud();
 
@@ -151,12 +154,16 @@ class Hud : public engine::CanvasLayer {
     // window unless it was the one open. Only "inventory" exists so far; other
     // ids do nothing.
     void toggle_window(std::string_view which);
+    // The dialogue box and the windows that are shown, in that order.
+    std::vector<engine::Control*> open_panels() const;
 
     // A speech bubble over `node` (an NPC's idle line), unless it shows one.
     void bark(engine::Node* node, const std::string& text);
 
     void _enter_tree() override;
     void _process(double delta) override;
+    // In touch mode a tap outside the open panels sends the close action.
+    void _unhandled_input(engine::InputEvent& event) override;
 
   private:
     void build();
@@ -192,6 +199,10 @@ class Hud : public engine::CanvasLayer {
     bool windows_visible() const;
     void hide_windows();
     void handle_window_keys(const engine::InputMap& input);
+    bool outside_open_panels(engine::Vector2 point) const;
+
+    // Finger index -> where it pressed outside every open panel (touch mode).
+    std::map<int, engine::Vector2> outside_taps_;
 
     engine::NodeRef<engine::Node> map_;
     bool map_outdoor_ = false;

@@ -8,11 +8,13 @@
 #include "engine/ui/center_container.hpp"
 #include "engine/ui/hbox_container.hpp"
 #include "game/actors/player.hpp"
+#include "game/core/game.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/inventory_window.hpp"
 #include "game/ui/item_tooltip.hpp"
 #include "game/ui/menu_grid.hpp"
+#include "game/ui/touch_controls.hpp"
 
 namespace lomavia {
 
@@ -41,7 +43,7 @@ void Hud::build_windows() {
 
 // After the rule that lets the pointer through the HUD.
 void Hud::windows_take_pointer() {
-    inventory->mouse_filter = engine::MouseFilter::stop;
+    inventory->take_pointer();
 }
 
 void Hud::show_inventory(bool shop_mode) {
@@ -82,6 +84,43 @@ void Hud::handle_window_keys(const engine::InputMap& input) {
     } else {
         show_inventory(false);
     }
+}
+
+std::vector<engine::Control*> Hud::open_panels() const {
+    std::vector<engine::Control*> panels;
+    for (engine::Control* panel :
+         {static_cast<engine::Control*>(dialog), static_cast<engine::Control*>(inventory)})
+        if (panel && panel->is_visible_in_tree()) panels.push_back(panel);
+    return panels;
+}
+
+bool Hud::outside_open_panels(engine::Vector2 point) const {
+    for (const engine::Control* panel : open_panels())
+        if (panel->get_global_rect().has_point(point)) return false;
+    return true;
+}
+
+// A tap (at most TAP_SLOP px of travel) that starts and ends outside every
+// open panel closes them through the close action, as the close key would.
+void Hud::_unhandled_input(engine::InputEvent& event) {
+    if (event.kind != engine::InputKind::touch || !root || !game().touch_mode()) return;
+    if (open_panels().empty()) {
+        outside_taps_.clear();
+        return;
+    }
+    const engine::Vector2 at{event.x, event.y};
+    if (event.pressed) {
+        if (outside_open_panels(at)) outside_taps_[event.device] = at;
+        return;
+    }
+    const auto tap = outside_taps_.find(event.device);
+    if (tap == outside_taps_.end()) return;
+    const engine::Vector2 from = tap->second;
+    outside_taps_.erase(tap);
+    if ((at - from).length() > TAP_SLOP || !outside_open_panels(at)) return;
+    get_tree()->set_input_as_handled();
+    TouchControls::send_action("close", true);
+    TouchControls::send_action("close", false);
 }
 
 }  // namespace lomavia

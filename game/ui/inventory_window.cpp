@@ -111,6 +111,7 @@ std::unique_ptr<engine::Control> InventoryWindow::build_sheet() {
     auto column = std::make_unique<engine::VBoxContainer>("Sheet");
     column->add_child(UIStyle::label("Chỉ số", TITLE_FONT, UIStyle::ACCENT));
     auto* scroll = column->add_child(std::make_unique<engine::ScrollContainer>("SheetScroll"));
+    sheet_scroll_ = scroll;
     scroll->set_custom_minimum_size(SHEET_SIZE);
     auto* lines = scroll->add_child(std::make_unique<engine::VBoxContainer>("Lines"));
     lines->set_h_size_flags(engine::SizeFlags::expand_fill);
@@ -163,6 +164,11 @@ std::unique_ptr<engine::Control> InventoryWindow::build_bag() {
     quick_sell_ = column->add_child(UIStyle::button("Bán nhanh đồ Phổ thông + Không phổ biến", LINE_FONT));
     quick_sell_->pressed.connect(this, [this] { sell_junk(); });
     return column;
+}
+
+void InventoryWindow::take_pointer() {
+    mouse_filter = engine::MouseFilter::stop;
+    sheet_scroll_->mouse_filter = engine::MouseFilter::stop;
 }
 
 void InventoryWindow::_enter_tree() {

@@ -22,6 +22,7 @@
 namespace engine {
 class Button;
 class Label;
+class ScrollContainer;
 }  // namespace engine
 
 namespace lomavia {
@@ -79,6 +80,11 @@ class InventoryWindow : public engine::PanelContainer {
     // The tag of a filled slot ("+3", "KHÓA", "+3 KHÓA"), or null when it has none.
     static engine::Label* tag_of(const engine::Button& slot);
 
+    // After the HUD let the pointer through its controls: the window and its
+    // stat sheet's scroll box take it again (the box for the wheel).
+    void take_pointer();
+    engine::ScrollContainer* sheet_scroll() const { return sheet_scroll_; }
+
     void _enter_tree() override;
     void _process(double delta) override;
 
@@ -98,6 +104,7 @@ class InventoryWindow : public engine::PanelContainer {
     engine::Label* bag_title_ = nullptr;
     engine::Label* hint_ = nullptr;
     engine::Button* quick_sell_ = nullptr;
+    engine::ScrollContainer* sheet_scroll_ = nullptr;
     bool connected_ = false;
 };
 

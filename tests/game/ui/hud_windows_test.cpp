@@ -122,6 +122,29 @@ TEST_F(HudWindowsTest, TooltipComparesBagItemsWithTheWornPieceOnly) {
     EXPECT_FALSE(hud->tooltip->is_visible());
 }
 
+TEST_F(HudWindowsTest, TouchTapOutsideTheWindowClosesIt) {
+    game->settings.touch_controls = true;
+    const auto touch = [&](engine::Vector2 down, engine::Vector2 up) {
+        tree->begin_frame();
+        tree->push_input(engine::InputEvent::touch(0, true, down.x, down.y));
+        step();
+        tree->begin_frame();
+        tree->push_input(engine::InputEvent::touch(0, false, up.x, up.y));
+        step();
+    };
+    inventory_key();
+    const engine::Vector2 outside{5.0f, 360.0f};
+    touch(outside, outside + engine::Vector2(30.0f, 0.0f));
+    EXPECT_TRUE(open()) << "a drag is no tap";
+    touch(outside, centre(*window));
+    EXPECT_TRUE(open()) << "released inside";
+    touch(centre(*window), outside);
+    EXPECT_TRUE(open()) << "pressed inside";
+    touch(outside, outside + engine::Vector2(20.0f, 0.0f));
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(hud->pause_menu->is_visible()) << "the tap closed the window only";
+}
+
 TEST_F(HudWindowsTest, TooltipStaysInsideTheScreen) {
     ItemTooltip tip;
     tip.set_size({500.0f, 200.0f});

@@ -5,6 +5,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll_container.hpp"
 #include "game/data/stat_defs.hpp"
 #include "game/ui/ui_style.hpp"
 #include "tests/game/ui/inventory_fixture.hpp"
@@ -168,6 +169,18 @@ TEST_F(InventoryWindowTest, BestGearButtonReportsWhatChanged) {
     EXPECT_EQ(messages.back().rfind("Đã thay 1 món tốt hơn. Lực chiến: ", 0), 0u) << messages.back();
     window->equip_best();
     EXPECT_EQ(messages.back(), "Đang mặc đồ tốt nhất rồi.");
+}
+
+TEST_F(InventoryWindowTest, WheelOverTheStatSheetScrollsIt) {
+    engine::ScrollContainer* sheet = window->sheet_scroll();
+    ASSERT_GT(sheet->max_scroll_vertical(), 0);
+    const engine::Vector2 at = centre(*sheet);
+    for (bool down : {true, false}) {
+        auto e = engine::InputEvent::mouse_button(engine::MouseButton::wheel_down, down, at.x, at.y);
+        tree->push_input(e);
+    }
+    step();
+    EXPECT_GT(sheet->scroll_vertical(), 0);
 }
 
 }  // namespace
