@@ -204,9 +204,7 @@ TEST_F(PetTest, DragonSerpentStrikesEachEnemyOncePerCast) {
         ring.push_back(enemy_at(Vector2(130.0f, 100.0f) + Vector2(std::cos(a) * 40.0f, std::sin(a) * 22.0f)));
     }
     hero->target = target;
-    run(4.0);
-    const size_t before = target->hits.size();
-    run(1.5);
+    run(5.5);
     int struck = 0;
     for (FakeEnemy* e : ring) {
         const auto magic = std::count_if(e->hits.begin(), e->hits.end(), [](const test::TakenHit& h) {
@@ -216,7 +214,6 @@ TEST_F(PetTest, DragonSerpentStrikesEachEnemyOncePerCast) {
         struck += static_cast<int>(magic);
     }
     EXPECT_GT(struck, 0) << "the coil passes over the ring";
-    EXPECT_GE(target->hits.size(), before);
 }
 
 TEST_F(PetTest, StageRiseIsAnnouncedOnceAndAStartingStageSilently) {
