@@ -71,11 +71,12 @@ double Pet::power() const {
 
 void Pet::_enter_tree() {
     CanvasItem::_enter_tree();
-    if (is_ready()) return;  // carried into another map with the hero
+    // Also when carried into another map: it arrives beside the hero.
+    if (Player* hero = owner_player.get()) position = hero->get_global_position() + HOME_OFFSET;
+    if (is_ready()) return;
     top_level = true;
     set_z_index(Z);
     data = CompanionDB::pet(pet_id);
-    if (Player* hero = owner_player.get()) position = hero->get_global_position() + HOME_OFFSET;
     const std::string sheet = "pet_" + pet_id;
     if (!ActorSheets::has(sheet)) return;
     auto look = std::make_unique<ChibiVisual>("PetFigure");
