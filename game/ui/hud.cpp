@@ -13,6 +13,7 @@
 #include "game/actors/player.hpp"
 #include "game/actors/world_boss_director.hpp"
 #include "game/core/game.hpp"
+#include "game/systems/instance_runner.hpp"
 #include "game/ui/boss_bar.hpp"
 #include "game/ui/centre_banner.hpp"
 #include "game/ui/combo_counter.hpp"
@@ -385,15 +386,18 @@ void Hud::bark(engine::Node* node, const std::string& text) {
     if (bubbles) bubbles->bark(node, text);
 }
 
-// No challenge run publishes a status yet, so the quest line always shows.
+// A challenge run's status takes the quest's place.
 void Hud::update_world_view(double delta, const Player& hero) {
     const Game& g = game();
+    std::optional<std::string> run_status;
+    if (const auto* runner = dynamic_cast<const InstanceRunner*>(g.instance.get()))
+        run_status = runner->status_text();
     std::string boss_status;
     if (g.world_boss) {
         if (const auto* director = dynamic_cast<const WorldBossDirector*>(g.world_boss_director.get()))
             boss_status = director->status_text();
     }
-    quest_tracker->refresh(QuestTracker::text(hero.quests.get(), std::nullopt, boss_status));
+    quest_tracker->refresh(QuestTracker::text(hero.quests.get(), run_status, boss_status));
     bubbles->update(delta);
     const HeroMotor* motor = hero.motor();
     plates->update(g.input_blocked || !motor ? nullptr : motor->nearest_npc());

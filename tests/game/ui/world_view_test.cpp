@@ -11,6 +11,7 @@
 #include "game/actors/npc.hpp"
 #include "game/actors/world_boss_director.hpp"
 #include "game/core/world_boss_record.hpp"
+#include "game/systems/instance_runner.hpp"
 #include "game/systems/quest_log.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
@@ -315,6 +316,18 @@ TEST_F(WorldViewTest, TrackerEndsWithTheWorldBossWhileOneIsOut) {
     game->world_boss.reset();
     step();
     EXPECT_EQ(hud->quest_tracker->label().text(), quest);
+}
+
+TEST_F(WorldViewTest, TrackerShowsTheRunInPlaceOfTheQuest) {
+    auto made = std::make_unique<InstanceRunner>();
+    made->run = RunRecord{.kind = "trial", .name = "Thí Luyện 7", .waves = {{.count = 2}}, .time = 75.0};
+    InstanceRunner* runner = scene->add_child(std::move(made));
+    step();
+    EXPECT_EQ(hud->quest_tracker->label().text(), "Thí Luyện 7\nĐợt 1/1   Quái còn: 0   ⏱ 01:15");
+    runner->queue_free();
+    step();
+    step();
+    EXPECT_EQ(hud->quest_tracker->label().text(), QuestTracker::quest_text(hero->quests.get()));
 }
 
 }  // namespace
