@@ -38,12 +38,6 @@ engine::Color to_color(Rgba c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// Gold the hero earns by selling: into the purse and the earned-gold statistic.
-void earn_gold(Player& hero, int64_t total) {
-    hero.gold += total;
-    if (total > 0) hero.progress.stats.gold_earned += total;
-}
-
 bool is_junk(const ItemRecord& item) {
     return item.rarity <= 1 && ItemDB::enhance_level(item) == 0 && item.gems.empty() && !item.locked;
 }
@@ -53,13 +47,6 @@ std::string tag_text(const ItemRecord& item) {
     if (const int n = ItemDB::enhance_level(item); n > 0) text = engine::format("+%d", {n});
     if (item.locked) text += text.empty() ? "KHÓA" : " KHÓA";
     return text;
-}
-
-// A hero without a title starts at the level.
-std::string header_text(const Player& hero) {
-    std::string text = engine::format("Lv %d  •  Lực chiến %d", {hero.level, hero.combat_power()});
-    const std::string title = hero.display_title();
-    return title.empty() ? text : title + "  •  " + text;
 }
 
 }  // namespace
@@ -197,7 +184,8 @@ void InventoryWindow::refresh() {
     for (ItemSlot slot : ItemDB::SLOTS) fill_slot(*worn_slot(slot), inv.worn(slot));
     worn_slot(ItemSlot::off_hand)->set_disabled(inv.two_handed_equipped());
     for (int i = 0; i < BAG_COLUMNS * BAG_ROWS; ++i) fill_slot(*bag_slot(i), bag_item(i));
-    header_->set_text(header_text(*hero));
+    header_->set_text(
+        engine::format("%s  •  Lv %d  •  Lực chiến %d", {hero->title(), hero->level, hero->combat_power()}));
     bag_title_->set_text(
         engine::format("Túi đồ  %d/%d", {static_cast<int>(inv.items.size()), Inventory::CAPACITY}));
     refresh_stats();
@@ -258,7 +246,7 @@ void InventoryWindow::sell_at(int index) {
         return;
     }
     const std::optional<ItemRecord> item = hero.inventory->remove_at(index);
-    earn_gold(hero, item->value);
+    hero.add_gold(item->value);
     game().message(engine::format("Đã bán %s  +%d vàng", {ItemDB::display_name(*item), item->value}));
 }
 
@@ -309,7 +297,7 @@ int InventoryWindow::sell_junk() {
         game().message("Không có đồ rác để bán.");
         return 0;
     }
-    earn_gold(*hero, total);
+    hero->add_gold(total);
     game().sfx("coin", 0.0);
     game().message(engine::format("Đã bán %d món đồ rác  +%d vàng", {sold, total}));
     return sold;

@@ -3,6 +3,7 @@
 // two-handed weapon, and refusals reach the message log.
 #include <gtest/gtest.h>
 
+#include "engine/core/text_format.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_container.hpp"
@@ -46,7 +47,8 @@ TEST_F(InventoryWindowTest, ClickingABagItemWearsItAndRaisesTheStats) {
     EXPECT_EQ(window->bag_title()->text(), "Túi đồ  1/30");
     EXPECT_GT(hero->atk(), atk_before + 100.0);
     EXPECT_EQ(window->stat_value(Stat::atk)->text(), StatDefs::format_value("atk", hero->atk()));
-    EXPECT_NE(window->header()->text().find("Lv 10"), std::string::npos);
+    EXPECT_EQ(window->header()->text(),
+              engine::format("%s  •  Lv 10  •  Lực chiến %d", {hero->title(), hero->combat_power()}));
 
     // Clicking the worn slot takes it off again.
     click(centre(*window->worn_slot(ItemSlot::weapon)));
