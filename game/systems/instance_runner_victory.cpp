@@ -32,25 +32,6 @@ constexpr double EGG_CHANCE = 0.3;
 constexpr double CLASS_ITEM_CHANCE = 0.6;
 constexpr int PEERLESS_CHARMS = 4;
 
-// Through the hero's own record of cleared runs once it has one; until then
-// only the best floor, tier or stage and the dungeon count are kept.
-template <class Hero>
-void record_clear(Hero& hero, const RunRecord& run) {
-    if constexpr (requires { hero.record_clear(run); }) {
-        hero.record_clear(run);
-    } else {
-        ProgressRecord& p = hero.progress;
-        const int64_t n = run.id_number;
-        if (run.kind == "trial") p.trial_best = std::max(p.trial_best, n);
-        if (run.kind == "rift") p.rift_best = std::max(p.rift_best, n);
-        if (run.kind == "abyss") p.abyss_best = std::max(p.abyss_best, n);
-        if (run.kind == "dungeon") ++p.dungeons[run.id_text];
-        for (size_t i = 0; i < ProgressRecord::STAGE_KEYS.size(); ++i)
-            if (run.kind == "stage" && run.id_text == ProgressRecord::STAGE_KEYS[i])
-                p.stages[i] = std::max(p.stages[i], n);
-    }
-}
-
 }  // namespace
 
 void InstanceRunner::victory() {
@@ -63,7 +44,7 @@ void InstanceRunner::victory() {
     drop_rewards(at, ChallengeDB::victory_level(run), gold);
     if (h) {
         h->gain_exp(exp);
-        record_clear(*h, run);
+        h->record_clear(run);
     }
     announce_victory(at, gold, exp);
     give_charms();

@@ -238,6 +238,7 @@ TEST_F(InstanceRunnerTest, VictoryDropsTheRewardsRecordsTheClearAndOpensTheWayHo
     seconds(2.6);
     const int64_t items_before = pickups_of("item");
     kill(r.enemies()[0]);
+    const int64_t season_before = hero->progress.season.xp;
     frames(1);
     ASSERT_EQ(r.state, "cleared");
     EXPECT_TRUE(saw(popups, "CHIẾN THẮNG!"));
@@ -249,6 +250,7 @@ TEST_F(InstanceRunnerTest, VictoryDropsTheRewardsRecordsTheClearAndOpensTheWayHo
     EXPECT_EQ(soul_stones, 6);  // 2 + 2 x items
     EXPECT_EQ(pickups_of("item") - items_before, 2);
     EXPECT_EQ(hero->progress.trial_best, 4);
+    EXPECT_EQ(hero->progress.season.xp - season_before, 25) << "a clear's season points";
     EXPECT_EQ(hero->materials.charm, 0) << "only abyss runs give charms";
     EXPECT_EQ(game->read_slot(game->save_slot())["map"], "village");
 
