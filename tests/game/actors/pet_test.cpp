@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/core/rng.hpp"
+#include "game/actors/chibi_visual.hpp"
 #include "game/actors/hero_attacks.hpp"
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_motor.hpp"
@@ -234,6 +235,28 @@ TEST_F(PetTest, StageRiseIsAnnouncedOnceAndAStartingStageSilently) {
     EXPECT_EQ(std::count(popups.begin(), popups.end(), "TIẾN HÓA!"), 1);
     EXPECT_EQ(messages.back(),
               "Thú sủng tiến hóa: " + std::string(CompanionDB::pet_name("turtle", 20)) + "!");
+}
+
+TEST_F(PetTest, SheetFigureWalksTurnsSwingsAndFloatsInTheTrueForm) {
+    Pet* pet = follow("fox", 50);
+    ChibiVisual* look = pet->figure();
+    ASSERT_NE(look, nullptr) << "the fox has an actor sheet";
+    ASSERT_EQ(follow("dragon")->figure(), nullptr) << "the dragon is drawn";
+    pet = follow("fox", 50);
+    look = pet->figure();
+    hero->position = {180.0f, 100.0f};
+    run(1.0 / 60.0);
+    EXPECT_TRUE(look->moving);
+    EXPECT_GT(look->facing.x, 0.9f);
+    EXPECT_GE(look->position.y, -9.0f);
+    EXPECT_LE(look->position.y, -5.0f);
+    run(3.0);
+    EXPECT_FALSE(look->moving);
+    FakeEnemy* enemy = enemy_at(hero->position + Vector2(20.0f, 0.0f));
+    hero->target = enemy;
+    for (int i = 0; i < 90 && enemy->hits.empty(); ++i) run(1.0 / 60.0);
+    ASSERT_FALSE(enemy->hits.empty());
+    EXPECT_GT(look->swing_timer(), 0.0) << "a bite swings the figure";
 }
 
 TEST_F(PetTest, HeroKeepsReplacesAndFreesItsPetAsTheActivePetChanges) {
