@@ -71,6 +71,7 @@ std::unique_ptr<engine::Control> InventoryWindow::build_doll() {
     auto column = std::make_unique<engine::VBoxContainer>("Doll");
     header_ = column->add_child(UIStyle::label("", TITLE_FONT, UIStyle::ACCENT));
     auto* grid = column->add_child(std::make_unique<engine::GridContainer>(2, "Slots"));
+    grid->set_h_size_flags(engine::SizeFlags::shrink_center);
     for (const auto& slot : LAYOUT) {
         auto* cell = grid->add_child(std::make_unique<engine::VBoxContainer>("Cell"));
         cell->set_custom_minimum_size({DOLL_CELL_W, 0.0f});

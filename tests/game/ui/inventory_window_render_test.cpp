@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.hpp"
+#include "game/ui/item_tooltip.hpp"
 #include "game/ui/ui_style.hpp"
 #include "tests/game/ui/inventory_fixture.hpp"
 #include "tests/game/ui/render_fixture.hpp"
@@ -34,6 +35,31 @@ TEST_F(InventoryWindowRenderTest, WornPieceIsFramedInItsRarityColour) {
     // Inside the panel, left of the paper doll: the panel's own background.
     EXPECT_TRUE(near(img, {window_rect.position.x + 4.0f, window_rect.position.y + window_rect.size.y * 0.5f},
                      test::over_black(UIStyle::PANEL_BG)));
+}
+
+TEST_F(InventoryWindowRenderTest, TooltipIsDrawnBesideThePointer) {
+    inv().equipped[static_cast<size_t>(ItemSlot::weapon)] = item(ItemSlot::weapon, 1, 10);
+    inv().add(item(ItemSlot::weapon, 5, 50, 30));
+    inventory_key();
+    const engine::Image before = draw("inventory_before_tooltip.png");
+    const Vector2 at = centre(*window->bag_slot(0));
+    move(at);
+    ASSERT_TRUE(hud->tooltip->is_visible());
+    const engine::Image img = draw("inventory_tooltip.png");
+    const engine::Rect2 tip = hud->tooltip->get_global_rect();
+    EXPECT_FLOAT_EQ(tip.position.y, at.y + 18.0f);
+    EXPECT_LE(tip.position.x + tip.size.x, 1280.0f - 4.0f);
+    // Inside its border at the lower right, under the text: the panel's
+    // colour over what was drawn there before.
+    const Vector2 probe{tip.position.x + tip.size.x - 4.0f, tip.position.y + tip.size.y - 4.0f};
+    const auto under = before.rgba8(static_cast<int>(probe.x), static_cast<int>(probe.y));
+    const Color bg = UIStyle::PANEL_BG;
+    const auto mix = [&](float panel, uint8_t below) {
+        return panel * bg.a + below / 255.0f * (1.0f - bg.a);
+    };
+    const Color want(mix(bg.r, under[0]), mix(bg.g, under[1]), mix(bg.b, under[2]));
+    EXPECT_FALSE(near(before, probe, want)) << "a probe that tells the tooltip from what is under it";
+    EXPECT_TRUE(near(img, probe, want));
 }
 
 }  // namespace
