@@ -96,8 +96,10 @@ TEST_F(InventoryWindowTest, SlotsShowRarityBorderAndTags) {
     EXPECT_EQ(tag(window->bag_slot(0)), "+3 KHÓA");
     EXPECT_EQ(tag(window->bag_slot(1)), "");
 
+    sounds_played();
     right_click(centre(*window->bag_slot(1)));
     EXPECT_TRUE(inv().items[1].locked);
+    EXPECT_EQ(sounds_played(), std::vector<std::string>{"ui_move"});
     EXPECT_EQ(tag(window->bag_slot(1)), "KHÓA");
     EXPECT_TRUE(inv().worn(ItemSlot::ring) == nullptr) << "a right click never presses the cell";
     right_click(centre(*window->bag_slot(1)));
