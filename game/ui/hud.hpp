@@ -57,6 +57,7 @@ class MenuGrid;
 class MessageLog;
 class Minimap;
 class Nameplates;
+class Npc;
 class PauseMenu;
 class Player;
 class PlayerPanel;
@@ -159,6 +160,10 @@ class Hud : public engine::CanvasLayer {
 
     // A speech bubble over `node` (an NPC's idle line), unless it shows one.
     void bark(engine::Node* node, const std::string& text);
+    // The NPC's menu in the dialogue box, with its portrait: the quest menu
+    // for a quest giver; the other roles only say a line of their own and
+    // farewell so far (hud_npc_menus.cpp).
+    void open_npc(Npc* npc);
 
     void _enter_tree() override;
     void _process(double delta) override;
