@@ -240,6 +240,27 @@ TEST_F(HeroProgressionTest, GameKillsFeedStatisticsSeasonAndTheBestiary) {
     EXPECT_EQ(hero->progress.stats.kills_of("not_a_type"), 1);
 }
 
+// ---- hidden classes --------------------------------------------------------------
+
+TEST_F(HeroProgressionTest, HiddenClassesUnlockOnceInTheirOrderAtTheFirstStep) {
+    hero->progress.stats.by_type["boss_dragon"] = 1;
+    hero->progress.trial_best = 40;
+    progression().fixed_step(1.0 / 60.0);  // the first step checks at once
+    EXPECT_EQ(hero->progress.hidden_classes, (std::vector<std::string>{"blood_reaver", "dragon_knight"}));
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0], engine::format("Mở khóa hệ ẩn: %s", {HeroClasses::get_data("blood_reaver").name}));
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[1].text,
+              engine::format("Hệ ẩn mới: %s!", {HeroClasses::get_data("dragon_knight").name}));
+
+    hero->progress.rift_best = 20;
+    progression().fixed_step(1.0);  // within 2 s of the last check
+    EXPECT_EQ(hero->progress.hidden_classes.size(), 2u);
+    progression().fixed_step(1.0);
+    EXPECT_EQ(hero->progress.hidden_classes.back(), "yin_yang");
+    EXPECT_TRUE(progression().check_hidden_unlocks().empty());
+}
+
 // ---- season pass ---------------------------------------------------------------
 
 TEST_F(HeroProgressionTest, SeasonPassAnnouncesTheTierReachedAndStopsAtTheTop) {

@@ -31,7 +31,9 @@ class QuestLogTest : public test::GameFixture {
 
     void SetUp() override {
         test::GameFixture::SetUp();
-        start(true);
+        std::filesystem::create_directories(sounds.dir() / "assets/ninja_adventure/sfx");
+        ASSERT_TRUE(sounds.write("assets/ninja_adventure/sfx/success.wav", {.seconds = 0.1}));
+        start(false);  // a headless game plays no sound
         game->message_posted.connect([this](const std::string& m) { messages.push_back(m); });
         game->reward_posted.connect(
             [this](const std::string& m, engine::Color c) { rewards.emplace_back(m, c); });
@@ -43,6 +45,12 @@ class QuestLogTest : public test::GameFixture {
         log.accept();
         const QuestStep& step = log.current();
         for (int i = 0; i < step.count; ++i) log.on_kill(std::string(step.targets.front()));
+    }
+
+    int successes() const {
+        int n = 0;
+        for (const auto& v : audio_log->plays()) n += v.start.name.ends_with("/success.wav") ? 1 : 0;
+        return n;
     }
 
     std::vector<std::string> reward_lines() const {
@@ -102,6 +110,7 @@ TEST_F(QuestLogTest, LastKillMakesTheStepReadyOnceAndLaterKillsChangeNothing) {
 
 TEST_F(QuestLogTest, TurningInPaysTheRewardAndOffersTheNextStep) {
     EXPECT_FALSE(log.turn_in(hero));  // nothing ready
+    EXPECT_EQ(successes(), 0);
     fulfil();
     const int64_t gold = hero.gold;
     const int64_t earned = hero.progress.stats.gold_earned;
@@ -150,6 +159,7 @@ TEST_F(QuestLogTest, FullBagRefusesAnItemRewardAndKeepsTheStepReady) {
     const int64_t gold = hero.gold;
     messages.clear();
     EXPECT_FALSE(log.turn_in(hero));
+    EXPECT_EQ(successes(), 1);  // the claim sounds before the bag is looked at
     EXPECT_EQ(messages, std::vector<std::string>{"Túi đồ đầy — hãy bán bớt đồ rồi quay lại nhận thưởng."});
     EXPECT_EQ(log.state, QuestState::ready);
     EXPECT_EQ(log.index, 1);
