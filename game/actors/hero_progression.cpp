@@ -44,15 +44,10 @@ Color to_color(Rgba c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// The daily tasks and the guild count once they offer it.
+// The daily tasks count once they offer it.
 template <class D>
 void daily_add(D& daily, [[maybe_unused]] std::string_view kind, [[maybe_unused]] int64_t amount) {
     if constexpr (requires { daily.add(kind, amount); }) daily.add(kind, amount);
-}
-
-template <class C>
-void count_for_guild([[maybe_unused]] C& companions) {
-    if constexpr (requires { companions.on_monster_killed(); }) companions.on_monster_killed();
 }
 
 }  // namespace
@@ -198,7 +193,7 @@ void HeroProgression::record_arena(int rank) {
 
 void HeroProgression::on_enemy_killed(const std::string& enemy_type) {
     if (hero_.quests) hero_.quests->on_kill(enemy_type);
-    if (hero_.companions) count_for_guild(*hero_.companions);
+    if (hero_.companions) hero_.companions->on_monster_killed();
     count_kill(enemy_type);
 }
 

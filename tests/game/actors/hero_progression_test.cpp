@@ -11,9 +11,11 @@
 
 #include "engine/core/text_format.hpp"
 #include "game/data/class_advancement.hpp"
+#include "game/data/companion_db.hpp"
 #include "game/data/enemy_types.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/run_record.hpp"
+#include "game/systems/companion_state.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
 namespace lomavia {
@@ -238,6 +240,10 @@ TEST_F(HeroProgressionTest, GameKillsFeedStatisticsSeasonAndTheBestiary) {
 
     game->enemy_killed.emit("not_a_type");  // counted, never mastered
     EXPECT_EQ(hero->progress.stats.kills_of("not_a_type"), 1);
+
+    hero->companions->guild.emplace();  // the guild quest hears every kill too
+    for (int i = 0; i < CompanionDB::GUILD_QUEST_KILLS; ++i) game->enemy_killed.emit("wolf");
+    EXPECT_EQ(hero->companions->guild->contribution, 150);
 }
 
 // ---- hidden classes --------------------------------------------------------------
