@@ -174,14 +174,7 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     // The hero's frame: movement, dash, targeting, camera and the figure.
     HeroMotor* motor() const;
 
-    // ---- combat -----------------------------------------------------------
-    // Being struck, shields, healing, potions, death and revival.
-    HeroDefence& defence() { return *defence_; }
-    const HeroDefence& defence() const { return *defence_; }
-    // The basic attack, the combo and life steal.
-    HeroAttacks& attacks() { return *attacks_; }
-    // Skill casting, the cut-in and the presence pulse.
-    HeroSkills& skills() { return *skills_; }
+    // ---- progression ------------------------------------------------------
     // Levels, advancement, cleared runs, kills, unlocks and the season pass.
     HeroProgression& progression() { return *progression_; }
     std::string title() const;
@@ -193,6 +186,15 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     SeasonRecord& season() { return progress.season; }
     void add_season_xp(std::string_view source);
     void next_season_if_done();
+
+    // ---- combat -----------------------------------------------------------
+    // Being struck, shields, healing, potions, death and revival.
+    HeroDefence& defence() { return *defence_; }
+    const HeroDefence& defence() const { return *defence_; }
+    // The basic attack, the combo and life steal.
+    HeroAttacks& attacks() { return *attacks_; }
+    // Skill casting, the cut-in and the presence pulse.
+    HeroSkills& skills() { return *skills_; }
     void use_skill(int slot);
     void use_ultimate();
     void receive_attack(const HitResult& result, engine::Vector2 from) override;
