@@ -1,12 +1,13 @@
 // The NPC menus of the HUD: talking to an NPC shows its menu in the
-// dialogue box: the quest givers' menu, else the service menu of the role.
+// dialogue box. Only the quest givers' menu exists so far; the service
+// roles answer with a line of their own and a farewell.
+#include "engine/core/rng.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/actor_sheets.hpp"
 #include "game/core/game.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
-#include "game/ui/npc_menus.hpp"
 #include "game/ui/quest_dialog.hpp"
 
 namespace lomavia {
@@ -19,7 +20,8 @@ void Hud::open_npc(Npc* npc) {
         QuestDialog::open(*dialog, *hero, *npc);
         return;
     }
-    NpcMenus::open(*this, *hero, npc->data);
+    dialog->show_dialog(std::string(npc->data.name), QuestDialog::random_line(*npc, engine::global_rng()),
+                        {{"Tạm biệt"}});
 }
 
 }  // namespace lomavia
