@@ -89,6 +89,9 @@ class Enemy : public engine::CharacterBody, public Hittable, public NameplateSou
     float hit_radius() const override { return static_cast<float>(hit_radius_); }
     std::optional<engine::Color> type_color() const override;
     Element attack_element() const override { return data.element; }
+    double hit_health() const override { return hp; }
+    double hit_max_health() const override { return max_hp; }
+    bool hit_is_boss() const override { return is_boss; }
     // Feedback, damage, knockback, stun, slow, rage and death; a dodged or
     // sealed hit only wakes the enemy.
     void take_hit(const HitResult& result, engine::Vector2 knockback, const HitExtra& extra,

@@ -6,6 +6,7 @@
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
+#include "game/combat/item_effects.hpp"
 #include "game/combat/fx.hpp"
 #include "game/combat/pixel_vfx.hpp"
 #include "game/combat/sprite_fx.hpp"
@@ -193,6 +194,7 @@ void HeroProgression::record_arena(int rank) {
 
 void HeroProgression::on_enemy_killed(const std::string& enemy_type) {
     if (hero_.quests) hero_.quests->on_kill(enemy_type);
+    if (ItemEffects* fx = hero_.item_fx()) fx->on_kill();
     if (hero_.companions) hero_.companions->on_monster_killed();
     count_kill(enemy_type);
 }

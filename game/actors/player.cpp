@@ -13,6 +13,7 @@
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
 #include "game/combat/fx.hpp"
+#include "game/combat/item_effects.hpp"
 #include "game/core/game.hpp"
 #include "game/data/achievement_db.hpp"
 #include "game/data/class_advancement.hpp"
@@ -59,6 +60,10 @@ Player::Player()
     stamina = max_stamina();
     motor_ = engine::NodeRef<engine::Node>(add_child(std::make_unique<HeroMotor>()));
     wire_motor();
+    defence_->on_hurt = [this](double damage, engine::Vector2 from) {
+        if (item_fx_) item_fx_->on_hurt(damage, from);
+    };
+    defence_->try_phoenix = [this] { return item_fx_ && item_fx_->try_phoenix(); };
 }
 
 // What the frame's actions and clocks call on the rest of the hero.
@@ -77,6 +82,7 @@ void Player::wire_motor() {
         attacks_->frame_step(delta);
     };
     m->hooks.fixed_tick = [this](double step) {
+        if (item_fx_) item_fx_->tick(step);
         defence_->fixed_step(step);
         skills_->fixed_step(step);
         progression_->fixed_step(step);
@@ -87,6 +93,10 @@ void Player::wire_motor() {
 }
 
 Player::~Player() = default;
+
+ItemHitEffects* Player::item_effects() {
+    return item_fx_.get();
+}
 
 HeroMotor* Player::motor() const {
     return static_cast<HeroMotor*>(motor_.get());
@@ -179,9 +189,9 @@ void Player::recalc_stats(bool full_heal) {
     hp = std::min(hp, max_hp());
     mp = std::min(mp, max_mp());
     stamina = std::min(stamina, max_stamina());
-    // The item-effect runtime and the figure's look read the new stats once
-    // they exist; until then there is nothing more to refresh.
-    item_fx_ready_ = true;
+    // Rebuilt at every recalculation so that a change of gear counts at once.
+    if (!item_fx_) item_fx_ = std::make_unique<ItemEffects>(*this);
+    item_fx_->rebuild();
     if (HeroMotor* m = motor()) m->apply_look();
 }
 

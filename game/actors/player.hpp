@@ -39,6 +39,7 @@ class HeroProgression;
 class HeroSkills;
 class DailyState;
 class Inventory;
+class ItemEffects;
 class PlayerLedger;
 class Pet;
 class QuestLog;
@@ -199,6 +200,9 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     void use_ultimate();
     void receive_attack(const HitResult& result, engine::Vector2 from) override;
     void on_damage_dealt(int damage) override;
+    // The equipment effect engine; none before the first stat recalculation.
+    ItemEffects* item_fx() const { return item_fx_.get(); }
+    ItemHitEffects* item_effects() override;
     void add_item_shield(double amount);
     void heal(double amount, bool from_skill = false);
     void drink_potion();
@@ -239,7 +243,7 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     std::unique_ptr<HeroSkills> skills_;
     std::unique_ptr<HeroProgression> progression_;
     engine::NodeRef<engine::Node> motor_;
-    bool item_fx_ready_ = false;
+    std::unique_ptr<ItemEffects> item_fx_;
     engine::NodeRef<engine::Node> pet_;
 };
 

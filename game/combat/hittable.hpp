@@ -26,6 +26,11 @@ class Hittable {
     virtual std::optional<engine::Color> type_color() const { return std::nullopt; }
     // The element of its own attacks (its bolts and blasts carry it).
     virtual Element attack_element() const { return Element::none; }
+    // Health and its maximum (a maximum of 0: unknown) and whether it is a
+    // boss, for the hero's item effects that favour weak or big targets.
+    virtual double hit_health() const { return 0.0; }
+    virtual double hit_max_health() const { return 0.0; }
+    virtual bool hit_is_boss() const { return false; }
     // Applies the hit: damage, knockback (a velocity), stun and slow, and
     // shows the number. The target may die inside this call.
     virtual void take_hit(const HitResult& result, engine::Vector2 knockback, const HitExtra& extra,
