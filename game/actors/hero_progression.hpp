@@ -37,7 +37,7 @@ class HeroProgression {
     // A challenge run won: its record, honour or skill points by kind.
     void record_clear(const RunRecord& run);
     // Every enemy kill of the game, heard in this order: the quest log, the
-    // companions' guild count, then the hero's own count.
+    // item effects, the companions' guild count, then the hero's own count.
     void on_enemy_killed(const std::string& enemy_type);
     // One enemy of a type killed: daily tasks, season pass, statistics and
     // the bestiary's mastery notice.
