@@ -13,6 +13,7 @@
 #include "engine/render/camera_2d.hpp"
 #include "engine/render/cpu_particles.hpp"
 #include "engine/render/texture_cache.hpp"
+#include "game/actors/aura.hpp"
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
@@ -122,8 +123,10 @@ void HeroMotor::_ready() {
 }
 
 void HeroMotor::make_scene_parts(Player& h) {
+    aura_back_ = h.add_child(std::make_unique<Aura>(false));
     auto figure = std::make_unique<ChibiVisual>("Figure");
     figure_ = h.add_child(std::move(figure));
+    aura_front_ = h.add_child(std::make_unique<Aura>(true));
 
     auto sparkle = std::make_unique<engine::CpuParticles>("WeaponSparkle");
     sparkle->set_amount(10);
@@ -277,6 +280,9 @@ void HeroMotor::apply_look() {
         to_color(ClassAdvancement::CAPE_COLORS[static_cast<size_t>(std::clamp(h->advancement, 0, 10))]);
     fig->hat = head_worn ? std::string(class_hat(h->class_id)) : "none";
     fig->weapon = std::string(figure_weapon());
+    const int tier = h->inventory ? h->inventory->aura_tier() : -1;
+    for (Aura* layer : {aura_back_.get(), aura_front_.get()})
+        if (layer) layer->tier = tier;
     if (engine::CpuParticles* s = sparkle()) {
         const int enhance = weapon ? weapon->enhance : 0;
         s->emitting = enhance >= 10;

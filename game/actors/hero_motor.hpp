@@ -30,6 +30,7 @@ class CpuParticles;
 
 namespace lomavia {
 
+class Aura;
 class ChibiVisual;
 class Player;
 
@@ -139,6 +140,8 @@ class HeroMotor : public engine::Node {
     engine::CpuParticles* sparkle() const;
     engine::CpuParticles* ambient() const;
     engine::AnimatedSprite* mount_sprite() const { return mount_.get(); }
+    // The rarity aura: the ground layer under the figure, the other over it.
+    Aura* aura(bool front) const { return front ? aura_front_.get() : aura_back_.get(); }
 
     // The two steps; the node runs them itself.
     void frame_step(double delta);
@@ -171,6 +174,8 @@ class HeroMotor : public engine::Node {
     engine::NodeRef<engine::Node> sparkle_;  // CpuParticles hides Node::lifetime
     engine::NodeRef<engine::Node> ambient_;
     engine::NodeRef<engine::AnimatedSprite> mount_;
+    engine::NodeRef<Aura> aura_back_;
+    engine::NodeRef<Aura> aura_front_;
 
     std::optional<engine::Vector2> walk_target_;
     engine::NodeRef<engine::Node> walk_npc_;
