@@ -97,6 +97,7 @@ void Hud::build() {
     build_help_panel();
     build_centre_stack();
     build_boss_row();
+    build_guides();
     rewards = root->add_child(std::make_unique<RewardColumn>());
     rewards->keep_below.emplace_back(boss_bar);
     build_windows();

@@ -62,6 +62,7 @@ class PauseMenu;
 class Player;
 class PlayerPanel;
 class PopupTexts;
+class QuestGuide;
 class QuestTracker;
 class RewardColumn;
 class SkillBar;
@@ -69,6 +70,7 @@ class SpeechBubbles;
 class TargetFrame;
 class ToastColumn;
 class TouchControls;
+class Tutorial;
 class WorldMap;
 
 class Hud : public engine::CanvasLayer {
@@ -122,6 +124,10 @@ class Hud : public engine::CanvasLayer {
     InventoryWindow* inventory = nullptr;
     // The item under the pointer in an item window.
     ItemTooltip* tooltip = nullptr;
+    // A child of the hero, drawn around it in the world (hud_guides.cpp).
+    QuestGuide* guide = nullptr;
+    // The hint bar, centred in a row 14 px below the top (hud_guides.cpp).
+    Tutorial* tutorial = nullptr;
 
     // Switches to a new map: stores it, hands it to the minimap, writes the
     // map label's first line, clears the nameplates and speech bubbles and
@@ -180,6 +186,7 @@ class Hud : public engine::CanvasLayer {
     void build_boss_row();
     void build_touch_controls();
     void build_pause_menu();
+    void build_guides();
     void connect_feedback();
     void on_crit();
     // The window keys of this frame; the open dialogue box takes them all.

@@ -16,6 +16,7 @@
 #include "game/data/item_db.hpp"
 #include "game/data/stat_defs.hpp"
 #include "game/systems/inventory.hpp"
+#include "game/ui/item_glow.hpp"
 #include "game/ui/ui_style.hpp"
 
 namespace lomavia {
@@ -213,6 +214,7 @@ void InventoryWindow::fill_slot(engine::Button& slot, const ItemRecord* item) {
     }
     slot.set_icon(PixelArt::texture(ItemDB::icon_key(*item)));
     UIStyle::set_slot_color(slot, to_color(ItemDB::rarity_color(*item)));
+    ItemGlow::attach(slot, item);
     const std::string text = tag_text(*item);
     if (text.empty()) return;
     auto* tag = slot.add_child(UIStyle::label(text, TAG_FONT, TAG_COLOR));
