@@ -65,6 +65,7 @@ class PopupTexts;
 class QuestGuide;
 class QuestTracker;
 class RewardColumn;
+class ShopWindow;
 class SkillBar;
 class SpeechBubbles;
 class TargetFrame;
@@ -122,6 +123,8 @@ class Hud : public engine::CanvasLayer {
     SpeechBubbles* bubbles = nullptr;
     // In the centred windows row, hidden until opened.
     InventoryWindow* inventory = nullptr;
+    // The first window of the row: an NPC shop's goods.
+    ShopWindow* shop = nullptr;
     // The item under the pointer in an item window.
     ItemTooltip* tooltip = nullptr;
     // A child of the hero, drawn around it in the world (hud_guides.cpp).
@@ -167,9 +170,11 @@ class Hud : public engine::CanvasLayer {
     // A speech bubble over `node` (an NPC's idle line), unless it shows one.
     void bark(engine::Node* node, const std::string& text);
     // The NPC's menu in the dialogue box, with its portrait: the quest menu
-    // for a quest giver; the other roles only say a line of their own and
-    // farewell so far (hud_npc_menus.cpp).
+    // for a quest giver, else its role's service menu (NpcMenus).
     void open_npc(Npc* npc);
+    // The shop of that kind under its owner's name, with the inventory
+    // beside it in shop mode for selling.
+    void open_shop(std::string_view kind, const std::string& owner_name);
 
     void _enter_tree() override;
     void _process(double delta) override;

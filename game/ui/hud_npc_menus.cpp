@@ -1,13 +1,12 @@
 // The NPC menus of the HUD: talking to an NPC shows its menu in the
-// dialogue box. Only the quest givers' menu exists so far; the service
-// roles answer with a line of their own and a farewell.
-#include "engine/core/rng.hpp"
+// dialogue box: the quest givers' menu, else the service menu of the role.
 #include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/actor_sheets.hpp"
 #include "game/core/game.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
+#include "game/ui/npc_menus.hpp"
 #include "game/ui/quest_dialog.hpp"
 
 namespace lomavia {
@@ -20,8 +19,7 @@ void Hud::open_npc(Npc* npc) {
         QuestDialog::open(*dialog, *hero, *npc);
         return;
     }
-    dialog->show_dialog(std::string(npc->data.name), QuestDialog::random_line(*npc, engine::global_rng()),
-                        {{"Tạm biệt"}});
+    NpcMenus::open(*this, *hero, npc->data);
 }
 
 }  // namespace lomavia

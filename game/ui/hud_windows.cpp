@@ -1,7 +1,7 @@
 // The HUD's window manager: the windows row, the item tooltip, opening and
 // closing windows by their keys and the menu grid, and what the open
-// windows block. Of the game's windows only the inventory exists so far;
-// requests for the others are ignored.
+// windows block. Of the game's windows only the shop and the inventory
+// exist so far; requests for the others are ignored.
 #include <string_view>
 
 #include "engine/core/scene_tree.hpp"
@@ -14,6 +14,7 @@
 #include "game/ui/inventory_window.hpp"
 #include "game/ui/item_tooltip.hpp"
 #include "game/ui/menu_grid.hpp"
+#include "game/ui/shop_window.hpp"
 #include "game/ui/touch_controls.hpp"
 
 namespace lomavia {
@@ -28,6 +29,10 @@ void Hud::build_windows() {
     centre->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
     auto* row = centre->add_child(std::make_unique<engine::HBoxContainer>("WindowRow"));
     row->set_separation(WINDOW_GAP);
+    auto shop_window = std::make_unique<ShopWindow>();
+    shop_window->player = player;
+    shop_window->set_visible(false);
+    shop = row->add_child(std::move(shop_window));
     auto window = std::make_unique<InventoryWindow>();
     window->player = player;
     window->set_visible(false);
@@ -38,18 +43,29 @@ void Hud::build_windows() {
         if (const Player* hero = player.get()) tooltip->show_item(item, compare, *hero);
     });
     inventory->hover_ended.connect(this, [this] { tooltip->set_visible(false); });
+    shop->hovered.connect(this, [this](const ItemRecord& item, const ItemRecord* compare) {
+        if (const Player* hero = player.get()) tooltip->show_item(item, compare, *hero);
+    });
+    shop->hover_ended.connect(this, [this] { tooltip->set_visible(false); });
     menu->window_requested.connect(this, [this](std::string_view which) { toggle_window(which); });
 }
 
 // After the rule that lets the pointer through the HUD.
 void Hud::windows_take_pointer() {
     inventory->take_pointer();
+    shop->take_pointer();
 }
 
 void Hud::show_inventory(bool shop_mode) {
     inventory->shop_mode = shop_mode;
     inventory->set_visible(true);
     inventory->refresh();
+}
+
+void Hud::open_shop(std::string_view kind, const std::string& owner_name) {
+    if (!shop) return;
+    shop->open(kind, owner_name);
+    show_inventory(true);
 }
 
 void Hud::toggle_window(std::string_view which) {
@@ -60,13 +76,14 @@ void Hud::toggle_window(std::string_view which) {
 }
 
 bool Hud::windows_visible() const {
-    return inventory && inventory->is_visible();
+    return (inventory && inventory->is_visible()) || (shop && shop->is_visible());
 }
 
 void Hud::hide_windows() {
     if (!inventory) return;
     inventory->set_visible(false);
     inventory->shop_mode = false;
+    shop->set_visible(false);
     tooltip->set_visible(false);
 }
 
@@ -89,7 +106,8 @@ void Hud::handle_window_keys(const engine::InputMap& input) {
 std::vector<engine::Control*> Hud::open_panels() const {
     std::vector<engine::Control*> panels;
     for (engine::Control* panel :
-         {static_cast<engine::Control*>(dialog), static_cast<engine::Control*>(inventory)})
+         {static_cast<engine::Control*>(dialog), static_cast<engine::Control*>(shop),
+          static_cast<engine::Control*>(inventory)})
         if (panel && panel->is_visible_in_tree()) panels.push_back(panel);
     return panels;
 }

@@ -111,7 +111,7 @@ TEST_F(QuestDialogTest, TalkAcceptKillAndTurnInWalkTheFirstStep) {
 
 TEST_F(QuestDialogTest, OtherNpcsAnswerWithTheirLinesOrSendTheHeroOn) {
     Npc* scout = npc("desert_scout");
-    Npc* merchant = npc("merchant");
+    Npc* villager = npc("villager_a");
     Npc* elder = npc("elder");
     const auto own_line = [](Npc* n, const std::string& said) {
         return std::find(n->data.lines.begin(), n->data.lines.end(), said) != n->data.lines.end();
@@ -119,8 +119,8 @@ TEST_F(QuestDialogTest, OtherNpcsAnswerWithTheirLinesOrSendTheHeroOn) {
     talk(scout);  // the first step is the elder's
     EXPECT_TRUE(own_line(scout, text())) << text();
     EXPECT_EQ(options(), std::vector<std::string>{"[1] Tạm biệt"});
-    talk(merchant);
-    EXPECT_TRUE(own_line(merchant, text())) << text();
+    talk(villager);
+    EXPECT_TRUE(own_line(villager, text())) << text();
     EXPECT_EQ(options(), std::vector<std::string>{"[1] Tạm biệt"});
 
     log().index = 3;  // a later elder step: another giver would chat

@@ -1,0 +1,59 @@
+#pragma once
+// The service NPCs' menus in the dialogue box: the potion seller's and the
+// smith's shop and the smith's charm, the pet keeper's eggs, the tailor's
+// free dyes, the teleporter's chapters, the astrologer's martial soul,
+// class advancement and peerless trial, and a line of their own for the
+// envoy, the guild master and the villagers. The quest givers' menu is
+// QuestDialog's.
+//
+//   NpcMenus::open(*hud, hero, npc.data);
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace lomavia {
+
+class Hud;
+class Player;
+struct NpcRecord;
+
+class NpcMenus {
+  public:
+    NpcMenus() = delete;
+
+    struct TailorColor {
+        std::string_view name;
+        std::string_view hex;
+    };
+    static const std::array<TailorColor, 10> TAILOR_COLORS;
+
+    static constexpr std::string_view FAREWELL = "Tạm biệt";
+
+    // The menu of the NPC's role; a farewell only for a role without one.
+    static void open(Hud& hud, Player& hero, const NpcRecord& npc);
+
+    // The steps behind the options, reached by their callbacks.
+    static void potion_seller(Hud& hud, Player& hero, const NpcRecord& npc);
+    static void smith(Hud& hud, Player& hero, const NpcRecord& npc);
+    static void buy_charm(Player& hero);
+    static void pet_keeper(Hud& hud, Player& hero, const NpcRecord& npc);
+    static void buy_egg(Player& hero);
+    static void tailor(Hud& hud, Player& hero, const NpcRecord& npc);
+    // part: "body" or "hair".
+    static void tailor_palette(Hud& hud, Player& hero, const NpcRecord& npc, std::string_view part);
+    static void tailor_pick(Player& hero, std::string_view part, std::string_view hex);
+    static void teleport_menu(Hud& hud, Player& hero, const NpcRecord& npc);
+    // False (with the level message) while the chapter is above the hero.
+    static bool teleport(Player& hero, int chapter);
+
+    static void astrologer(Hud& hud, Player& hero, const NpcRecord& npc);
+    // False (with its message) when a re-awakening finds too little gold.
+    static bool awaken_soul(Player& hero);
+    static void advancement(Hud& hud, Player& hero, const NpcRecord& npc);
+    static void peerless(Hud& hud, Player& hero, const NpcRecord& npc);
+
+  private:
+    static std::string random_line(const NpcRecord& npc);
+};
+
+}  // namespace lomavia

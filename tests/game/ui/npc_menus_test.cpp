@@ -1,0 +1,257 @@
+// The service NPCs' menus: the options each role offers, the shops they
+// open, the smith's charm, the pet keeper's eggs, the tailor's palette, the
+// teleporter's locked and open chapters, and the astrologer's soul,
+// advancement and peerless trial, with their refusals.
+#include "game/ui/npc_menus.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/text_format.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "game/actors/npc.hpp"
+#include "game/data/abyss_db.hpp"
+#include "game/data/class_advancement.hpp"
+#include "game/data/npc_db.hpp"
+#include "game/data/run_record.hpp"
+#include "game/systems/companion_state.hpp"
+#include "game/ui/dialog_box.hpp"
+#include "game/ui/shop_window.hpp"
+#include "tests/game/ui/inventory_fixture.hpp"
+
+namespace lomavia {
+namespace {
+
+using Labels = std::vector<std::string>;
+
+class NpcMenusTest : public test::InventoryFixture<> {
+  protected:
+    void SetUp() override {
+        InventoryFixture::SetUp();
+        game->reward_posted.connect(
+            [this](const std::string& text, engine::Color) { rewards.push_back(text); });
+    }
+    DialogBox& box() { return *hud->dialog; }
+    // The NPC enters the tree first: it reads its record there.
+    void talk(const char* id) { hud->open_npc(tree->root()->add_child(Npc::create(id, {}))); }
+    std::string text() { return box().text_label().text(); }
+    Labels options() {
+        Labels out;
+        for (engine::Button* b : box().option_buttons()) out.push_back(b->text());
+        return out;
+    }
+    // The option whose label, without its number, is `label`.
+    void choose(const std::string& label) {
+        const Labels all = options();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i] == label || all[i].ends_with("] " + label)) return box().choose(static_cast<int>(i));
+        ADD_FAILURE() << "no option " << label;
+    }
+    static bool own_line(const char* id, const std::string& said) {
+        const auto& lines = NpcDB::get_data(id).lines;
+        return std::find(lines.begin(), lines.end(), said) != lines.end();
+    }
+
+    std::vector<std::string> rewards;
+};
+
+TEST_F(NpcMenusTest, EachRoleOffersItsOptions) {
+    hero->level = 9;
+    const std::string charm = engine::format("Mua Bùa Tất Thành (%d vàng)", {ItemDB::CHARM_PRICE});
+    struct Case {
+        const char* npc;
+        Labels labels;
+    };
+    const Case cases[] = {
+        {"merchant", {"[1] Mua bán", "[2] Tạm biệt"}},
+        {"camp_merchant", {"[1] Mua bán", "[2] Tạm biệt"}},
+        {"smith", {"[1] Mua bán", "[2] " + charm, "[3] Tạm biệt"}},
+        {"pet_keeper", {"[1] Mua 1 trứng", "[2] Tạm biệt"}},
+        {"villager_b", {"[1] Đổi màu áo", "[2] Đổi màu tóc", "[3] Về mặc định", "[4] Tạm biệt"}},
+        {"teleporter",
+         {"[1] Ch.1 Đồng Bằng Khởi Nguyên (Lv1)", "[2] [Khóa] Ch.2 Hoang Mạc Lửa (Lv15)",
+          "[3] [Khóa] Ch.3 Tuyết Sơn Vĩnh Hằng (Lv30)", "[4] [Khóa] Ch.4 Đầm Lầy Tử Khí (Lv44)",
+          "[Khóa] Ch.5 Ma Vực Huyết Hải (Lv58)", "Tạm biệt"}},
+        {"astrologer", {"[1] Chuyển chức (0/10)", "[2] Tạm biệt"}},
+        {"envoy", {"[1] Tạm biệt"}},
+        {"guild_master", {"[1] Tạm biệt"}},
+        {"villager_a", {"[1] Tạm biệt"}},
+    };
+    for (const Case& c : cases) {
+        talk(c.npc);
+        ASSERT_TRUE(box().is_open()) << c.npc;
+        EXPECT_EQ(box().speaker_label().text(), NpcDB::get_data(c.npc).name);
+        EXPECT_EQ(options(), c.labels) << c.npc;
+    }
+    talk("merchant");
+    EXPECT_TRUE(own_line("merchant", text())) << text();
+    talk("villager_b");
+    EXPECT_EQ(text(), "Ta nhuộm áo và tóc miễn phí cho hiệp sĩ của làng. Chọn đi!");
+}
+
+TEST_F(NpcMenusTest, TradingOpensTheRoleShopBesideTheBag) {
+    struct Case {
+        const char* npc;
+        size_t goods;
+    };
+    for (const Case c : {Case{"merchant", 2u}, Case{"smith", 8u}}) {
+        talk(c.npc);
+        choose("Mua bán");
+        EXPECT_FALSE(box().is_open());
+        ASSERT_TRUE(hud->shop->is_visible()) << c.npc;
+        EXPECT_EQ(hud->shop->title()->text(), NpcDB::get_data(c.npc).name);
+        EXPECT_EQ(hud->shop->stock().size(), c.goods) << c.npc;
+        EXPECT_TRUE(window->is_visible() && window->shop_mode);
+        hud->close_windows();
+    }
+}
+
+TEST_F(NpcMenusTest, CharmCostsItsPriceExactly) {
+    const std::string charm = engine::format("Mua Bùa Tất Thành (%d vàng)", {ItemDB::CHARM_PRICE});
+    hero->gold = ItemDB::CHARM_PRICE - 1;
+    talk("smith");
+    choose(charm);
+    EXPECT_EQ(messages, Labels{"Cần 20000 vàng."});
+    EXPECT_EQ(hero->gold, ItemDB::CHARM_PRICE - 1);
+    EXPECT_EQ(hero->materials.charm, 0);
+
+    hero->gold = ItemDB::CHARM_PRICE;
+    talk("smith");
+    choose(charm);
+    EXPECT_EQ(hero->gold, 0);
+    EXPECT_EQ(hero->materials.charm, 1);
+    EXPECT_EQ(rewards, Labels{"Mua 1 Bùa Tất Thành (có 1)"});
+}
+
+TEST_F(NpcMenusTest, BuyingAnEggReopensTheKeeperWithTheNewCounts) {
+    hero->gold = CompanionDB::EGG_PRICE + 10;
+    talk("pet_keeper");
+    EXPECT_TRUE(text().ends_with("\n\nTrứng Thú: 300 vàng. Bạn đang có 310 vàng và 0 trứng.")) << text();
+    choose("Mua 1 trứng");
+    EXPECT_EQ(hero->companions->eggs, 1);
+    EXPECT_EQ(messages.back(), "Đã mua Trứng Thú. Mở bảng Thú sủng (P) để ấp.");
+    ASSERT_TRUE(box().is_open());
+    EXPECT_TRUE(text().ends_with("Bạn đang có 10 vàng và 1 trứng.")) << text();
+
+    choose("Mua 1 trứng");
+    EXPECT_EQ(messages.back(), "Không đủ vàng (cần 300).");
+    EXPECT_EQ(hero->companions->eggs, 1);
+    EXPECT_EQ(hero->gold, 10);
+    EXPECT_TRUE(box().is_open()) << "the menu opens again either way";
+}
+
+TEST_F(NpcMenusTest, TailorPaletteStaysOpenUntilDone) {
+    talk("villager_b");
+    choose("Đổi màu tóc");
+    EXPECT_EQ(text(), "Chọn màu tóc:");
+    Labels labels = options();
+    ASSERT_EQ(labels.size(), 11u);
+    EXPECT_EQ(labels[0], "[1] Đỏ");
+    EXPECT_EQ(labels[10], "Xong");
+    choose("Tím");
+    EXPECT_EQ(hero->look_colors.at("hair"), "8e44ad");
+    EXPECT_EQ(text(), "Chọn màu tóc:") << "the same palette again";
+    choose("Bạc");
+    EXPECT_EQ(hero->look_colors.at("hair"), "9aa4b1");
+    choose("Xong");
+    EXPECT_FALSE(box().is_open());
+
+    talk("villager_b");
+    choose("Đổi màu áo");
+    EXPECT_EQ(text(), "Chọn màu áo:");
+    choose("Lục");
+    EXPECT_EQ(hero->look_colors.at("body"), "2f9e5a");
+    box().close();
+    talk("villager_b");
+    choose("Về mặc định");
+    EXPECT_TRUE(hero->look_colors.empty());
+}
+
+TEST_F(NpcMenusTest, TeleportTravelsOnlyToChaptersWithinTheHeroLevel) {
+    std::vector<std::pair<std::string, std::string>> travels;
+    game->map_change_requested.connect(
+        [&](const std::string& map, const std::string& portal) { travels.emplace_back(map, portal); });
+    hero->level = 15;
+    talk("teleporter");
+    choose("[Khóa] Ch.3 Tuyết Sơn Vĩnh Hằng (Lv30)");
+    EXPECT_EQ(messages.back(), "Cần đạt cấp 30 để tới Chương 3.");
+    EXPECT_TRUE(travels.empty());
+    talk("teleporter");
+    choose("Ch.2 Hoang Mạc Lửa (Lv15)");
+    EXPECT_EQ(travels, (std::vector<std::pair<std::string, std::string>>{{"desert_1", "west"}}));
+}
+
+TEST_F(NpcMenusTest, SoulAwakensFreeFirstAndKeepsItsGrowthWhenRolledAgain) {
+    hero->level = 10;
+    talk("astrologer");
+    EXPECT_EQ(options().front(), "[1] Thức tỉnh Võ hồn");
+    choose("Thức tỉnh Võ hồn");
+    CompanionState& c = *hero->companions;
+    ASSERT_FALSE(c.soul.empty());
+    EXPECT_EQ(c.soul_star, 1);
+    EXPECT_EQ(c.soul_tier, 0);
+    EXPECT_TRUE(messages.back().starts_with("Võ hồn thức tỉnh: ")) << messages.back();
+
+    c.soul_star = 4;
+    c.soul_tier = 2;
+    c.soul_skill = 3;
+    hero->gold = CompanionDB::SOUL_REROLL_GOLD - 1;
+    talk("astrologer");
+    const std::string again =
+        engine::format("Thức tỉnh lại Võ hồn (%d vàng)", {CompanionDB::SOUL_REROLL_GOLD});
+    choose(again);
+    EXPECT_EQ(messages.back(), "Cần 2000 vàng để thức tỉnh lại.");
+    EXPECT_EQ(c.soul_skill, 3) << "nothing changed";
+
+    hero->gold = CompanionDB::SOUL_REROLL_GOLD;
+    talk("astrologer");
+    choose(again);
+    EXPECT_EQ(hero->gold, 0);
+    EXPECT_EQ(c.soul_star, 4);
+    EXPECT_EQ(c.soul_tier, 2);
+    EXPECT_EQ(c.soul_skill, 0) << "back to the first soul skill";
+}
+
+TEST_F(NpcMenusTest, AdvancementMenuShowsTheNextStageAndItsBlocker) {
+    hero->level = 10;
+    talk("astrologer");
+    choose("Chuyển chức (0/10)");
+    const std::string blocker = hero->advance_blocker();
+    ASSERT_FALSE(blocker.empty());
+    EXPECT_EQ(text(), engine::format(
+                          "Hiện tại: %s (giới hạn cấp %d)\nChuyển chức thành: %s\n\n"
+                          "Yêu cầu: cấp 30 • vượt Thí Luyện tầng 5 • 1000 vàng\n"
+                          "Phần thưởng: +15%% Tấn công/HP/MP/Phòng thủ, +2%% Chí mạng, áo choàng mới, 1 lượt "
+                          "Thiên phú, +10 điểm kỹ năng, giới hạn cấp %d.\n\n✘ %s",
+                          {hero->title(), hero->level_cap(), ClassAdvancement::title("warrior", 1),
+                           ClassAdvancement::level_cap(1), blocker}));
+    EXPECT_EQ(options(), Labels{"[1] Tạm biệt"});
+}
+
+TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
+    std::vector<std::string> runs;
+    game->challenge_requested.connect([&](const RunRecord& run) { runs.push_back(run.kind); });
+    hero->level = 10;
+    hero->advancement = ClassAdvancement::MAX_ADVANCEMENT;
+    talk("astrologer");
+    EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", "[3] ⚔ Thử Thách Vô Song",
+                                 "[4] Tạm biệt"}));
+    choose("Chuyển chức (10/10)");
+    EXPECT_EQ(text(),
+              engine::format("Ngươi đã là %s — cảnh giới cao nhất mà các vì sao cho phép.", {hero->title()}));
+    talk("astrologer");
+    choose("⚔ Thử Thách Vô Song");
+    EXPECT_EQ(options(), (Labels{"[1] Khiêu chiến", "[2] Để sau"}));
+    choose("Khiêu chiến");
+    EXPECT_EQ(runs, Labels{AbyssDB::build_peerless().kind});
+
+    hero->progress.peerless = true;
+    talk("astrologer");
+    const Labels after = options();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "[3] ⚔ Thử Thách Vô Song"), 0);
+}
+
+}  // namespace
+}  // namespace lomavia
