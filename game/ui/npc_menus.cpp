@@ -18,6 +18,7 @@
 #include "game/data/companion_db.hpp"
 #include "game/data/item_db.hpp"
 #include "game/data/map_db.hpp"
+#include "game/data/mount_db.hpp"
 #include "game/data/npc_db.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/ui/dialog_box.hpp"
@@ -131,6 +132,7 @@ void NpcMenus::pet_keeper(Hud& hud, Player& hero, const NpcRecord& npc) {
                                     buy_egg(p);
                                     pet_keeper(h, p, n);
                                 })},
+          {"Thú cưỡi", later(hud, hero, npc, mount_shop)},
           farewell()});
 }
 
@@ -143,6 +145,49 @@ void NpcMenus::buy_egg(Player& hero) {
     ++hero.companions->eggs;
     hero.companions->changed.emit();
     game().message("Đã mua Trứng Thú. Mở bảng Thú sủng (P) để ấp.");
+}
+
+void NpcMenus::mount_shop(Hud& hud, Player& hero, const NpcRecord& npc) {
+    std::vector<DialogOption> options;
+    for (std::string_view id : MountDB::ORDER) {
+        const MountRecord* mount = MountDB::get(id);
+        if (!mount) continue;
+        const bool owned = std::find(hero.mounts.begin(), hero.mounts.end(), id) != hero.mounts.end();
+        const std::string state = !owned ? engine::format("%d vàng, Lv%d", {mount->price, mount->level})
+                                  : hero.mount_id == id ? std::string("đang dùng")
+                                                        : std::string("chọn");
+        options.push_back(
+            {engine::format("%s +%d%% tốc độ — %s", {mount->name, percent(mount->speed), state}),
+             later(hud, hero, npc, [id](Hud& h, Player& p, const NpcRecord& n) {
+                 if (buy_mount(p, id)) mount_shop(h, p, n);
+             })});
+    }
+    options.push_back(farewell());
+    show(hud, npc, "Thú cưỡi giúp chạy nhanh hơn. Nhấn Z để lên / xuống; đánh hoặc trúng đòn sẽ tự xuống.",
+         std::move(options));
+}
+
+bool NpcMenus::buy_mount(Player& hero, std::string_view mount_id) {
+    const MountRecord* mount = MountDB::get(mount_id);
+    if (!mount) return false;
+    if (std::find(hero.mounts.begin(), hero.mounts.end(), mount_id) == hero.mounts.end()) {
+        if (hero.level < mount->level) {
+            game().message(engine::format("Cần cấp %d để cưỡi %s.", {mount->level, mount->name}));
+            return false;
+        }
+        if (hero.gold < mount->price) {
+            game().message(engine::format("Cần %d vàng.", {mount->price}));
+            return false;
+        }
+        hero.gold -= mount->price;
+        hero.mounts.emplace_back(mount_id);
+        game().message(engine::format("Đã mua %s! Nhấn Z để cưỡi.", {mount->name}));
+        game().sfx("powerup", 0.0);
+    }
+    // Getting off is all a dismount is, as a hit or an attack does it.
+    hero.mounted = false;
+    hero.mount_id = std::string(mount_id);
+    return true;
 }
 
 void NpcMenus::tailor(Hud& hud, Player& hero, const NpcRecord& npc) {

@@ -1,6 +1,6 @@
 #pragma once
 // The service NPCs' menus in the dialogue box: the potion seller's and the
-// smith's shop and the smith's charm, the pet keeper's eggs, the tailor's
+// smith's shop and the smith's charm, the pet keeper's eggs and mounts, the tailor's
 // free dyes, the teleporter's chapters, the astrologer's martial soul,
 // class advancement and peerless trial, and a line of their own for the
 // envoy, the guild master and the villagers. The quest givers' menu is
@@ -38,6 +38,10 @@ class NpcMenus {
     static void buy_charm(Player& hero);
     static void pet_keeper(Hud& hud, Player& hero, const NpcRecord& npc);
     static void buy_egg(Player& hero);
+    static void mount_shop(Hud& hud, Player& hero, const NpcRecord& npc);
+    // Buys the mount when not owned (false, with its message, on too low a
+    // level or too little gold), then gets off and chooses it.
+    static bool buy_mount(Player& hero, std::string_view mount_id);
     static void tailor(Hud& hud, Player& hero, const NpcRecord& npc);
     // part: "body" or "hair".
     static void tailor_palette(Hud& hud, Player& hero, const NpcRecord& npc, std::string_view part);

@@ -1,5 +1,5 @@
 // The service NPCs' menus: the options each role offers, the shops they
-// open, the smith's charm, the pet keeper's eggs, the tailor's palette, the
+// open, the smith's charm, the pet keeper's eggs and mounts, the tailor's palette, the
 // teleporter's locked and open chapters, and the astrologer's soul,
 // advancement and peerless trial, with their refusals.
 #include "game/ui/npc_menus.hpp"
@@ -68,7 +68,7 @@ TEST_F(NpcMenusTest, EachRoleOffersItsOptions) {
         {"merchant", {"[1] Mua bán", "[2] Tạm biệt"}},
         {"camp_merchant", {"[1] Mua bán", "[2] Tạm biệt"}},
         {"smith", {"[1] Mua bán", "[2] " + charm, "[3] Tạm biệt"}},
-        {"pet_keeper", {"[1] Mua 1 trứng", "[2] Tạm biệt"}},
+        {"pet_keeper", {"[1] Mua 1 trứng", "[2] Thú cưỡi", "[3] Tạm biệt"}},
         {"villager_b", {"[1] Đổi màu áo", "[2] Đổi màu tóc", "[3] Về mặc định", "[4] Tạm biệt"}},
         {"teleporter",
          {"[1] Ch.1 Đồng Bằng Khởi Nguyên (Lv1)", "[2] [Khóa] Ch.2 Hoang Mạc Lửa (Lv15)",
@@ -140,6 +140,52 @@ TEST_F(NpcMenusTest, BuyingAnEggReopensTheKeeperWithTheNewCounts) {
     EXPECT_EQ(hero->companions->eggs, 1);
     EXPECT_EQ(hero->gold, 10);
     EXPECT_TRUE(box().is_open()) << "the menu opens again either way";
+}
+
+TEST_F(NpcMenusTest, MountShopSellsByLevelAndGoldAndSwitchesTheRiddenMount) {
+    hero->level = 20;
+    hero->gold = 2000;
+    hero->mounts = {"horse_black"};
+    hero->mount_id = "horse_black";
+    talk("pet_keeper");
+    choose("Thú cưỡi");
+    EXPECT_EQ(text(),
+              "Thú cưỡi giúp chạy nhanh hơn. Nhấn Z để lên / xuống; đánh hoặc trúng đòn sẽ tự xuống.");
+    EXPECT_EQ(options(),
+              (Labels{"[1] Ngựa Nâu +40% tốc độ — 2000 vàng, Lv5", "[2] Hắc Mã +55% tốc độ — đang dùng",
+                      "[3] Hỏa Sư +70% tốc độ — 60000 vàng, Lv40",
+                      "[4] Bạch Sư Vương +85% tốc độ — 200000 vàng, Lv60", "Tạm biệt"}));
+
+    choose("Hỏa Sư +70% tốc độ — 60000 vàng, Lv40");
+    EXPECT_EQ(messages.back(), "Cần cấp 40 để cưỡi Hỏa Sư.");
+    EXPECT_FALSE(box().is_open());
+    hero->level = 40;
+    talk("pet_keeper");
+    choose("Thú cưỡi");
+    choose("Hỏa Sư +70% tốc độ — 60000 vàng, Lv40");
+    EXPECT_EQ(messages.back(), "Cần 60000 vàng.");
+    EXPECT_EQ(hero->mounts.size(), 1u);
+
+    hero->mounted = true;
+    talk("pet_keeper");
+    choose("Thú cưỡi");
+    choose("Ngựa Nâu +40% tốc độ — 2000 vàng, Lv5");
+    EXPECT_EQ(messages.back(), "Đã mua Ngựa Nâu! Nhấn Z để cưỡi.");
+    EXPECT_EQ(hero->gold, 0) << "exactly its price";
+    EXPECT_EQ(hero->mounts, (std::vector<std::string>{"horse_black", "horse_brown"}));
+    EXPECT_EQ(hero->mount_id, "horse_brown");
+    EXPECT_FALSE(hero->mounted);
+    ASSERT_TRUE(box().is_open()) << "the shop again";
+    EXPECT_EQ(options()[0], "[1] Ngựa Nâu +40% tốc độ — đang dùng");
+    EXPECT_EQ(options()[1], "[2] Hắc Mã +55% tốc độ — chọn");
+
+    hero->mounted = true;
+    choose("Ngựa Nâu +40% tốc độ — đang dùng");
+    EXPECT_FALSE(hero->mounted) << "the mount in use: off it, still chosen";
+    EXPECT_EQ(hero->mount_id, "horse_brown");
+    choose("Hắc Mã +55% tốc độ — chọn");
+    EXPECT_EQ(hero->mount_id, "horse_black");
+    EXPECT_EQ(hero->gold, 0);
 }
 
 TEST_F(NpcMenusTest, TailorPaletteStaysOpenUntilDone) {
