@@ -27,6 +27,10 @@ std::string HeroLoadout::book_key(const Player& hero) {
     return SkillDB::book_key(hero.class_id, school(hero));
 }
 
+const std::optional<SchoolBasic>& HeroLoadout::school_basic(const Player& hero) {
+    return SkillDB::school_info(school(hero)).basic;
+}
+
 int HeroLoadout::skill_level(const Player& hero, int index) {
     if (index < 0 || index >= Player::SKILL_COUNT) return 0;
     const int level = stored(hero.skill_levels, book_key(hero), index, 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/actors/player.hpp"
+#include "game/data/skill_db.hpp"
 #include "game/data/skill_record.hpp"
 
 namespace lomavia {
@@ -21,6 +22,8 @@ struct HeroLoadout {
     // The class's entry of the chosen schools, else its default school.
     static std::string school(const Player& hero);
     static std::string book_key(const Player& hero);
+    // How the current school changes the basic shot; nothing when it does not.
+    static const std::optional<SchoolBasic>& school_basic(const Player& hero);
     // 0 for an index outside the book; skill 0 is always at least level 1.
     static int skill_level(const Player& hero, int index);
     static bool skill_is_refined(const Player& hero, int index);

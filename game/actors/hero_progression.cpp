@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_format.hpp"
+#include "game/actors/hero_traits.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
@@ -160,7 +161,7 @@ void HeroProgression::record_clear(const RunRecord& run) {
     } else if (run.kind == "abyss") {
         record_abyss(run.id_number);
     } else if (run.kind == "peerless") {
-        p.peerless = true;  // the peerless rewards themselves belong to the skill book
+        HeroTraits::complete_peerless(hero_);
     } else if (run.kind == "arena") {
         record_arena(run.id_number);
     }

@@ -8,6 +8,7 @@
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/hero_progression.hpp"
 #include "game/actors/hero_skills.hpp"
+#include "game/actors/hero_traits.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/pet.hpp"
 #include "game/actors/player_ledger.hpp"
@@ -267,19 +268,7 @@ void Player::next_season_if_done() {
 }
 
 void Player::roll_talent(bool announce) {
-    const TalentDraw draw = TalentDB::draw(
-        [this](std::string_view id) {
-            auto it = talents.find(id);
-            return it == talents.end() ? -1 : it->second;
-        },
-        is_peerless());
-    talents[std::string(draw.id)] = draw.new_grade;
-    talent_essence += draw.essence;
-    if (!announce) return;
-    const TalentRecord* talent = TalentDB::find(draw.id);
-    game().message(engine::format("Thiên phú [%s] %s (%s)",
-                                  {TalentDB::grade_name(draw.drawn_grade), talent ? talent->name : draw.id,
-                                   TalentDB::describe(draw.id, draw.new_grade)}));
+    HeroTraits::roll_talent(*this, announce);
 }
 
 void Player::regenerate(double seconds, double fraction) {

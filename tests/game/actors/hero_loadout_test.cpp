@@ -98,6 +98,9 @@ TEST_F(HeroLoadoutTest, UltimateFromTheFirstAdvancement) {
     ASSERT_TRUE(ult.has_value());
     EXPECT_EQ(ult->index, Player::ULT_INDEX);
     EXPECT_NEAR(*ult->power, HeroClasses::ultimate_row("warrior").effective_power() * 1.2, 1e-9);
+    hero.progress.peerless = true;
+    EXPECT_NEAR(*HeroLoadout::ultimate(hero)->power,
+                HeroClasses::ultimate_row("warrior").effective_power() * 1.8, 1e-9);
 }
 
 }  // namespace
