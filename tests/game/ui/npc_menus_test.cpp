@@ -11,6 +11,8 @@
 #include "engine/core/text_format.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "game/actors/chibi_visual.hpp"
+#include "game/actors/hero_motor.hpp"
 #include "game/actors/npc.hpp"
 #include "game/data/abyss_db.hpp"
 #include "game/data/class_advancement.hpp"
@@ -198,6 +200,9 @@ TEST_F(NpcMenusTest, TailorPaletteStaysOpenUntilDone) {
     EXPECT_EQ(labels[10], "Xong");
     choose("Tím");
     EXPECT_EQ(hero->look_colors.at("hair"), "8e44ad");
+    ASSERT_NE(hero->motor(), nullptr);
+    ASSERT_NE(hero->motor()->figure(), nullptr);
+    EXPECT_EQ(hero->motor()->figure()->hair_color, engine::Color::from_hex("8e44ad")) << "seen at once";
     EXPECT_EQ(text(), "Chọn màu tóc:") << "the same palette again";
     choose("Bạc");
     EXPECT_EQ(hero->look_colors.at("hair"), "9aa4b1");
@@ -213,6 +218,9 @@ TEST_F(NpcMenusTest, TailorPaletteStaysOpenUntilDone) {
     talk("villager_b");
     choose("Về mặc định");
     EXPECT_TRUE(hero->look_colors.empty());
+    const Rgba body = hero->class_data->color;
+    EXPECT_EQ(hero->motor()->figure()->body_color, engine::Color(body.r, body.g, body.b, body.a))
+        << "the class colour again";
 }
 
 TEST_F(NpcMenusTest, TeleportTravelsOnlyToChaptersWithinTheHeroLevel) {
