@@ -186,6 +186,62 @@ TEST_F(ItemEffectsTest, TimedSignaturesOnlyInCombat) {
     EXPECT_EQ(e->hits.size(), 1u) << "7 s cooldown";
 }
 
+TEST_F(ItemEffectsTest, VoidHolePullsAndStrikesSixTimesButLeavesBossesInPlace) {
+    auto* imp = actors->add_child(std::make_unique<SizedEnemy>(hero->position + Vector2(100.0f, 0.0f)));
+    auto* boss = actors->add_child(std::make_unique<SizedEnemy>(hero->position + Vector2(100.0f, 60.0f)));
+    boss->boss = true;
+    wear_one(8);
+    motor().mark_combat();
+    fx().tick(1.0 / 60.0);
+    EXPECT_FALSE(fx().signature_ready(8));
+    frames(30);  // the first two pulses, at 0.1 and 0.35 s
+    EXPECT_NEAR(imp->position.x, hero->position.x + 100.0f, 1e-3) << "the hole opens on the first enemy";
+    EXPECT_NEAR(boss->position.y, hero->position.y + 60.0f, 1e-3) << "bosses stay";
+    frames(60);
+    EXPECT_EQ(imp->hits.size(), 6u);
+    EXPECT_EQ(boss->hits.size(), 6u);
+    ASSERT_FALSE(boss->hits.empty());
+    EXPECT_EQ(boss->hits.front().extra.element, Element::dark);
+    EXPECT_TRUE(boss->hits.front().extra.slow.has_value());
+}
+
+TEST_F(ItemEffectsTest, VoidHoleDrawsNeighboursTowardItsCentre) {
+    auto* first = enemy_at({100.0f, 0.0f});
+    auto* other = enemy_at({100.0f, 80.0f});
+    wear_one(8);
+    motor().mark_combat();
+    fx().tick(1.0 / 60.0);
+    frames(7);  // the first pulse at 0.1 s
+    EXPECT_NEAR(other->position.y, hero->position.y + 80.0f * 0.65f, 1e-3) << "35 % of the way";
+    EXPECT_EQ(first->hits.size(), 1u);
+}
+
+TEST_F(ItemEffectsTest, PalmLandsAfterItsFallWithAStun) {
+    auto* e = enemy_at({150.0f, 0.0f});
+    wear_one(10);
+    motor().mark_combat();
+    fx().tick(1.0 / 60.0);
+    frames(20);
+    EXPECT_TRUE(e->hits.empty()) << "still falling";
+    frames(10);
+    ASSERT_EQ(e->hits.size(), 1u);
+    EXPECT_TRUE(e->hits.front().extra.stun.has_value());
+}
+
+TEST_F(ItemEffectsTest, RewindMendsTheHurtHeroAndHalvesItsCooldowns) {
+    wear_one(9);
+    motor().mark_combat();
+    hero->hp = 600.0;
+    fx().tick(1.0 / 60.0);
+    EXPECT_TRUE(fx().signature_ready(9)) << "only below half health";
+    hero->hp = 400.0;
+    hero->cooldowns[2].left = 8.0;
+    fx().tick(1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(hero->hp, 650.0);
+    EXPECT_DOUBLE_EQ(hero->cooldowns[2].left, 4.0);
+    EXPECT_FALSE(fx().signature_ready(9));
+}
+
 TEST_F(ItemEffectsTest, ThePhoenixSavesOnceWithinItsCooldown) {
     wear_set(4, 10);
     EXPECT_DOUBLE_EQ(ItemEffectDB::signature_cooldown(4, 10), 72.0);
