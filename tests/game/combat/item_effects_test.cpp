@@ -308,6 +308,30 @@ TEST_F(ItemEffectsTest, DamageFactorFavoursWeakAndBigTargets) {
     }
 }
 
+TEST_F(ItemEffectsTest, SupremeBodyAndWarSoulRaiseEveryHit) {
+    SizedEnemy e({0.0f, 0.0f}, 100.0);
+    wear_set(10, 4);
+    EXPECT_NEAR(fx().damage_mult(e), 1.0 + 0.15 * 1.25, 1e-9) << "above half health";
+    hero->hp = 500.0;
+    EXPECT_DOUBLE_EQ(fx().damage_mult(e), 1.0);
+    wear_one(11);
+    for (int i = 0; i < 5; ++i) fx().on_kill();
+    EXPECT_NEAR(fx().damage_mult(e), 1.05, 1e-9);
+    wear_one(3);
+    EXPECT_EQ(fx().war_stacks(), 0) << "taking the signature off drops the stacks";
+}
+
+TEST_F(ItemEffectsTest, WarSoulDragonBitesAroundTheHero) {
+    auto* e = enemy_at({60.0f, 0.0f});
+    wear_one(11);
+    motor().mark_combat();
+    fx().tick(1.0 / 60.0);
+    EXPECT_FALSE(fx().signature_ready(11));
+    frames(80);
+    EXPECT_FALSE(e->hits.empty()) << "the coiling head passes the enemy";
+    for (const test::TakenHit& h : e->hits) EXPECT_TRUE(h.extra.proc);
+}
+
 TEST_F(ItemEffectsTest, EquippingAndUnequippingRebuildsButKeepsCooldowns) {
     hero->inventory->add(piece(ItemSlot::chest, 3, {{"flame", 1.0}}));
     EXPECT_EQ(hero->inventory->equip(0, hero->level, hero->class_id), "");
