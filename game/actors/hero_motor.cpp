@@ -15,6 +15,7 @@
 #include "engine/render/texture_cache.hpp"
 #include "game/actors/aura.hpp"
 #include "game/actors/chibi_visual.hpp"
+#include "game/actors/hero_loadout.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/combat/fx.hpp"
@@ -253,10 +254,7 @@ void HeroMotor::apply_look_colors() {
 
 std::string_view HeroMotor::figure_weapon() const {
     const Player* h = hero();
-    auto chosen = h->class_schools.find(h->class_id);
-    const std::string_view school = chosen != h->class_schools.end() ? std::string_view(chosen->second)
-                                                                     : SkillDB::default_school(h->class_id);
-    const std::string_view weapon = SkillDB::school_info(school).weapon;
+    const std::string_view weapon = SkillDB::school_info(HeroLoadout::school(*h)).weapon;
     return weapon.empty() ? h->class_data->weapon : weapon;
 }
 
