@@ -15,6 +15,7 @@
 #include "game/data/item_db.hpp"
 #include "game/data/skill_db.hpp"
 #include "game/systems/companion_state.hpp"
+#include "game/systems/daily_state.hpp"
 #include "game/systems/inventory.hpp"
 #include "game/world/chest.hpp"
 
@@ -219,6 +220,7 @@ bool Pickup::collect_item(Player& hero) {
     const Color color = to_color(ItemDB::rarity_color(item));
     popup(ItemDB::display_name(item), color, item.rarity >= 2);
     game().sfx(item.rarity >= 3 ? "powerup" : "item");
+    if (hero.daily) hero.daily->add("loot");
     if (item.rarity >= 5) game().loot_announced.emit(item);
     game().reward(engine::format("Nhặt được [%s] %s", {ItemDB::rarity_name(item), item.name}), color);
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_format.hpp"
+#include "game/actors/fishing.hpp"
 #include "game/actors/hero_attacks.hpp"
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_motor.hpp"
@@ -91,6 +92,8 @@ void Player::wire_motor() {
     m->hooks.talk = [](engine::Node* node) {
         if (auto* npc = dynamic_cast<Npc*>(node)) npc->interact();
     };
+    m->hooks.fishing = [this] { return Fishing::line_out(*this); };
+    m->hooks.try_fishing = [this](engine::Vector2 at) { return Fishing::start_near(*this, at); };
 }
 
 Player::~Player() = default;

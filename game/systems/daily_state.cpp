@@ -7,9 +7,15 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/math_util.hpp"
+#include "engine/core/text_format.hpp"
+#include "game/core/game.hpp"
 #include "game/data/hero_ledger.hpp"
 
 namespace lomavia {
+
+namespace {
+constexpr engine::Color TASK_DONE_COLOR{0.6f, 1.0f, 0.6f};
+}  // namespace
 
 const std::array<DailyTaskKind, 7> DailyState::POOL = {{
     {.kind = "kills", .text = "Hạ %d quái vật", .base = 40, .per_level = 1},
@@ -78,6 +84,64 @@ RewardRecord DailyState::claim_login() {
     login_date = now;
     changed.emit();
     return LOGIN_REWARDS[static_cast<size_t>((login_streak - 1) % static_cast<int>(LOGIN_REWARDS.size()))];
+}
+
+std::string DailyState::task_text(const DailyTask& task) {
+    const DailyTaskKind* k = kind_of(task.kind);
+    return k ? engine::format(k->text, {task.target}) : std::string();
+}
+
+void DailyState::add(std::string_view kind, int64_t amount) {
+    if (amount <= 0 || date != today()) return;
+    for (DailyTask& task : tasks) {
+        if (task.kind != kind || task.progress >= task.target) continue;
+        task.progress = std::min(task.target, task.progress + amount);
+        if (task.progress >= task.target) {
+            const std::string text = task_text(task);
+            game().message(engine::format(
+                "Nhiệm vụ ngày hoàn thành: %s — mở bảng Hằng Ngày (N) để nhận thưởng.", {text}));
+            game().toast("Nhiệm vụ ngày hoàn thành", text + "  (phím N để nhận)", TASK_DONE_COLOR);
+            game().sfx("success");
+        }
+        changed.emit();
+    }
+}
+
+int DailyState::points() const {
+    return POINTS_PER_TASK * static_cast<int>(std::count_if(tasks.begin(), tasks.end(),
+                                                            [](const DailyTask& t) { return t.claimed; }));
+}
+
+RewardRecord DailyState::task_reward(int level) {
+    return {.gold = 200 + 40 * int64_t{level}, .enhance_stone = 2 + level / 20};
+}
+
+RewardRecord DailyState::chest_reward(int chest, int level) {
+    if (chest == 0) return {.gold = 500 + 60 * int64_t{level}, .enhance_stone = 4};
+    if (chest == 1) return {.soul_stones = 5 + level / 10, .gem_tier = std::clamp(1 + level / 25, 1, 4)};
+    return {.enhance_stone = 10 + level / 6, .eggs = 1, .gem_tier = std::clamp(2 + level / 25, 2, 5)};
+}
+
+bool DailyState::claim_task(size_t index, HeroLedger& hero) {
+    if (index >= tasks.size()) return false;
+    DailyTask& task = tasks[index];
+    if (task.claimed || task.progress < task.target) return false;
+    task.claimed = true;
+    grant(hero, task_reward(hero.level()));
+    changed.emit();
+    return true;
+}
+
+bool DailyState::claim_chest(int chest, HeroLedger& hero) {
+    if (chest < 0 || chest >= static_cast<int>(CHEST_POINTS.size())) return false;
+    if (points() < CHEST_POINTS[static_cast<size_t>(chest)]) return false;
+    if (std::find(chests_claimed.begin(), chests_claimed.end(), chest) != chests_claimed.end()) return false;
+    chests_claimed.push_back(chest);
+    const RewardRecord reward = chest_reward(chest, hero.level());
+    grant(hero, reward);
+    game().reward(engine::format("Rương năng động: %s", {describe(reward)}));
+    changed.emit();
+    return true;
 }
 
 std::string DailyState::describe(const RewardRecord& reward) {

@@ -62,6 +62,23 @@ class DailyState {
     // The day's login reward; empty when already claimed today.
     RewardRecord claim_login();
 
+    // The kind's text filled with the target; empty for an unknown kind.
+    static std::string task_text(const DailyTask& task);
+    // Advances today's unfinished tasks of that kind; announces each one it
+    // finishes. Tasks of an earlier day no longer advance.
+    void add(std::string_view kind, int64_t amount = 1);
+    // 25 for every claimed task.
+    int points() const;
+    static RewardRecord task_reward(int level);
+    // Chest 0, 1, and 2 for any other index.
+    static RewardRecord chest_reward(int chest, int level);
+    // Takes a finished, unclaimed task of today's list: marks it claimed and
+    // grants one task's reward for the hero's level. False otherwise.
+    bool claim_task(size_t index, HeroLedger& hero);
+    // Opens chest 0..2 once per rolled day when the points reach its
+    // threshold: grants its reward and posts it. False otherwise.
+    bool claim_chest(int chest, HeroLedger& hero);
+
     // The reward as text ("%d vàng", "%d Đá Cường Hóa", ...), empty when none.
     static std::string describe(const RewardRecord& reward);
     // Hands the daily keys of a reward to the hero: gold straight into its

@@ -1,12 +1,13 @@
 // Pickups on an effects layer with a real hero: the gold split, the toss
 // and bounce, the pull and touch, what each kind gives, the loot filter,
-// the full bag and the announcement of rare items.
+// the full bag (with the daily loot task) and the announcement of rare items.
 #include "game/actors/pickup.hpp"
 
 #include <gtest/gtest.h>
 
 #include "game/data/item_db.hpp"
 #include "game/systems/companion_state.hpp"
+#include "game/systems/daily_state.hpp"
 #include "game/systems/inventory.hpp"
 #include "game/world/chest.hpp"
 #include "tests/game/core/game_fixture.hpp"
@@ -216,15 +217,19 @@ TEST_F(PickupTest, RareItemsAnnounceThemselvesOnce) {
     EXPECT_EQ(hero->inventory->items.size(), 2u);
 }
 
-TEST_F(PickupTest, FullBagKeepsTheItemAndWarnsOnce) {
+TEST_F(PickupTest, FullBagKeepsTheItemAndWarnsOnceAndTheLootTaskWaits) {
+    hero->daily->date = DailyState::today();
+    hero->daily->tasks = {{.kind = "loot", .target = 8}};
     while (!hero->inventory->is_full()) hero->inventory->add(item_of(0));
     lay({0, 0}, "item", 1, {.item = item_of(1)});
     frames(60);
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(std::count(popups.begin(), popups.end(), "Túi đồ đầy!"), 1);
+    EXPECT_EQ(hero->daily->tasks[0].progress, 0);  // only an item in the bag counts
     hero->inventory->items.pop_back();
     frames(2);
     EXPECT_EQ(count(), 0);
+    EXPECT_EQ(hero->daily->tasks[0].progress, 1);
 }
 
 TEST_F(PickupTest, ExpiresAfterItsLifetime) {
