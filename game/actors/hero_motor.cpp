@@ -466,6 +466,10 @@ void HeroMotor::check_stuck(Player& h, double step) {
     cancel_walk();
 }
 
+void HeroMotor::show_mount() {
+    if (Player* h = hero()) steer_figure(*h);
+}
+
 void HeroMotor::steer_figure(Player& h) {
     const float speed = h.get_real_velocity().length();
     if (ChibiVisual* fig = figure_.get()) {

@@ -140,6 +140,8 @@ class HeroMotor : public engine::Node {
     engine::CpuParticles* sparkle() const;
     engine::CpuParticles* ambient() const;
     engine::AnimatedSprite* mount_sprite() const { return mount_.get(); }
+    // The figure's height and the mount sprite follow `mounted` now.
+    void show_mount();
     // The rarity aura: the ground layer under the figure, the other over it.
     Aura* aura(bool front) const { return front ? aura_front_.get() : aura_back_.get(); }
 

@@ -12,6 +12,7 @@
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_loadout.hpp"
 #include "game/actors/hero_motor.hpp"
+#include "game/actors/minion.hpp"
 #include "game/actors/player.hpp"
 #include "game/combat/combat.hpp"
 #include "game/combat/fx.hpp"
@@ -41,6 +42,7 @@ constexpr Color GUARD_RING{1.0f, 0.85f, 0.35f};
 constexpr Color LIGHTNING_TINT{0.7f, 0.85f, 1.0f};
 constexpr Color PRESENCE_IMPLOSION{1.0f, 0.85f, 0.55f};
 constexpr Color PRESENCE_CIRCLE{0.7f, 0.5f, 1.0f, 0.8f};
+constexpr Color SUMMON_TINT{0.6f, 1.0f, 0.6f};
 constexpr float RAIN_AHEAD = 60.0f;
 constexpr float DEFAULT_RADIUS = 40.0f;
 constexpr float BIG_STRIKE_RANGE = 220.0f;
@@ -147,8 +149,17 @@ void HeroSkills::behave(const SkillRecord& skill, Vector2 aim) {
             guard(skill);
             break;
         case SkillType::summon:
-            break;  // no minions to raise yet
+            summon(skill);
+            break;
     }
+}
+
+void HeroSkills::summon(const SkillRecord& skill) {
+    const int raised =
+        Minion::raise(hero_, skill.effective_count(), skill.effective_power(), skill.effective_duration());
+    PixelVFX::spawn(hero_.get_global_position(), "shadow/soul-drain", 0.9f, SUMMON_TINT);
+    game().popup(above(34.0f), engine::format("Triệu hồi %d Khô Lâu", {static_cast<int64_t>(raised)}),
+                 SUMMON_TINT);
 }
 
 void HeroSkills::rain(const SkillRecord& skill, Vector2 aim) {

@@ -73,6 +73,7 @@ class HeroSkills {
     void area_blow(const SkillRecord& skill);
     void area_effects(const SkillRecord& skill, float radius);
     void guard(const SkillRecord& skill);
+    void summon(const SkillRecord& skill);
     void big_skill_effects(const SkillRecord& skill);
     engine::Vector2 above(float pixels) const;
 

@@ -9,6 +9,8 @@
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/hero_progression.hpp"
 #include "game/actors/hero_skills.hpp"
+#include "game/actors/hero_soul.hpp"
+#include "game/actors/hero_upkeep.hpp"
 #include "game/actors/hero_traits.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/pet.hpp"
@@ -46,7 +48,9 @@ Player::Player()
       defence_(std::make_unique<HeroDefence>(*this)),
       attacks_(std::make_unique<HeroAttacks>(*this)),
       skills_(std::make_unique<HeroSkills>(*this)),
-      progression_(std::make_unique<HeroProgression>(*this)) {
+      progression_(std::make_unique<HeroProgression>(*this)),
+      soul_(std::make_unique<HeroSoul>(*this)),
+      upkeep_(std::make_unique<HeroUpkeep>(*this)) {
     set_collision_layer(2);
     set_collision_mask(1);
     set_shape(engine::CollisionShape::circle(4.0f, {0.0f, -2.0f}));
@@ -76,8 +80,10 @@ void Player::wire_motor() {
     m->hooks.basic_attack = [this] { basic_attack(); };
     m->hooks.cast = [this](int slot) { use_skill(slot); };
     m->hooks.ultimate = [this] { use_ultimate(); };
-    m->hooks.dash_strike = [this](std::string_view, const std::vector<engine::Node*>& struck) {
-        return skills_->dash_strike(struck);
+    m->hooks.soul_skill = [this] { use_soul_skill(); };
+    m->hooks.toggle_mount = [this] { toggle_mount(); };
+    m->hooks.dash_strike = [this](std::string_view skill, const std::vector<engine::Node*>& struck) {
+        return skill == HeroSoul::DASH_SKILL ? soul_->dash_strike(struck) : skills_->dash_strike(struck);
     };
     m->hooks.frame_tick = [this](double delta) {
         defence_->frame_step(delta);
@@ -87,6 +93,7 @@ void Player::wire_motor() {
         if (item_fx_) item_fx_->tick(step);
         defence_->fixed_step(step);
         skills_->fixed_step(step);
+        soul_->fixed_step(step);
         progression_->fixed_step(step);
     };
     m->hooks.talk = [](engine::Node* node) {
@@ -314,6 +321,27 @@ void Player::use_skill(int slot) {
 }
 void Player::use_ultimate() {
     skills_->use_ultimate();
+}
+void Player::use_soul_skill() {
+    soul_->use();
+}
+
+// ---- mount, food and the hired ally ---------------------------------------------
+
+void Player::toggle_mount() {
+    upkeep_->toggle_mount();
+}
+void Player::dismount() {
+    upkeep_->dismount();
+}
+void Player::eat(std::string_view dish_id) {
+    upkeep_->eat(dish_id);
+}
+std::string Player::hire_ally(std::string_view class_id) {
+    return upkeep_->hire_ally(class_id);
+}
+Ally* Player::ally() const {
+    return upkeep_->ally();
 }
 
 void Player::set_camera_limits(float left, float top, float right, float bottom) {

@@ -37,6 +37,9 @@ class HeroDefence;
 class HeroMotor;
 class HeroProgression;
 class HeroSkills;
+class HeroSoul;
+class HeroUpkeep;
+class Ally;
 class DailyState;
 class Inventory;
 class ItemEffects;
@@ -210,6 +213,18 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     void revive(bool here);
     int64_t revive_here_cost() const;
     void basic_attack();
+    // The martial soul's active skill, its cooldown and buff.
+    HeroSoul& soul_skill() { return *soul_; }
+    const HeroSoul& soul_skill() const { return *soul_; }
+    void use_soul_skill();
+
+    // ---- mount, food and the hired ally -----------------------------------
+    void toggle_mount();
+    void dismount();
+    void eat(std::string_view dish_id);
+    // Empty on success, else the reason.
+    std::string hire_ally(std::string_view class_id);
+    Ally* ally() const;
 
     // ---- save record ----------------------------------------------------
     // The hero's keys of the save record; the game service adds the map, the time and the format.
@@ -242,6 +257,8 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     std::unique_ptr<HeroAttacks> attacks_;
     std::unique_ptr<HeroSkills> skills_;
     std::unique_ptr<HeroProgression> progression_;
+    std::unique_ptr<HeroSoul> soul_;
+    std::unique_ptr<HeroUpkeep> upkeep_;
     engine::NodeRef<engine::Node> motor_;
     std::unique_ptr<ItemEffects> item_fx_;
     engine::NodeRef<engine::Node> pet_;

@@ -7,6 +7,7 @@
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_loadout.hpp"
 #include "game/actors/hero_motor.hpp"
+#include "game/actors/hero_soul.hpp"
 #include "game/art/pixel_art.hpp"
 #include "game/core/game.hpp"
 #include "game/data/companion_db.hpp"
@@ -131,7 +132,6 @@ SlotView ultimate_view(const Player& hero) {
             .cooldown = HeroLoadout::slot_cooldown(hero, Player::ULT_INDEX)};
 }
 
-// The soul skill's own cooldown is not kept by the hero yet, so it shows none.
 SlotView soul_view(const Player& hero) {
     const CompanionState& companions = *hero.companions;
     const SoulRecord* soul = companions.soul.empty() ? nullptr : CompanionDB::soul(companions.soul);
@@ -140,7 +140,8 @@ SlotView soul_view(const Player& hero) {
             .name = soul ? "" : "(chưa có)",
             .name_color = SkillBar::EMPTY_GREY,
             .tint = soul ? color_of(soul->color).lighten(SkillBar::SOUL_LIGHTEN) : SkillBar::NO_SOUL_TINT,
-            .hover = std::string("Hồn Kỹ: ") + (skill ? std::string(skill->name) : "chưa thức tỉnh")};
+            .hover = std::string("Hồn Kỹ: ") + (skill ? std::string(skill->name) : "chưa thức tỉnh"),
+            .cooldown = {.left = hero.soul_skill().cooldown(), .total = hero.soul_skill().cooldown_total()}};
 }
 
 SlotView potion_view(const Player& hero, int64_t count) {

@@ -309,6 +309,12 @@ TEST_F(HudFramesTest, SoulSlotTellsWhetherASoulIsAwakened) {
     hero->companions->soul_tier = 1;
     hero->companions->soul_star = 6;  // stage 16 opens the fourth skill
     EXPECT_EQ(view(6).hover, "Hồn Kỹ: " + std::string(SoulSkillDB::skills_of("tiger")[3].name));
+
+    EXPECT_EQ(view(6).cooldown.left, 0.0);
+    hero->use_soul_skill();
+    const Cooldown shaded = view(6).cooldown;
+    EXPECT_GT(shaded.left, 0.0) << "the soul skill's own cooldown";
+    EXPECT_EQ(shaded.left, shaded.total);
 }
 
 TEST_F(HudFramesTest, AttackAndPotionSlots) {
