@@ -92,16 +92,18 @@ std::string Ally::plate_text() const {
 
 void Ally::_enter_tree() {
     CanvasItem::_enter_tree();
-    if (is_ready()) return;  // carried into another map: it walks on from where it was
+    // Also when carried into another map: it arrives beside the hero.
+    Player* hero = owner_player.get();
+    if (hero) {
+        position = hero->get_global_position() + HOME_OFFSET;
+        SpriteFX::spawn(position - Vector2(0.0f, 8.0f), "smoke", 0.8f);
+    }
+    if (is_ready()) return;
     top_level = true;
     add_to_group("nameplate");
-    Player* hero = owner_player.get();
     auto look = std::make_unique<ChibiVisual>("AllyFigure");
     figure_ = engine::NodeRef<ChibiVisual>(add_child(std::move(look)));
-    if (!hero) return;
-    dress(*hero);
-    position = hero->get_global_position() + HOME_OFFSET;
-    SpriteFX::spawn(position - Vector2(0.0f, 8.0f), "smoke", 0.8f);
+    if (hero) dress(*hero);
 }
 
 void Ally::dress(const Player& hero) {

@@ -29,6 +29,7 @@
 #include "game/data/soul_skill_db.hpp"
 #include "game/data/stat_defs.hpp"
 #include "game/systems/companion_state.hpp"
+#include "game/systems/daily_state.hpp"
 
 namespace lomavia {
 
@@ -98,6 +99,7 @@ void HeroSoul::use() {
     timing.cooldown = skill->cooldown;
     cooldown_total_ = hero_.skills().skill_cooldown(timing);
     cooldown_ = cooldown_total_;
+    if (hero_.daily) hero_.daily->add("soul");
     motor->mark_combat();
     if (ChibiVisual* figure = motor->figure()) figure->swing();
     announce(cast);

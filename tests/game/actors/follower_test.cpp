@@ -74,6 +74,15 @@ TEST_F(FollowerTest, HiringChargesByLevelAndReplacesTheFirstAlly) {
               1);
 }
 
+TEST_F(FollowerTest, TheAllyTravelsWithTheHeroAndArrivesBesideIt) {
+    Ally* ally = hire("archer");
+    auto* next_map = tree->root()->add_child(std::make_unique<engine::Node>("NextMap"));
+    hero->position = {600.0f, 400.0f};
+    hero->reparent(next_map);
+    ASSERT_EQ(hero->ally(), ally);
+    EXPECT_EQ(ally->get_global_position(), hero->position + Ally::HOME_OFFSET);
+}
+
 TEST_F(FollowerTest, GearColourFollowsTheHerosLevel) {
     struct Case {
         int level, rarity;

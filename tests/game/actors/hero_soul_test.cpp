@@ -18,6 +18,7 @@
 #include "game/data/item_db.hpp"
 #include "game/data/mount_db.hpp"
 #include "game/systems/companion_state.hpp"
+#include "game/systems/daily_state.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/skill_cutin.hpp"
 #include "tests/game/actors/hero_combat_fixture.hpp"
@@ -56,6 +57,19 @@ TEST_F(HeroSoulTest, WithoutASoulOnlyTheReminderShows) {
     EXPECT_TRUE(popped("Chưa thức tỉnh Võ hồn"));
     EXPECT_EQ(hero->soul_skill().cooldown(), 0.0);
     EXPECT_TRUE(e->hits.empty());
+}
+
+TEST_F(HeroSoulTest, ACastCountsTowardTheDailySoulTaskAndADeadHeroCastsNothing) {
+    awaken(0);
+    hero->daily->date = DailyState::today();
+    hero->daily->tasks = {{.kind = "soul", .target = 3}};
+    hero->defence().die();
+    hero->use_soul_skill();
+    EXPECT_EQ(hero->soul_skill().cooldown(), 0.0);
+    hero->revive(false);
+    hero->use_soul_skill();
+    EXPECT_GT(hero->soul_skill().cooldown(), 0.0);
+    EXPECT_EQ(hero->daily->tasks[0].progress, 1);
 }
 
 TEST_F(HeroSoulTest, NovaStrikesRoundTheHeroAndLeavesItMounted) {
