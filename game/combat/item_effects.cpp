@@ -8,6 +8,7 @@
 #include "engine/core/scene_tree_timer.hpp"
 #include "engine/render/canvas_item.hpp"
 #include "game/actors/hero_motor.hpp"
+#include "game/actors/hero_soul.hpp"
 #include "game/actors/player.hpp"
 #include "game/combat/chan_long.hpp"
 #include "game/combat/combat.hpp"
@@ -359,6 +360,7 @@ void ItemEffects::rewind() {
     const Vector2 at = hero_position();
     player_.heal(player_.max_hp() * 0.25);
     for (Cooldown& c : player_.cooldowns) c.left *= 0.5;
+    player_.soul_skill().scale_cooldown(0.5);
     const engine::Color c = sig_color(9);
     ItemSigFX::spawn(at, "wave", c, 130.0f, 1.0);
     PixelVFX::spawn(at, "arcane/magic-circle");

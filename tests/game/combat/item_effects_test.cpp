@@ -7,7 +7,9 @@
 
 #include "engine/core/scripted_rng.hpp"
 #include "game/actors/hero_defence.hpp"
+#include "game/actors/hero_soul.hpp"
 #include "game/data/item_db.hpp"
+#include "game/systems/companion_state.hpp"
 #include "game/systems/inventory.hpp"
 #include "tests/game/actors/hero_combat_fixture.hpp"
 
@@ -234,11 +236,17 @@ TEST_F(ItemEffectsTest, RewindMendsTheHurtHeroAndHalvesItsCooldowns) {
     hero->hp = 600.0;
     fx().tick(1.0 / 60.0);
     EXPECT_TRUE(fx().signature_ready(9)) << "only below half health";
+    hero->companions->soul = "tiger";
+    hero->companions->soul_skill = 0;
+    hero->use_soul_skill();
+    const double soul_wait = hero->soul_skill().cooldown();
+    ASSERT_GT(soul_wait, 0.0);
     hero->hp = 400.0;
     hero->cooldowns[2].left = 8.0;
     fx().tick(1.0 / 60.0);
     EXPECT_DOUBLE_EQ(hero->hp, 650.0);
     EXPECT_DOUBLE_EQ(hero->cooldowns[2].left, 4.0);
+    EXPECT_DOUBLE_EQ(hero->soul_skill().cooldown(), soul_wait / 2.0);
     EXPECT_FALSE(fx().signature_ready(9));
 }
 
