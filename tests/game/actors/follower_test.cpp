@@ -10,6 +10,7 @@
 
 #include "game/actors/ally.hpp"
 #include "game/actors/chibi_visual.hpp"
+#include "game/actors/enemy.hpp"
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_skills.hpp"
 #include "game/actors/minion.hpp"
@@ -160,6 +161,19 @@ TEST_F(FollowerTest, SummonRaisesMinionsThatStrikeAndExpire) {
     EXPECT_TRUE(e->hits[0].extra.proc);
     run(20.0);
     EXPECT_TRUE(Minion::alive(tree.get()).empty());
+}
+
+TEST_F(FollowerTest, FollowersLeaveAPassiveEnemyAloneUnlessTheHeroTargetsIt) {
+    raise(1);
+    Enemy* slime = actors->add_child(Enemy::create("slime", hero->position + Vector2(30.0f, 0.0f)));
+    ASSERT_TRUE(slime->data.passive);
+    run(1.0);
+    EXPECT_EQ(Minion::alive(tree.get())[0]->target(), nullptr);
+    const double full = slime->hp;
+    hero->target = slime;
+    run(1.0);
+    EXPECT_EQ(Minion::alive(tree.get())[0]->target(), slime);
+    EXPECT_LT(slime->hp, full);
 }
 
 TEST_F(FollowerTest, ANinthMinionCrumblesTheOldest) {
