@@ -46,12 +46,6 @@ Color to_color(Rgba c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// The daily tasks count once they offer it.
-template <class D>
-void daily_add(D& daily, [[maybe_unused]] std::string_view kind, [[maybe_unused]] int64_t amount) {
-    if constexpr (requires { daily.add(kind, amount); }) daily.add(kind, amount);
-}
-
 }  // namespace
 
 // ---- experience ----------------------------------------------------------------
@@ -101,7 +95,7 @@ void HeroProgression::add_gold(int64_t amount) {
 }
 
 void HeroProgression::add_daily(std::string_view kind, int64_t amount) {
-    if (hero_.daily) daily_add(*hero_.daily, kind, amount);
+    if (hero_.daily) hero_.daily->add(kind, amount);
 }
 
 // ---- class advancement ----------------------------------------------------------

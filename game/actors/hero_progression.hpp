@@ -61,7 +61,7 @@ class HeroProgression {
     void show_level_up();
     void record_abyss(int floor);
     void record_arena(int rank);
-    // The daily state's task counter for a kind, once the daily tasks count.
+    // Advances today's daily tasks of a kind.
     void add_daily(std::string_view kind, int64_t amount = 1);
 
     Player& hero_;
