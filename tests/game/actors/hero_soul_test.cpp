@@ -1,8 +1,9 @@
 // The hero's soul skill, mount and food in a headless tree with its real
 // frame: the reminder without a soul, a nova that keeps the hero mounted,
-// the reduced cooldown with its floor, the true form's cut-in, the buff
-// that replaces itself and ends; riding and its refusals; a dish that takes
-// its fish, replaces the last one and runs out.
+// the reduced cooldown with its floor, the true form's cut-in, the nearest
+// chained, spread strikes, the shield, heal, rain, barrage and dragon, the
+// buff that replaces itself and ends; riding and its refusals; a dish that
+// takes its fish, replaces the last one and runs out.
 #include "game/actors/hero_soul.hpp"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,15 @@
 #include "game/actors/hero_defence.hpp"
 #include "game/actors/hero_skills.hpp"
 #include "game/actors/hero_upkeep.hpp"
+#include "game/combat/chan_long.hpp"
+#include "game/combat/projectile.hpp"
+#include "game/combat/skill_zone.hpp"
+#include "game/data/companion_db.hpp"
 #include "game/data/fishing_db.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/item_db.hpp"
 #include "game/data/mount_db.hpp"
+#include "game/data/soul_skill_db.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/systems/daily_state.hpp"
 #include "game/ui/hud.hpp"
@@ -131,6 +137,60 @@ TEST_F(HeroSoulTest, StrikesSpreadOverTheirSpanAndStopWhenTheEnemiesAreGone) {
     frames(60);
     EXPECT_EQ(e->hits.size(), 2u);
     EXPECT_EQ(hero->soul_skill().strikes_left(), 0);
+}
+
+TEST_F(HeroSoulTest, ShieldHealRainBarrageAndDragonEachLeaveTheirMark) {
+    const double units = CompanionDB::soul_units(10, 3);
+    {
+        SCOPED_TRACE("shield");
+        awaken(0);
+        hero->companions->soul = "tortoise";
+        hero->use_soul_skill();
+        const double grade = CompanionDB::soul_grade_mult("tortoise");
+        EXPECT_NEAR(hero->shield, 1000.0 * SoulSkillDB::skills_of("tortoise")[0].shield->at(units * grade),
+                    1e-6);
+        EXPECT_DOUBLE_EQ(hero->defence().guard_time, HeroSoul::GUARD_TIME);
+    }
+    hero->soul_skill().fixed_step(100.0);
+    {
+        SCOPED_TRACE("heal");
+        awaken(0);
+        hero->companions->soul = "qilin";
+        hero->hp = 100.0;
+        hero->use_soul_skill();
+        EXPECT_GT(hero->hp, 400.0);
+    }
+    hero->soul_skill().fixed_step(100.0);
+    {
+        SCOPED_TRACE("rain");
+        awaken(0);
+        hero->companions->soul = "bird";
+        hero->use_soul_skill();
+        ASSERT_EQ(effects<SkillZone>().size(), 1u);
+        EXPECT_EQ(effects<SkillZone>()[0]->radius, 80.0f);
+        EXPECT_EQ(effects<SkillZone>()[0]->position, hero->position) << "no target: at the hero";
+    }
+    hero->soul_skill().fixed_step(100.0);
+    {
+        SCOPED_TRACE("barrage");
+        awaken(3);
+        hero->companions->soul = "tortoise";
+        hero->use_soul_skill();
+        const std::vector<Projectile*> shots = effects<Projectile>();
+        ASSERT_EQ(shots.size(), 12u);
+        EXPECT_NEAR(shots[0]->direction.x, 1.0f, 1e-5f);
+        EXPECT_NEAR(shots[3]->direction.y, 1.0f, 1e-5f) << "a quarter turn after three of twelve";
+        EXPECT_EQ(shots[0]->extra.element, Element::none);
+        EXPECT_TRUE(shots[0]->pierce);
+    }
+    hero->soul_skill().fixed_step(100.0);
+    {
+        SCOPED_TRACE("dragon");
+        awaken(1);
+        hero->companions->soul = "dragon";
+        hero->use_soul_skill();
+        EXPECT_EQ(effects<ChanLong>().size(), 1u);
+    }
 }
 
 TEST_F(HeroSoulTest, ASecondBuffReplacesTheFirstAndRestartsItsTime) {
