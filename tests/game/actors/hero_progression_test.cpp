@@ -16,6 +16,7 @@
 #include "game/data/hero_classes.hpp"
 #include "game/data/run_record.hpp"
 #include "game/systems/companion_state.hpp"
+#include "game/systems/daily_state.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
 namespace lomavia {
@@ -244,6 +245,27 @@ TEST_F(HeroProgressionTest, GameKillsFeedStatisticsSeasonAndTheBestiary) {
     hero->companions->guild.emplace();  // the guild quest hears every kill too
     for (int i = 0; i < CompanionDB::GUILD_QUEST_KILLS; ++i) game->enemy_killed.emit("wolf");
     EXPECT_EQ(hero->companions->guild->contribution, 150);
+}
+
+TEST_F(HeroProgressionTest, KillsGoldAndClearsAdvanceTodaysTasks) {
+    hero->daily->date = DailyState::today();
+    hero->daily->tasks = {{.kind = "kills", .target = 10},
+                          {.kind = "boss", .target = 2},
+                          {.kind = "gold", .target = 500},
+                          {.kind = "clear", .target = 1}};
+    std::string boss;
+    for (const EnemyTypeRecord& row : EnemyTypes::data())
+        if (row.boss) boss = row.id;
+    game->enemy_killed.emit("slime");
+    game->enemy_killed.emit(boss);
+    hero->add_gold(120);
+    hero->add_gold(-50);  // spending counts for nothing
+    progression().record_clear(run("trial", 1));
+    const auto progress_of = [&](size_t i) { return hero->daily->tasks[i].progress; };
+    EXPECT_EQ(progress_of(0), 2);
+    EXPECT_EQ(progress_of(1), 1);
+    EXPECT_EQ(progress_of(2), 120);
+    EXPECT_EQ(progress_of(3), 1);
 }
 
 // ---- hidden classes --------------------------------------------------------------
