@@ -9,17 +9,22 @@
 #include "engine/core/node_ref.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/core/text_format.hpp"
+#include "game/actors/ally.hpp"
 #include "game/actors/hero_motor.hpp"
+#include "game/actors/hero_traits.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_ledger.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/abyss_db.hpp"
 #include "game/data/class_advancement.hpp"
 #include "game/data/companion_db.hpp"
+#include "game/data/fishing_db.hpp"
 #include "game/data/item_db.hpp"
 #include "game/data/map_db.hpp"
 #include "game/data/mount_db.hpp"
 #include "game/data/npc_db.hpp"
+#include "game/data/talent_db.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
@@ -94,13 +99,69 @@ void NpcMenus::open(Hud& hud, Player& hero, const NpcRecord& npc) {
     if (role == "tailor") return tailor(hud, hero, npc);
     if (role == "travel") return teleport_menu(hud, hero, npc);
     if (role == "astrologer") return astrologer(hud, hero, npc);
-    // The challenge and guild windows and the hired allies are not built
-    // yet: these NPCs only talk.
+    if (role == "guild") return guild_master(hud, hero, npc);
+    // The challenge window is not built yet: the envoy only talks.
     show(hud, npc, random_line(npc), {farewell()});
 }
 
 void NpcMenus::potion_seller(Hud& hud, Player& hero, const NpcRecord& npc) {
-    show(hud, npc, random_line(npc), {trade(hud, hero, npc), farewell()});
+    show(hud, npc, random_line(npc),
+         {trade(hud, hero, npc), {"Nấu ăn", later(hud, hero, npc, cook_menu)}, farewell()});
+}
+
+void NpcMenus::cook_menu(Hud& hud, Player& hero, const NpcRecord& npc) {
+    std::string held;
+    for (const FishRecord& fish : FishingDB::FISH) {
+        const int64_t n = HeroMaterials::count_in(hero.materials.fish, fish.id);
+        if (n <= 0) continue;
+        if (!held.empty()) held += ", ";
+        held += engine::format("%d %s", {n, fish.name});
+    }
+    if (held.empty()) held = "chưa có — đứng cạnh hồ nước rồi nhấn E để câu.";
+    std::vector<DialogOption> options;
+    for (const DishRecord& dish : FishingDB::DISHES) {
+        const std::string missing = FishingDB::can_cook(hero.ledger(), dish.id) ? "" : "[Thiếu] ";
+        options.push_back(
+            {missing + engine::format("%s (%s)", {dish.name, FishingDB::needs_text(dish.id)}),
+             later(hud, hero, npc, [id = dish.id](Hud&, Player& p, const NpcRecord&) { cook(p, id); })});
+    }
+    options.push_back(farewell());
+    show(hud, npc,
+         "Đem cá tới đây ta nấu cho! Món ăn tăng sức mạnh một lúc (chỉ 1 món cùng lúc).\nCá trong túi: " +
+             held,
+         std::move(options));
+}
+
+bool NpcMenus::cook(Player& hero, std::string_view dish_id) {
+    if (!FishingDB::can_cook(hero.ledger(), dish_id)) {
+        game().message(engine::format("Thiếu cá: cần %s. Câu cá ở hồ (đứng cạnh nước, nhấn E).",
+                                      {FishingDB::needs_text(dish_id)}));
+        return false;
+    }
+    hero.eat(dish_id);
+    return true;
+}
+
+// The guild window is not built yet: its option is left out.
+void NpcMenus::guild_master(Hud& hud, Player& hero, const NpcRecord& npc) {
+    show(hud, npc, random_line(npc), {{"Thuê đồng đội", later(hud, hero, npc, ally_menu)}, farewell()});
+}
+
+void NpcMenus::ally_menu(Hud& hud, Player& hero, const NpcRecord& npc) {
+    std::string text = engine::format("Thuê một hiệp sĩ của bang đi cùng 15 phút — giá %d vàng.",
+                                      {Ally::hire_price(hero.level)}) +
+                       "\nĐồng đội tự đánh mục tiêu của bạn, mạnh theo sức mạnh của bạn.";
+    if (const Ally* ally = hero.ally())
+        text += engine::format("\nĐang có: %s (còn %d phút).",
+                               {ally->data().name, static_cast<int64_t>(std::floor(ally->time_left / 60.0))});
+    std::vector<DialogOption> options;
+    for (const AllyClass& cls : Ally::CLASSES)
+        options.push_back(
+            {std::string(cls.name), later(hud, hero, npc, [id = cls.id](Hud&, Player& p, const NpcRecord&) {
+                 if (const std::string why = p.hire_ally(id); !why.empty()) game().message(why);
+             })});
+    options.push_back({"Thôi", {}});
+    show(hud, npc, text, std::move(options));
 }
 
 void NpcMenus::smith(Hud& hud, Player& hero, const NpcRecord& npc) {
@@ -184,8 +245,7 @@ bool NpcMenus::buy_mount(Player& hero, std::string_view mount_id) {
         game().message(engine::format("Đã mua %s! Nhấn Z để cưỡi.", {mount->name}));
         game().sfx("powerup", 0.0);
     }
-    // Getting off is all a dismount is, as a hit or an attack does it.
-    hero.mounted = false;
+    hero.dismount();
     hero.mount_id = std::string(mount_id);
     return true;
 }
@@ -252,8 +312,7 @@ bool NpcMenus::teleport(Player& hero, int chapter) {
     return true;
 }
 
-// The skill window and the extra talent roll are not built yet: their
-// options are left out.
+// The skill window is not built yet: its option is left out.
 void NpcMenus::astrologer(Hud& hud, Player& hero, const NpcRecord& npc) {
     const std::string text =
         "Các vì sao cho ta biết... ngươi sinh ra để vượt lên giới hạn.\n\n" +
@@ -272,6 +331,11 @@ void NpcMenus::astrologer(Hud& hud, Player& hero, const NpcRecord& npc) {
     options.push_back(
         {engine::format("Chuyển chức (%d/%d)", {hero.advancement, ClassAdvancement::MAX_ADVANCEMENT}),
          later(hud, hero, npc, advancement)});
+    if (hero.advancement >= 1)
+        options.push_back(
+            {engine::format("Ngộ Đạo — thêm 1 lượt Thiên phú (%d Đá Chuyên Tinh, %d vàng)",
+                            {TalentDB::EXTRA_ROLL_STONES, TalentDB::EXTRA_ROLL_GOLD}),
+             later(hud, hero, npc, [](Hud&, Player& p, const NpcRecord&) { buy_talent_roll(p); })});
     if (hero.advancement >= AbyssDB::PEERLESS_ADVANCEMENT && !hero.is_peerless())
         options.push_back({"⚔ Thử Thách Vô Song", later(hud, hero, npc, peerless)});
     options.push_back(farewell());
@@ -304,6 +368,16 @@ bool NpcMenus::awaken_soul(Player& hero) {
     game().message(engine::format("Võ hồn thức tỉnh: %s! Nhấn %s để dùng Hồn Kỹ.",
                                   {name, Game::key_name(game().main_key("soul_skill"))}));
     game().shake(SOUL_SHAKE);
+    return true;
+}
+
+bool NpcMenus::buy_talent_roll(Player& hero) {
+    if (const std::string why = HeroTraits::buy_talent_roll(hero); !why.empty()) {
+        game().message(why);
+        return false;
+    }
+    game().sfx("powerup", 0.0);
+    game().save_game();
     return true;
 }
 

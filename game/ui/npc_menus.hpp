@@ -1,9 +1,10 @@
 #pragma once
 // The service NPCs' menus in the dialogue box: the potion seller's and the
-// smith's shop and the smith's charm, the pet keeper's eggs and mounts, the tailor's
+// smith's shop, the potion seller's cooking, the smith's charm, the guild
+// master's hired allies, the pet keeper's eggs and mounts, the tailor's
 // free dyes, the teleporter's chapters, the astrologer's martial soul,
-// class advancement and peerless trial, and a line of their own for the
-// envoy, the guild master and the villagers. The quest givers' menu is
+// class advancement, extra talent roll and peerless trial, and a line of
+// their own for the envoy and the villagers. The quest givers' menu is
 // QuestDialog's.
 //
 //   NpcMenus::open(*hud, hero, npc.data);
@@ -34,6 +35,11 @@ class NpcMenus {
 
     // The steps behind the options, reached by their callbacks.
     static void potion_seller(Hud& hud, Player& hero, const NpcRecord& npc);
+    static void cook_menu(Hud& hud, Player& hero, const NpcRecord& npc);
+    // Eats the dish when the fish are there; else false with what is missing.
+    static bool cook(Player& hero, std::string_view dish_id);
+    static void guild_master(Hud& hud, Player& hero, const NpcRecord& npc);
+    static void ally_menu(Hud& hud, Player& hero, const NpcRecord& npc);
     static void smith(Hud& hud, Player& hero, const NpcRecord& npc);
     static void buy_charm(Player& hero);
     static void pet_keeper(Hud& hud, Player& hero, const NpcRecord& npc);
@@ -53,6 +59,8 @@ class NpcMenus {
     static void astrologer(Hud& hud, Player& hero, const NpcRecord& npc);
     // False (with its message) when a re-awakening finds too little gold.
     static bool awaken_soul(Player& hero);
+    // False (with the reason posted) when the roll cannot be bought.
+    static bool buy_talent_roll(Player& hero);
     static void advancement(Hud& hud, Player& hero, const NpcRecord& npc);
     static void peerless(Hud& hud, Player& hero, const NpcRecord& npc);
 

@@ -1,7 +1,8 @@
 // The service NPCs' menus: the options each role offers, the shops they
-// open, the smith's charm, the pet keeper's eggs and mounts, the tailor's palette, the
-// teleporter's locked and open chapters, and the astrologer's soul,
-// advancement and peerless trial, with their refusals.
+// open, the cooking, the hired ally, the smith's charm, the pet keeper's
+// eggs and mounts, the tailor's palette, the teleporter's locked and open
+// chapters, and the astrologer's soul, advancement, talent roll and
+// peerless trial, with their refusals.
 #include "game/ui/npc_menus.hpp"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,13 @@
 #include "engine/core/text_format.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "game/actors/ally.hpp"
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/npc.hpp"
 #include "game/data/abyss_db.hpp"
 #include "game/data/class_advancement.hpp"
+#include "game/data/fishing_db.hpp"
 #include "game/data/npc_db.hpp"
 #include "game/data/run_record.hpp"
 #include "game/systems/companion_state.hpp"
@@ -27,6 +30,8 @@ namespace lomavia {
 namespace {
 
 using Labels = std::vector<std::string>;
+
+const std::string ROLL_OPTION = "[3] Ngộ Đạo — thêm 1 lượt Thiên phú (20 Đá Chuyên Tinh, 100000 vàng)";
 
 class NpcMenusTest : public test::InventoryFixture<> {
   protected:
@@ -67,8 +72,8 @@ TEST_F(NpcMenusTest, EachRoleOffersItsOptions) {
         Labels labels;
     };
     const Case cases[] = {
-        {"merchant", {"[1] Mua bán", "[2] Tạm biệt"}},
-        {"camp_merchant", {"[1] Mua bán", "[2] Tạm biệt"}},
+        {"merchant", {"[1] Mua bán", "[2] Nấu ăn", "[3] Tạm biệt"}},
+        {"camp_merchant", {"[1] Mua bán", "[2] Nấu ăn", "[3] Tạm biệt"}},
         {"smith", {"[1] Mua bán", "[2] " + charm, "[3] Tạm biệt"}},
         {"pet_keeper", {"[1] Mua 1 trứng", "[2] Thú cưỡi", "[3] Tạm biệt"}},
         {"villager_b", {"[1] Đổi màu áo", "[2] Đổi màu tóc", "[3] Về mặc định", "[4] Tạm biệt"}},
@@ -78,7 +83,7 @@ TEST_F(NpcMenusTest, EachRoleOffersItsOptions) {
           "[Khóa] Ch.5 Ma Vực Huyết Hải (Lv58)", "Tạm biệt"}},
         {"astrologer", {"[1] Chuyển chức (0/10)", "[2] Tạm biệt"}},
         {"envoy", {"[1] Tạm biệt"}},
-        {"guild_master", {"[1] Tạm biệt"}},
+        {"guild_master", {"[1] Thuê đồng đội", "[2] Tạm biệt"}},
         {"villager_a", {"[1] Tạm biệt"}},
     };
     for (const Case& c : cases) {
@@ -190,6 +195,82 @@ TEST_F(NpcMenusTest, MountShopSellsByLevelAndGoldAndSwitchesTheRiddenMount) {
     EXPECT_EQ(hero->gold, 0);
 }
 
+TEST_F(NpcMenusTest, CookingNeedsTheFishOfTheDish) {
+    talk("merchant");
+    choose("Nấu ăn");
+    EXPECT_EQ(text(),
+              "Đem cá tới đây ta nấu cho! Món ăn tăng sức mạnh một lúc (chỉ 1 món cùng lúc).\n"
+              "Cá trong túi: chưa có — đứng cạnh hồ nước rồi nhấn E để câu.");
+    const Labels empty = options();
+    ASSERT_EQ(empty.size(), FishingDB::DISHES.size() + 1);
+    const DishRecord& grilled = FishingDB::DISHES[0];
+    const std::string label = engine::format("%s (%s)", {grilled.name, FishingDB::needs_text(grilled.id)});
+    EXPECT_EQ(empty[0], "[1] [Thiếu] " + label);
+    EXPECT_EQ(empty.back(), "Tạm biệt");
+    choose("[Thiếu] " + label);
+    EXPECT_EQ(messages.back(), engine::format("Thiếu cá: cần %s. Câu cá ở hồ (đứng cạnh nước, nhấn E).",
+                                              {FishingDB::needs_text(grilled.id)}));
+    EXPECT_FALSE(hero->food.has_value());
+
+    hero->materials.fish = {{"carp", 3}};
+    talk("merchant");
+    choose("Nấu ăn");
+    EXPECT_TRUE(text().ends_with(engine::format("Cá trong túi: 3 %s", {FishingDB::fish("carp")->name})))
+        << text();
+    EXPECT_EQ(options()[0], "[1] " + label);
+    choose(label);
+    ASSERT_TRUE(hero->food.has_value());
+    EXPECT_EQ(hero->food->id, grilled.id);
+    EXPECT_EQ(HeroMaterials::count_in(hero->materials.fish, "carp"), 1);
+}
+
+TEST_F(NpcMenusTest, GuildMasterHiresAnAllyForItsPrice) {
+    const int64_t price = Ally::hire_price(hero->level);
+    talk("guild_master");
+    choose("Thuê đồng đội");
+    const std::string offer =
+        engine::format("Thuê một hiệp sĩ của bang đi cùng 15 phút — giá %d vàng.", {price}) +
+        "\nĐồng đội tự đánh mục tiêu của bạn, mạnh theo sức mạnh của bạn.";
+    EXPECT_EQ(text(), offer);
+    Labels labels = options();
+    ASSERT_EQ(labels.size(), Ally::CLASSES.size() + 1);
+    EXPECT_EQ(labels.back(), "Thôi");
+    const AllyClass& first = Ally::CLASSES[0];
+    choose(std::string(first.name));
+    EXPECT_EQ(messages.back(), engine::format("Cần %d vàng để thuê đồng đội.", {price}));
+    EXPECT_EQ(hero->ally(), nullptr);
+
+    hero->gold = price;
+    talk("guild_master");
+    choose("Thuê đồng đội");
+    choose(std::string(first.name));
+    ASSERT_NE(hero->ally(), nullptr);
+    EXPECT_EQ(hero->gold, 0);
+    hero->ally()->time_left = 125.0;
+    talk("guild_master");
+    choose("Thuê đồng đội");
+    EXPECT_EQ(text(), offer + engine::format("\nĐang có: %s (còn 2 phút).", {first.name}));
+}
+
+TEST_F(NpcMenusTest, TalentRollIsOfferedFromTheFirstAdvancementAndPostsItsRefusal) {
+    talk("astrologer");
+    const Labels before = options();
+    EXPECT_EQ(std::find(before.begin(), before.end(), ROLL_OPTION.substr(4)), before.end());
+    hero->advancement = 1;
+    talk("astrologer");
+    choose(ROLL_OPTION.substr(4));
+    EXPECT_EQ(messages.back(), "Cần 20 Đá Chuyên Tinh.");
+    EXPECT_TRUE(hero->talents.empty());
+
+    hero->materials.refine_stone = 20;
+    hero->gold = 100000;
+    talk("astrologer");
+    choose(ROLL_OPTION.substr(4));
+    EXPECT_EQ(hero->materials.refine_stone, 0);
+    EXPECT_EQ(hero->gold, 0);
+    EXPECT_EQ(hero->talents.size(), 1u) << "the first draw is a new talent";
+}
+
 TEST_F(NpcMenusTest, TailorPaletteStaysOpenUntilDone) {
     talk("villager_b");
     choose("Đổi màu tóc");
@@ -290,8 +371,8 @@ TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
     hero->level = 10;
     hero->advancement = ClassAdvancement::MAX_ADVANCEMENT;
     talk("astrologer");
-    EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", "[3] ⚔ Thử Thách Vô Song",
-                                 "[4] Tạm biệt"}));
+    EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", ROLL_OPTION,
+                                 "[4] ⚔ Thử Thách Vô Song", "Tạm biệt"}));
     choose("Chuyển chức (10/10)");
     EXPECT_EQ(text(),
               engine::format("Ngươi đã là %s — cảnh giới cao nhất mà các vì sao cho phép.", {hero->title()}));
@@ -303,8 +384,9 @@ TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
 
     hero->progress.peerless = true;
     talk("astrologer");
-    const Labels after = options();
-    EXPECT_EQ(std::count(after.begin(), after.end(), "[3] ⚔ Thử Thách Vô Song"), 0);
+    EXPECT_EQ(options(),
+              (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", ROLL_OPTION, "[4] Tạm biệt"}))
+        << "no trial once won";
 }
 
 }  // namespace
