@@ -74,7 +74,8 @@ void HeroDefence::receive_attack(const HitResult& result, Vector2 from) {
         if (ChibiVisual* figure = motor->figure()) figure->flash();
         const Vector2 away = hero_.get_global_position() - from;
         const float scale = static_cast<float>(Combat::knockback_scale(hero_.stats));
-        motor->knock_velocity = away.length_squared() > 0.0f ? away.normalized() * KNOCKBACK * scale : Vector2();
+        motor->knock_velocity =
+            away.length_squared() > 0.0f ? away.normalized() * KNOCKBACK * scale : Vector2();
     }
     std::string text = std::to_string(taken);
     if (result.blocked) text = "Đỡ " + text;
@@ -161,7 +162,8 @@ void HeroDefence::drink_mana_potion() {
     start_potion_cooldown();
     const double before = hero_.mp;
     hero_.mp = std::min(hero_.max_mp(), hero_.mp + hero_.max_mp() * POTION_MANA);
-    game().popup(above(24.0f), engine::format("+%d MP", {engine::round_to_int(hero_.mp - before)}), MANA_COLOR);
+    game().popup(above(24.0f), engine::format("+%d MP", {engine::round_to_int(hero_.mp - before)}),
+                 MANA_COLOR);
 }
 
 // ---- death and revival ---------------------------------------------------------------------

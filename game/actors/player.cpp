@@ -10,8 +10,8 @@
 #include "game/actors/hero_progression.hpp"
 #include "game/actors/hero_skills.hpp"
 #include "game/actors/hero_soul.hpp"
-#include "game/actors/hero_upkeep.hpp"
 #include "game/actors/hero_traits.hpp"
+#include "game/actors/hero_upkeep.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/pet.hpp"
 #include "game/actors/player_ledger.hpp"
@@ -123,8 +123,10 @@ void Player::refresh_pet() {
     if (current && current->pet_id == wanted) return;
     if (current) {
         // Outside a tree nothing would ever free a queued node.
-        if (get_tree()) current->queue_free();
-        else remove_child(current);
+        if (get_tree())
+            current->queue_free();
+        else
+            remove_child(current);
         pet_ = {};
     }
     if (wanted.empty()) return;

@@ -29,7 +29,8 @@ engine::AnimationFrame cut(const TexturePtr& tex, float x, float y, float w, flo
     if (x1 <= x || y1 <= y) {
         static std::map<std::pair<int, int>, TexturePtr> blanks;
         auto& blank = blanks[{int(w), int(h)}];
-        if (!blank) blank = engine::Texture::from_image(engine::Image(std::max(1, int(w)), std::max(1, int(h))));
+        if (!blank)
+            blank = engine::Texture::from_image(engine::Image(std::max(1, int(w)), std::max(1, int(h))));
         return {blank, Rect2(0, 0, w, h)};
     }
     return {tex, Rect2(x, y, x1 - x, y1 - y)};
@@ -44,11 +45,13 @@ void push(ActorSet& set, const std::string& name, engine::AnimationFrame frame) 
     set.frames->add_frame(name, frame.texture, frame.region);
 }
 
-void cut_strip(ActorSet& set, const std::string& name, const std::string& path, int fw, float fps, bool loop) {
+void cut_strip(ActorSet& set, const std::string& name, const std::string& path, int fw, float fps,
+               bool loop) {
     TexturePtr strip = load_or_blank(path, fw, fw);
     add(set, name, fps, loop);
     const int count = std::max(1, strip->width() / fw);
-    for (int i = 0; i < count; ++i) push(set, name, cut(strip, float(i * fw), 0, float(fw), float(strip->height())));
+    for (int i = 0; i < count; ++i)
+        push(set, name, cut(strip, float(i * fw), 0, float(fw), float(strip->height())));
 }
 
 ActorSet build(const ActorSheet& sheet) {
@@ -58,7 +61,8 @@ ActorSet build(const ActorSheet& sheet) {
     if (sheet.kind == "big") {
         cut_strip(set, "idle", base + "Idle.png", sheet.fw, 7, true);
         cut_strip(set, "walk", base + std::string(sheet.walk), sheet.fw, 9, true);
-        if (!sheet.attack.empty()) cut_strip(set, "attack", base + std::string(sheet.attack), sheet.fw, 12, false);
+        if (!sheet.attack.empty())
+            cut_strip(set, "attack", base + std::string(sheet.attack), sheet.fw, 12, false);
     } else if (sheet.kind == "side") {
         const int count = std::max(1, sheet.frames);
         TexturePtr tex = load_or_blank(base, CELL * count, CELL);
@@ -77,10 +81,12 @@ ActorSet build(const ActorSheet& sheet) {
         for (int c = 0; c < 4; ++c) {
             const std::string d(ActorSheets::DIRS[c]);
             add(set, "walk_" + d, 8, true);
-            for (int r = 0; r < rows; ++r) push(set, "walk_" + d, cut(tex, float(CELL * c), float(CELL * r), CELL, CELL));
+            for (int r = 0; r < rows; ++r)
+                push(set, "walk_" + d, cut(tex, float(CELL * c), float(CELL * r), CELL, CELL));
             add(set, "idle_" + d, is_char ? 1.0f : 2.5f, true);
             const int idle_rows = is_char ? 1 : std::min(rows, 2);
-            for (int r = 0; r < idle_rows; ++r) push(set, "idle_" + d, cut(tex, float(CELL * c), float(CELL * r), CELL, CELL));
+            for (int r = 0; r < idle_rows; ++r)
+                push(set, "idle_" + d, cut(tex, float(CELL * c), float(CELL * r), CELL, CELL));
             if (is_char) {
                 add(set, "attack_" + d, 1, false);
                 push(set, "attack_" + d, cut(tex, float(CELL * c), float(CELL * 4), CELL, CELL));
@@ -93,11 +99,15 @@ ActorSet build(const ActorSheet& sheet) {
     return set;
 }
 
-constexpr ActorSheet dir4(std::string_view id, std::string_view file) { return {.id = id, .file = file, .kind = "dir4"}; }
+constexpr ActorSheet dir4(std::string_view id, std::string_view file) {
+    return {.id = id, .file = file, .kind = "dir4"};
+}
 constexpr ActorSheet side(std::string_view id, std::string_view file) {
     return {.id = id, .file = file, .kind = "side", .frames = 2};
 }
-constexpr ActorSheet chr(std::string_view id, std::string_view file) { return {.id = id, .file = file, .kind = "char"}; }
+constexpr ActorSheet chr(std::string_view id, std::string_view file) {
+    return {.id = id, .file = file, .kind = "char"};
+}
 constexpr ActorSheet big(std::string_view id, std::string_view folder, int fw, std::string_view walk,
                          std::string_view attack) {
     return {.id = id, .file = folder, .kind = "big", .fw = fw, .walk = walk, .attack = attack};
@@ -105,6 +115,7 @@ constexpr ActorSheet big(std::string_view id, std::string_view folder, int fw, s
 
 }  // namespace
 
+// clang-format off
 const std::array<ActorSheet, 54> ActorSheets::SHEETS = {{
     dir4("slime", "m_slime2.png"), dir4("slime_blue", "m_slime.png"), dir4("mushroom", "m_mushroom.png"),
     dir4("wolf", "m_beast2.png"), dir4("boss_mushroom", "m_mushroom2.png"), dir4("boss_wolf", "m_beast.png"),
@@ -133,7 +144,9 @@ const std::array<ActorSheet, 54> ActorSheets::SHEETS = {{
     chr("swamp_shaman", "c_shaman.png"), chr("abyss_general", "c_samuraired.png"),
     chr("camp_merchant", "c_villager2.png"),
 }};
+// clang-format on
 
+// clang-format off
 const std::array<ActorFace, 15> ActorSheets::FACES = {{
     {"elder", "face_oldman.png"}, {"merchant", "face_villager2.png"}, {"smith", "face_knight.png"},
     {"envoy", "face_samurai.png"}, {"astrologer", "face_sorcererblack.png"}, {"guild_master", "face_master.png"},
@@ -142,6 +155,7 @@ const std::array<ActorFace, 15> ActorSheets::FACES = {{
     {"swamp_shaman", "face_shaman.png"}, {"abyss_general", "face_samuraired.png"},
     {"camp_merchant", "face_villager2.png"},
 }};
+// clang-format on
 
 bool ActorSheets::has(std::string_view id) {
     return std::any_of(SHEETS.begin(), SHEETS.end(), [&](const ActorSheet& s) { return s.id == id; });

@@ -12,7 +12,9 @@ namespace {
 using engine::Color;
 using engine::Image;
 
-constexpr Color rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+constexpr Color rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 
 std::map<std::string, engine::TexturePtr, std::less<>>& cache() {
     static std::map<std::string, engine::TexturePtr, std::less<>> textures;
@@ -20,13 +22,15 @@ std::map<std::string, engine::TexturePtr, std::less<>>& cache() {
 }
 
 // Twice the signed area of (a, b, p); zero when p lies on the line a-b.
-double cross(PixelPoint a, PixelPoint b, PixelPoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+double cross(PixelPoint a, PixelPoint b, PixelPoint p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 bool on_segment(PixelPoint a, PixelPoint b, PixelPoint p) {
     constexpr double kEps = 1e-9;
     if (std::abs(cross(a, b, p)) > kEps) return false;
-    return p.x >= std::min(a.x, b.x) - kEps && p.x <= std::max(a.x, b.x) + kEps && p.y >= std::min(a.y, b.y) - kEps &&
-           p.y <= std::max(a.y, b.y) + kEps;
+    return p.x >= std::min(a.x, b.x) - kEps && p.x <= std::max(a.x, b.x) + kEps &&
+           p.y >= std::min(a.y, b.y) - kEps && p.y <= std::max(a.y, b.y) + kEps;
 }
 
 bool inside_polygon(const std::vector<PixelPoint>& pts, PixelPoint p) {
@@ -94,6 +98,7 @@ void bricks(Image& img, int ox, Color stone) {
 
 }  // namespace
 
+// clang-format off
 const std::array<PixelTheme, 8> PixelArt::THEMES = {{
     {"meadow", rgb(0.42f, 0.68f, 0.32f), rgb(0.78f, 0.64f, 0.43f), rgb(0.9f, 0.83f, 0.6f), rgb(0.27f, 0.53f, 0.83f),
      rgb(0.64f, 0.63f, 0.66f), rgb(0.12f, 0.14f, 0.12f),
@@ -120,6 +125,7 @@ const std::array<PixelTheme, 8> PixelArt::THEMES = {{
      rgb(0.42f, 0.4f, 0.46f), rgb(0.06f, 0.05f, 0.08f),
      {rgb(0.3f, 0.15f, 0.36f), rgb(0.43f, 0.22f, 0.48f), rgb(0.62f, 0.38f, 0.64f)}},
 }};
+// clang-format on
 
 const PixelTheme& PixelArt::get_theme(std::string_view theme_name) {
     for (const PixelTheme& t : THEMES) {
@@ -158,7 +164,9 @@ Image PixelArt::draw(std::string_view key) {
     return known ? prop : Image(1, 1);
 }
 
-void PixelArt::pixel(Image& img, int x, int y, Color c) { img.set_pixel(x, y, c); }
+void PixelArt::pixel(Image& img, int x, int y, Color c) {
+    img.set_pixel(x, y, c);
+}
 
 void PixelArt::rect(Image& img, int x, int y, int w, int h, Color c) {
     for (int yy = y; yy < y + h; ++yy) {
@@ -194,7 +202,8 @@ void PixelArt::line(Image& img, int ax, int ay, int bx, int by, Color c) {
     const int n = std::max(std::abs(bx - ax), std::abs(by - ay));
     for (int i = 0; i <= n; ++i) {
         const double t = n == 0 ? 0.0 : static_cast<double>(i) / n;
-        pixel(img, static_cast<int>(std::round(ax + (bx - ax) * t)), static_cast<int>(std::round(ay + (by - ay) * t)), c);
+        pixel(img, static_cast<int>(std::round(ax + (bx - ax) * t)),
+              static_cast<int>(std::round(ay + (by - ay) * t)), c);
     }
 }
 
@@ -205,7 +214,8 @@ void PixelArt::outline(Image& img, Color c) {
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             if (copy.get_pixel(x, y).a > 0.1f) continue;
-            if (solid(x + 1, y) || solid(x - 1, y) || solid(x, y + 1) || solid(x, y - 1)) pixel(img, x, y, opaque);
+            if (solid(x + 1, y) || solid(x - 1, y) || solid(x, y + 1) || solid(x, y - 1))
+                pixel(img, x, y, opaque);
         }
     }
 }
@@ -238,7 +248,8 @@ Image PixelArt::draw_tiles(const PixelTheme& theme) {
     for (int row : {3, 9, 13}) {
         const int start = static_cast<int>(rng.randi_range(1, 8));
         const int length = static_cast<int>(rng.randi_range(3, 6));
-        for (int x = start; x < start + length; ++x) pixel(img, at(WATER) + x, row, theme.water.lighten(0.3f));
+        for (int x = start; x < start + length; ++x)
+            pixel(img, at(WATER) + x, row, theme.water.lighten(0.3f));
     }
     bricks(img, at(COBBLE), theme.cobble);
     ground_fill(img, at(VOID), theme.void_color, 0.02, rng);

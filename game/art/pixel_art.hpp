@@ -68,7 +68,7 @@ struct PixelArt {
     // onto pixels with alpha at most 0.1, read from a copy taken first.
     static void outline(engine::Image& img, engine::Color c = OUTLINE);
 
-private:
+  private:
     static engine::Image draw_tiles(const PixelTheme& theme);
     static engine::Image draw_prop(std::string_view name, const PixelTheme& theme, bool& known);
     static engine::Image draw_house(std::string_view roof_name);

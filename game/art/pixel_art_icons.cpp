@@ -11,7 +11,9 @@ using engine::Color;
 using engine::Image;
 using P = PixelArt;
 
-constexpr Color rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+constexpr Color rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 constexpr Color STEEL = rgb(0.82f, 0.86f, 0.94f);
 constexpr Color WOOD = rgb(0.55f, 0.36f, 0.2f);
 constexpr Color GOLD = rgb(0.95f, 0.78f, 0.3f);
@@ -25,7 +27,8 @@ void sword(Image& img) {
 }
 
 void bow(Image& img) {
-    for (auto [x, y] : {std::pair{5, 1}, {7, 2}, {9, 3}, {10, 5}, {11, 8}, {10, 11}, {9, 13}, {7, 14}, {5, 15}}) {
+    for (auto [x, y] :
+         {std::pair{5, 1}, {7, 2}, {9, 3}, {10, 5}, {11, 8}, {10, 11}, {9, 13}, {7, 14}, {5, 15}}) {
         P::rect(img, x, y, 2, 1, WOOD);
     }
     P::line(img, 5, 1, 5, 15, rgb(0.95f, 0.95f, 0.9f));
@@ -108,7 +111,8 @@ void tiara(Image& img) {
 void necklace(Image& img) {
     for (int i = 0; i <= 8; ++i) {
         const double a = 0.1 * std::numbers::pi + 0.8 * std::numbers::pi * i / 8.0;
-        P::pixel(img, static_cast<int>(std::round(8 + 6 * std::cos(a))), static_cast<int>(std::round(3 + 6 * std::sin(a))), GOLD);
+        P::pixel(img, static_cast<int>(std::round(8 + 6 * std::cos(a))),
+                 static_cast<int>(std::round(3 + 6 * std::sin(a))), GOLD);
     }
     P::ellipse(img, 8, 11.5, 2.5, 3, rgb(0.3f, 0.8f, 0.6f));
     P::pixel(img, 7, 10, WHITE);
@@ -134,23 +138,40 @@ void potion(Image& img, Color liquid) {
 
 Image PixelArt::draw_icon(std::string_view kind) {
     Image img(16, 16);
-    if (kind == "sword") sword(img);
-    else if (kind == "bow") bow(img);
-    else if (kind == "staff") staff(img);
-    else if (kind == "shield") shield(img);
-    else if (kind == "helmet") helmet(img);
-    else if (kind == "armor") armor(img);
-    else if (kind == "boots") boots(img);
-    else if (kind == "ring") ring(img);
-    else if (kind == "mace") mace(img);
-    else if (kind == "shoulders") shoulders(img);
-    else if (kind == "gloves") gloves(img);
-    else if (kind == "tiara") tiara(img);
-    else if (kind == "necklace") necklace(img);
-    else if (kind == "bracelet") bracelet(img);
-    else if (kind == "potion_hp") potion(img, rgb(0.9f, 0.2f, 0.25f));
-    else if (kind == "potion_mp") potion(img, rgb(0.25f, 0.45f, 0.95f));
-    else return img;
+    if (kind == "sword")
+        sword(img);
+    else if (kind == "bow")
+        bow(img);
+    else if (kind == "staff")
+        staff(img);
+    else if (kind == "shield")
+        shield(img);
+    else if (kind == "helmet")
+        helmet(img);
+    else if (kind == "armor")
+        armor(img);
+    else if (kind == "boots")
+        boots(img);
+    else if (kind == "ring")
+        ring(img);
+    else if (kind == "mace")
+        mace(img);
+    else if (kind == "shoulders")
+        shoulders(img);
+    else if (kind == "gloves")
+        gloves(img);
+    else if (kind == "tiara")
+        tiara(img);
+    else if (kind == "necklace")
+        necklace(img);
+    else if (kind == "bracelet")
+        bracelet(img);
+    else if (kind == "potion_hp")
+        potion(img, rgb(0.9f, 0.2f, 0.25f));
+    else if (kind == "potion_mp")
+        potion(img, rgb(0.25f, 0.45f, 0.95f));
+    else
+        return img;
     outline(img);
     return img;
 }

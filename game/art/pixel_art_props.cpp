@@ -10,7 +10,9 @@ using engine::Color;
 using engine::Image;
 using P = PixelArt;
 
-constexpr Color rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+constexpr Color rgb(float r, float g, float b) {
+    return {r, g, b, 1.0f};
+}
 
 Image tree_round(const PixelTheme& t) {
     Image img(30, 38);
@@ -51,7 +53,8 @@ Image bush(const PixelTheme& t) {
     P::ellipse(img, 10, 8.5, 8.5, 5.5, t.leaf[0]);
     P::ellipse(img, 9, 7.5, 7, 4.5, t.leaf[1]);
     P::ellipse(img, 7, 6, 4, 2.6, t.leaf[2]);
-    for (auto [x, y] : {std::pair{12, 7}, std::pair{5, 9}, std::pair{14, 10}}) P::pixel(img, x, y, rgb(0.85f, 0.2f, 0.25f));
+    for (auto [x, y] : {std::pair{12, 7}, std::pair{5, 9}, std::pair{14, 10}})
+        P::pixel(img, x, y, rgb(0.85f, 0.2f, 0.25f));
     return img;
 }
 
@@ -85,7 +88,8 @@ Image mushroom_deco() {
     Image img(14, 14);
     P::rect(img, 5, 7, 4, 6, rgb(0.95f, 0.9f, 0.8f));
     P::ellipse(img, 7, 6, 6, 4, rgb(0.78f, 0.22f, 0.25f));
-    for (auto [x, y] : {std::pair{5, 4}, std::pair{9, 5}, std::pair{7, 3}}) P::pixel(img, x, y, rgb(1, 0.95f, 0.9f));
+    for (auto [x, y] : {std::pair{5, 4}, std::pair{9, 5}, std::pair{7, 3}})
+        P::pixel(img, x, y, rgb(1, 0.95f, 0.9f));
     return img;
 }
 
@@ -121,7 +125,8 @@ Image stall() {
     P::rect(img, 46, 14, 2, 22, wood);
     P::rect(img, 2, 24, 48, 10, rgb(0.62f, 0.42f, 0.24f));
     P::rect(img, 2, 24, 48, 2, rgb(0.72f, 0.52f, 0.3f));
-    const Color goods[] = {rgb(0.9f, 0.25f, 0.25f), rgb(0.3f, 0.5f, 0.95f), rgb(0.95f, 0.8f, 0.3f), rgb(0.4f, 0.8f, 0.4f)};
+    const Color goods[] = {rgb(0.9f, 0.25f, 0.25f), rgb(0.3f, 0.5f, 0.95f), rgb(0.95f, 0.8f, 0.3f),
+                           rgb(0.4f, 0.8f, 0.4f)};
     for (int i = 0; i < 8; ++i) P::ellipse(img, 7 + 5.3 * i, 22, 2.2, 2.2, goods[i % 4]);
     const Color red = rgb(0.82f, 0.24f, 0.24f), cream = rgb(0.96f, 0.94f, 0.9f);
     for (int i = 0; i < 6; ++i) P::rect(img, 2 + 8 * i, 4, 8, 11, i % 2 == 0 ? red : cream);
@@ -157,7 +162,8 @@ Image fountain() {
     P::rect(img, 17, 8, 4, 14, stone);
     P::ellipse(img, 19, 8, 6, 2.5, stone);
     P::ellipse(img, 19, 7.5, 4.5, 1.6, water);
-    for (auto [x, y] : {std::pair{12, 12}, std::pair{26, 13}, std::pair{10, 16}, std::pair{28, 17}, std::pair{19, 3}}) {
+    for (auto [x, y] :
+         {std::pair{12, 12}, std::pair{26, 13}, std::pair{10, 16}, std::pair{28, 17}, std::pair{19, 3}}) {
         P::pixel(img, x, y, rgb(0.75f, 0.9f, 1.0f));
     }
     return img;
@@ -179,20 +185,34 @@ Image sign() {
 Image PixelArt::draw_prop(std::string_view name, const PixelTheme& theme, bool& known) {
     known = true;
     Image img;
-    if (name == "tree_round") img = tree_round(theme);
-    else if (name == "tree_pine") img = tree_pine(theme);
-    else if (name == "bush") img = bush(theme);
-    else if (name == "rock") img = rock();
-    else if (name == "stump") img = stump();
-    else if (name == "crystal") img = crystal();
-    else if (name == "mushroom_deco") img = mushroom_deco();
-    else if (name == "well") img = well();
-    else if (name == "lamp") img = lamp();
-    else if (name == "stall") img = stall();
-    else if (name == "fence_h") img = fence_h();
-    else if (name == "fence_v") img = fence_v();
-    else if (name == "fountain") img = fountain();
-    else if (name == "sign") img = sign();
+    if (name == "tree_round")
+        img = tree_round(theme);
+    else if (name == "tree_pine")
+        img = tree_pine(theme);
+    else if (name == "bush")
+        img = bush(theme);
+    else if (name == "rock")
+        img = rock();
+    else if (name == "stump")
+        img = stump();
+    else if (name == "crystal")
+        img = crystal();
+    else if (name == "mushroom_deco")
+        img = mushroom_deco();
+    else if (name == "well")
+        img = well();
+    else if (name == "lamp")
+        img = lamp();
+    else if (name == "stall")
+        img = stall();
+    else if (name == "fence_h")
+        img = fence_h();
+    else if (name == "fence_v")
+        img = fence_v();
+    else if (name == "fountain")
+        img = fountain();
+    else if (name == "sign")
+        img = sign();
     else {
         known = false;
         return img;

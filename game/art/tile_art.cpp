@@ -17,7 +17,7 @@ using engine::Vector2i;
 
 constexpr int BLOCK_W = TileArt::BLOCK_TILES.x * TileArt::T;  // 176
 constexpr int BLOCK_H = TileArt::BLOCK_TILES.y * TileArt::T;  // 112
-constexpr int RIM = 3;                                          // grass rim of a drawn edge tile
+constexpr int RIM = 3;                                        // grass rim of a drawn edge tile
 
 std::map<std::string, engine::TexturePtr, std::less<>>& textures() {
     static std::map<std::string, engine::TexturePtr, std::less<>> cache;
@@ -33,7 +33,9 @@ bool covers(const Image& img, int x, int y, int w, int h) {
     return x >= 0 && y >= 0 && img.width() >= x + w && img.height() >= y + h;
 }
 
-bool is_white(Color c) { return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f; }
+bool is_white(Color c) {
+    return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f;
+}
 
 void multiply(Image& img, Color mul) {
     for (int y = 0; y < img.height(); ++y) {
@@ -76,13 +78,17 @@ Image drawn_floor_block(const Image& strip) {
     Image block(BLOCK_W, BLOCK_H);
     const Image grass = strip_tile(strip, PixelArt::GRASS);
     for (int ty = 0; ty < TileArt::BLOCK_TILES.y; ++ty) {
-        for (int tx = 0; tx < TileArt::BLOCK_TILES.x; ++tx) block.blit(grass, tx * TileArt::T, ty * TileArt::T);
+        for (int tx = 0; tx < TileArt::BLOCK_TILES.x; ++tx)
+            block.blit(grass, tx * TileArt::T, ty * TileArt::T);
     }
     draw_set(block, 0, strip_tile(strip, PixelArt::PATH), grass);
-    for (Vector2i d : TileArt::DIRT_VARIANTS) block.blit(strip_tile(strip, PixelArt::SAND), d.x * 16, d.y * 16);
-    const PixelArt::Tile variants[] = {PixelArt::GRASS2, PixelArt::FLOWERS, PixelArt::GRASS2, PixelArt::GRASS};
+    for (Vector2i d : TileArt::DIRT_VARIANTS)
+        block.blit(strip_tile(strip, PixelArt::SAND), d.x * 16, d.y * 16);
+    const PixelArt::Tile variants[] = {PixelArt::GRASS2, PixelArt::FLOWERS, PixelArt::GRASS2,
+                                       PixelArt::GRASS};
     for (size_t i = 0; i < TileArt::GRASS_VARIANTS.size(); ++i) {
-        block.blit(strip_tile(strip, variants[i]), TileArt::GRASS_VARIANTS[i].x * 16, TileArt::GRASS_VARIANTS[i].y * 16);
+        block.blit(strip_tile(strip, variants[i]), TileArt::GRASS_VARIANTS[i].x * 16,
+                   TileArt::GRASS_VARIANTS[i].y * 16);
     }
     return block;
 }
@@ -142,6 +148,7 @@ const std::array<TileProp, 29> TileArt::PROPS = {{
     {"cart", "TilesetElement.png", {0, 48, 32, 32}},
 }};
 
+// clang-format off
 const std::array<ThemeProp, 12> TileArt::THEME_PROPS = {{
     {"tree_round", {"tree_green", "tree_big_green", "tree_roots", "tree_big_white", "tree_dead", "rocks_big_brown",
                     "tree_big_white", "tree_roots", ""}},
@@ -158,6 +165,7 @@ const std::array<ThemeProp, 12> TileArt::THEME_PROPS = {{
     {"fence_v", {"", "", "", "", "", "", "", "", "fence_v"}},
     {"stall", {"", "", "", "", "", "", "", "", "cart"}},
 }};
+// clang-format on
 
 const TileTheme& TileArt::theme_row(std::string_view theme_name) {
     for (const TileTheme& row : THEMES) {
@@ -166,7 +174,9 @@ const TileTheme& TileArt::theme_row(std::string_view theme_name) {
     return THEMES.front();
 }
 
-Color TileArt::theme_mul(std::string_view theme_name) { return theme_row(theme_name).mul; }
+Color TileArt::theme_mul(std::string_view theme_name) {
+    return theme_row(theme_name).mul;
+}
 
 engine::Vector2i TileArt::autotile(int mask, bool water) {
     const Vector2i at = AUTOTILE[static_cast<size_t>(mask & 15)];
@@ -235,7 +245,8 @@ Image TileArt::build_atlas(const Image& floor, const Image& water, std::string_v
 
     // The void: the grass pixel tinted once and darkened, never tinted twice.
     const Color grass = atlas.get_pixel(2, 82);
-    const Color void_color = Color(grass.r * row.mul.r, grass.g * row.mul.g, grass.b * row.mul.b, grass.a).darken(0.82f);
+    const Color void_color =
+        Color(grass.r * row.mul.r, grass.g * row.mul.g, grass.b * row.mul.b, grass.a).darken(0.82f);
     const PixelRect void_rect{VOID_TILE.x * T, VOID_TILE.y * T, T, T};
     atlas.fill_rect(void_rect.x, void_rect.y, T, T, void_color);
     if (!is_white(row.mul)) {

@@ -62,8 +62,22 @@ struct TileArt {
     // Tile within the 4 x 4 set, by the mask of same-kind neighbours
     // (up 1, right 2, down 4, left 8).
     static constexpr std::array<engine::Vector2i, 16> AUTOTILE{{
-        {3, 3}, {3, 2}, {0, 3}, {0, 2}, {3, 0}, {3, 1}, {0, 0}, {0, 1},
-        {2, 3}, {2, 2}, {1, 3}, {1, 2}, {2, 0}, {2, 1}, {1, 0}, {1, 1},
+        {3, 3},
+        {3, 2},
+        {0, 3},
+        {0, 2},
+        {3, 0},
+        {3, 1},
+        {0, 0},
+        {0, 1},
+        {2, 3},
+        {2, 2},
+        {1, 3},
+        {1, 2},
+        {2, 0},
+        {2, 1},
+        {1, 0},
+        {1, 1},
     }};
 
     static const std::array<TileTheme, 8> THEMES;
@@ -77,18 +91,21 @@ struct TileArt {
     // (or its sheet is missing).
     static engine::TexturePtr prop(std::string_view object_key, std::string_view theme_name);
     // A PROPS entry cut, cropped to its opaque pixels and tinted (cached).
-    static engine::TexturePtr prop_texture(std::string_view prop_key, engine::Color mul = engine::Color::white());
+    static engine::TexturePtr prop_texture(std::string_view prop_key,
+                                           engine::Color mul = engine::Color::white());
 
     // The atlas picture from a floor and a water sheet (either may be empty:
     // that part is then drawn in the theme's colours).
-    static engine::Image build_atlas(const engine::Image& floor, const engine::Image& water, std::string_view theme_name);
+    static engine::Image build_atlas(const engine::Image& floor, const engine::Image& water,
+                                     std::string_view theme_name);
     // The rim colour swap of a theme: reference-block colour -> theme-block
     // colour, packed 0xRRGGBBAA.
-    static std::unordered_map<uint32_t, uint32_t> colour_swap(const engine::Image& floor, engine::Vector2i block);
+    static std::unordered_map<uint32_t, uint32_t> colour_swap(const engine::Image& floor,
+                                                              engine::Vector2i block);
     // Forgets the loaded sheets, atlases and props (tests that swap the resources).
     static void reset_cache();
 
-private:
+  private:
     static const TileTheme& theme_row(std::string_view theme_name);
     static const engine::Image& image(std::string_view file);
 };

@@ -236,7 +236,9 @@ int64_t AchievementDB::explored_regions(const HeroView& hero) {
                          [&hero](const MapDef& m) { return counts_as_region(m) && hero.has_visited(m.id); });
 }
 
-int64_t HeroView::explored_regions() const { return AchievementDB::explored_regions(*this); }
+int64_t HeroView::explored_regions() const {
+    return AchievementDB::explored_regions(*this);
+}
 
 const AchievementEntry* AchievementDB::get_entry(std::string_view id) {
     return find_row(LIST, id);

@@ -51,7 +51,9 @@ double BonusDict::get(std::string_view key) const {
     return e ? e->second : 0.0;
 }
 
-bool BonusDict::contains(std::string_view key) const { return find(key) != nullptr; }
+bool BonusDict::contains(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 bool BonusDict::is_multiplier(std::string_view key) {
     return key.ends_with(PCT_SUFFIX) && key != stat_key(Stat::damage_reduction_pct);

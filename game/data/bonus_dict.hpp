@@ -14,7 +14,7 @@
 namespace lomavia {
 
 class BonusDict {
-public:
+  public:
     using value_type = std::pair<std::string, double>;
     using const_iterator = std::vector<value_type>::const_iterator;
 
@@ -54,7 +54,7 @@ public:
         apply_pct(block);
     }
 
-private:
+  private:
     value_type* find(std::string_view key);
     const value_type* find(std::string_view key) const;
 

@@ -10,9 +10,12 @@ enum class DamageType : uint8_t { physical, magic, true_damage };
 
 constexpr std::string_view damage_type_id(DamageType t) {
     switch (t) {
-        case DamageType::magic: return "magic";
-        case DamageType::true_damage: return "true";
-        case DamageType::physical: break;
+        case DamageType::magic:
+            return "magic";
+        case DamageType::true_damage:
+            return "true";
+        case DamageType::physical:
+            break;
     }
     return "physical";
 }

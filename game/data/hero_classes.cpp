@@ -11,22 +11,29 @@ namespace {
 
 using S = Stat;
 
+// clang-format off
 constexpr BaseStat WARRIOR_BASE[] = {
     {S::max_hp, 1200}, {S::max_mp, 200}, {S::max_stamina, 120}, {S::hp_regen, 5}, {S::mp_regen, 2},
     {S::stamina_regen, 12}, {S::atk, 110}, {S::crit_chance, 3}, {S::crit_damage, 110},
     {S::attack_speed, 1.0}, {S::cast_speed, 1.0}, {S::accuracy, 75}, {S::def, 25},
     {S::physical_res, 5}, {S::stagger_res, 10}, {S::knockback_res, 10}, {S::block_chance, 5},
     {S::block_reduction, 20}, {S::dodge_chance, 3}, {S::move_speed, 5.0}};
+// clang-format on
+// clang-format off
 constexpr BaseStat ARCHER_BASE[] = {
     {S::max_hp, 850}, {S::max_mp, 250}, {S::max_stamina, 150}, {S::hp_regen, 2}, {S::mp_regen, 4},
     {S::stamina_regen, 16}, {S::atk, 105}, {S::crit_chance, 12}, {S::crit_damage, 170},
     {S::attack_speed, 1.25}, {S::cast_speed, 1.1}, {S::accuracy, 100}, {S::def, 15},
     {S::stagger_res, 2}, {S::dodge_chance, 2}, {S::move_speed, 6.5}};
+// clang-format on
+// clang-format off
 constexpr BaseStat MAGE_BASE[] = {
     {S::max_hp, 700}, {S::max_mp, 700}, {S::max_stamina, 100}, {S::hp_regen, 2}, {S::mp_regen, 15},
     {S::stamina_regen, 5}, {S::atk, 150}, {S::crit_chance, 5}, {S::crit_damage, 150},
     {S::attack_speed, 0.9}, {S::cast_speed, 1.5}, {S::accuracy, 100}, {S::def, 10},
     {S::magic_res, 10}, {S::dodge_chance, 3}, {S::move_speed, 5.5}};
+// clang-format on
+// clang-format off
 constexpr BaseStat TANK_BASE[] = {
     {S::max_hp, 1850}, {S::max_mp, 180}, {S::max_stamina, 145}, {S::hp_regen, 17}, {S::mp_regen, 2},
     {S::stamina_regen, 10}, {S::atk, 75}, {S::crit_chance, 3}, {S::crit_damage, 110},
@@ -34,24 +41,32 @@ constexpr BaseStat TANK_BASE[] = {
     {S::damage_reduction_pct, 5}, {S::physical_res, 10}, {S::magic_res, 5}, {S::stagger_res, 20},
     {S::knockback_res, 20}, {S::block_chance, 15}, {S::block_reduction, 30}, {S::dodge_chance, 1},
     {S::move_speed, 4.6}};
+// clang-format on
+// clang-format off
 constexpr BaseStat DEMON_ARCHER_BASE[] = {
     {S::max_hp, 950}, {S::max_mp, 300}, {S::max_stamina, 150}, {S::hp_regen, 3}, {S::mp_regen, 5},
     {S::stamina_regen, 16}, {S::atk, 128}, {S::crit_chance, 15}, {S::crit_damage, 190},
     {S::attack_speed, 1.25}, {S::cast_speed, 1.15}, {S::accuracy, 100}, {S::def, 16},
     {S::stagger_res, 4}, {S::dodge_chance, 4}, {S::dark_res, 30}, {S::move_speed, 6.6},
     {S::life_steal, 4}};
+// clang-format on
+// clang-format off
 constexpr BaseStat BLOOD_REAVER_BASE[] = {
     {S::max_hp, 1350}, {S::max_mp, 180}, {S::max_stamina, 130}, {S::hp_regen, 8}, {S::mp_regen, 2},
     {S::stamina_regen, 12}, {S::atk, 132}, {S::crit_chance, 8}, {S::crit_damage, 155},
     {S::attack_speed, 1.1}, {S::cast_speed, 1.0}, {S::accuracy, 80}, {S::def, 18},
     {S::physical_res, 5}, {S::stagger_res, 15}, {S::knockback_res, 15}, {S::dodge_chance, 3},
     {S::move_speed, 5.6}, {S::life_steal, 9}};
+// clang-format on
+// clang-format off
 constexpr BaseStat YIN_YANG_BASE[] = {
     {S::max_hp, 820}, {S::max_mp, 820}, {S::max_stamina, 110}, {S::hp_regen, 3}, {S::mp_regen, 16},
     {S::stamina_regen, 6}, {S::atk, 148}, {S::crit_chance, 7}, {S::crit_damage, 160},
     {S::attack_speed, 0.95}, {S::cast_speed, 1.55}, {S::accuracy, 100}, {S::def, 14},
     {S::magic_res, 15}, {S::dodge_chance, 3}, {S::light_res, 25}, {S::dark_res, 25},
     {S::move_speed, 5.6}};
+// clang-format on
+// clang-format off
 constexpr BaseStat DRAGON_KNIGHT_BASE[] = {
     {S::max_hp, 2100}, {S::max_mp, 220}, {S::max_stamina, 150}, {S::hp_regen, 18}, {S::mp_regen, 3},
     {S::stamina_regen, 10}, {S::atk, 98}, {S::crit_chance, 5}, {S::crit_damage, 130},
@@ -59,6 +74,8 @@ constexpr BaseStat DRAGON_KNIGHT_BASE[] = {
     {S::damage_reduction_pct, 6}, {S::physical_res, 10}, {S::stagger_res, 25}, {S::knockback_res, 25},
     {S::block_chance, 18}, {S::block_reduction, 32}, {S::dodge_chance, 1}, {S::fire_res, 45},
     {S::move_speed, 4.9}};
+// clang-format on
+// clang-format off
 constexpr BaseStat FALLEN_GOD_BASE[] = {
     {S::max_hp, 1500}, {S::max_mp, 900}, {S::max_stamina, 140}, {S::hp_regen, 10}, {S::mp_regen, 14},
     {S::stamina_regen, 12}, {S::atk, 170}, {S::crit_chance, 10}, {S::crit_damage, 180},
@@ -66,11 +83,13 @@ constexpr BaseStat FALLEN_GOD_BASE[] = {
     {S::physical_res, 12}, {S::magic_res, 15}, {S::stagger_res, 30}, {S::knockback_res, 30},
     {S::dodge_chance, 4}, {S::fire_res, 15}, {S::ice_res, 15}, {S::light_res, 15}, {S::dark_res, 30},
     {S::move_speed, 6.0}};
+// clang-format on
 
 constexpr Element YIN_YANG_ELEMENTS[] = {Element::light, Element::dark};
 
 }  // namespace
 
+// clang-format off
 const std::array<ClassRecord, 9> HeroClasses::DATA = {{
     {.id = "warrior", .name = "Chiến Binh", .color = Rgba{0.78f, 0.24f, 0.22f}, .hair = Rgba{0.32f, 0.18f, 0.1f},
      .weapon = "sword", .ranged = false, .attack_range = 22.0, .dmg = DamageType::physical,
@@ -113,6 +132,7 @@ const std::array<ClassRecord, 9> HeroClasses::DATA = {{
              "xung trọng lực gây sát thương chuẩn quanh mình.",
      .presence_every = 2.5, .presence_power = 0.9, .presence_radius = 80.0},
 }};
+// clang-format on
 
 const std::array<UnlockRule, 5> HeroClasses::HIDDEN = {{
     {.class_id = "demon_archer", .adv = 3, .kills = 5000},
@@ -122,6 +142,7 @@ const std::array<UnlockRule, 5> HeroClasses::HIDDEN = {{
     {.class_id = "fallen_god", .abyss_or_peerless = 100},
 }};
 
+// clang-format off
 const std::array<SkillRecord, 9> HeroClasses::ULTIMATES = {{
     {.name = "Thiên Kiếm Trảm", .type = SkillType::spin, .cooldown = 40.0, .mp = 120.0, .power = 5.5,
      .radius = 70.0, .knockback = 260.0, .stun = 1.5, .ultimate = true},
@@ -148,6 +169,7 @@ const std::array<SkillRecord, 9> HeroClasses::ULTIMATES = {{
      .color = Rgba{1.0f, 0.8f, 0.35f}, .element = Element::dark, .dmg = DamageType::true_damage,
      .radius = 90.0, .delay = 0.6, .ticks = 6, .interval = 0.3, .ultimate = true},
 }};
+// clang-format on
 
 namespace {
 
@@ -163,13 +185,19 @@ int class_index(std::string_view id) {
     return it == index.end() ? -1 : it->second;
 }
 
-int fallback_index() { return class_index(HeroClasses::FALLBACK_ID); }
+int fallback_index() {
+    return class_index(HeroClasses::FALLBACK_ID);
+}
 
 }  // namespace
 
-int HeroClasses::clamp_level(int level) { return engine::clamp(level, 1, MAX_HERO_LEVEL); }
+int HeroClasses::clamp_level(int level) {
+    return engine::clamp(level, 1, MAX_HERO_LEVEL);
+}
 
-bool HeroClasses::has_class(std::string_view id) { return class_index(id) >= 0; }
+bool HeroClasses::has_class(std::string_view id) {
+    return class_index(id) >= 0;
+}
 
 const UnlockRule* HeroClasses::unlock_rule(std::string_view id) {
     for (const auto& rule : HIDDEN)
@@ -177,7 +205,9 @@ const UnlockRule* HeroClasses::unlock_rule(std::string_view id) {
     return nullptr;
 }
 
-bool HeroClasses::is_hidden(std::string_view id) { return unlock_rule(id) != nullptr; }
+bool HeroClasses::is_hidden(std::string_view id) {
+    return unlock_rule(id) != nullptr;
+}
 
 bool HeroClasses::meets_unlock(const HeroView& hero, std::string_view id) {
     const UnlockRule* rule = unlock_rule(id);

@@ -41,9 +41,9 @@ struct ClassRecord {
     std::optional<ProjectileLook> projectile;  // ranged classes only
     std::span<const BaseStat> base;            // unlisted stats are 0
     bool hidden = false;
-    Element element = Element::none;       // of every basic attack
-    std::span<const Element> elements;     // taken in turn (yin_yang)
-    std::string_view desc;                 // hidden classes: the unlock notice
+    Element element = Element::none;    // of every basic attack
+    std::span<const Element> elements;  // taken in turn (yin_yang)
+    std::string_view desc;              // hidden classes: the unlock notice
     // The passive gravity pulse (fallen_god): every presence_every seconds in
     // combat, true damage of presence_power within presence_radius.
     double presence_every = 0.0;
@@ -93,7 +93,9 @@ struct HeroClasses {
     // shots of any other element of its list.
     static constexpr Rgba LIGHT_SHOT_COLOR = {1.0f, 1.0f, 0.85f, 1.0f};
     static constexpr Rgba OTHER_SHOT_COLOR = {0.45f, 0.3f, 0.65f, 1.0f};
-    static Rgba alternating_shot_color(Element e) { return e == Element::light ? LIGHT_SHOT_COLOR : OTHER_SHOT_COLOR; }
+    static Rgba alternating_shot_color(Element e) {
+        return e == Element::light ? LIGHT_SHOT_COLOR : OTHER_SHOT_COLOR;
+    }
 
     static int clamp_level(int level);
     static bool has_class(std::string_view id);

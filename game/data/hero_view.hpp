@@ -10,7 +10,7 @@
 namespace lomavia {
 
 class HeroView {
-public:
+  public:
     virtual ~HeroView() = default;
 
     virtual std::string_view class_id() const = 0;

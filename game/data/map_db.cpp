@@ -13,14 +13,21 @@ std::string music(std::string_view name) {
 }
 
 PortalEntry keyed(char key, std::string id, std::string to, std::string to_portal, std::string label) {
-    return {.id = std::move(id), .key = key, .to = std::move(to), .to_portal = std::move(to_portal),
+    return {.id = std::move(id),
+            .key = key,
+            .to = std::move(to),
+            .to_portal = std::move(to_portal),
             .label = std::move(label)};
 }
 
 PortalEntry gate(std::string side, double at, std::string to, std::string to_portal, std::string label) {
     std::string id = side;
-    return {.id = std::move(id), .side = std::move(side), .at = at, .to = std::move(to),
-            .to_portal = std::move(to_portal), .label = std::move(label)};
+    return {.id = std::move(id),
+            .side = std::move(side),
+            .at = at,
+            .to = std::move(to),
+            .to_portal = std::move(to_portal),
+            .label = std::move(label)};
 }
 
 EnemyEntry mob(std::string type, int count, double x0, double y0, double x1, double y1) {
@@ -31,7 +38,9 @@ EnemyEntry boss(std::string type, double x, double y) {
     return {.type = std::move(type), .count = 1, .x0 = x, .y0 = y, .x1 = x, .y1 = y, .boss = true};
 }
 
-CampDef camp(std::string npc) { return {.npc = std::move(npc), .portal = "west", .extra = {"camp_merchant"}}; }
+CampDef camp(std::string npc) {
+    return {.npc = std::move(npc), .portal = "west", .extra = {"camp_merchant"}};
+}
 
 // The village, 52 x 36: roads, the cobbled square with the fountain, stalls,
 // doors and NPCs, the pond, two rows of houses and the fence.
@@ -75,6 +84,7 @@ const std::vector<std::string> VILLAGE_GRID = {
 };
 
 // The astrologer's tower, 24 x 14: rock walls with crystals, a cobbled floor.
+// clang-format off
 const std::vector<std::string> TOWER_GRID = {
     "rrrrrrrrrrrrrrrrrrrrrrrr",
     "rrrcrrrrrrrrrrrrrrrrcrrr",
@@ -91,8 +101,10 @@ const std::vector<std::string> TOWER_GRID = {
     "rrrrrrrrrrr,,rrrrrrrrrrr",
     "rrrrrrrrrrrrvrrrrrrrrrrr",
 };
+// clang-format on
 
 // The smithy, 22 x 12.
+// clang-format off
 const std::vector<std::string> SMITHY_GRID = {
     "rrrrrrrrrrrrrrrrrrrrrr",
     "rr,,,,,,,,,,,,,,,,,,rr",
@@ -107,6 +119,7 @@ const std::vector<std::string> SMITHY_GRID = {
     "rrrrrrrrrr,,rrrrrrrrrr",
     "rrrrrrrrrrrvrrrrrrrrrr",
 };
+// clang-format on
 
 constexpr std::string_view BACK_HOME = "Về Làng";
 
@@ -123,6 +136,7 @@ void record_portal(MapLayout& out, const PortalEntry& entry, MapCell cell) {
 
 }  // namespace
 
+// clang-format off
 const std::array<MapDef, 19> MapDB::MAPS = {{
     {.id = "village", .name = "Làng Khởi Đầu", .theme = "meadow", .chapter = 0, .music = music("lost_village"),
      .clouds = 5, .particles = Rgba{1.0f, 1.0f, 0.85f, 0.5f},
@@ -252,6 +266,7 @@ const std::array<MapDef, 19> MapDB::MAPS = {{
      .size = {52, 46}, .seed = 7575, .trees = 0.3, .tree_kinds = "ccr", .water = 0.55, .decor = "cr",
      .enemies = {mob("ice_spirit", 10, 0.0, 0.0, 1.0, 1.0), boss("boss_dragon", 0.62, 0.45)}},
 }};
+// clang-format on
 
 const std::array<ChapterDef, 5> MapDB::CHAPTERS = {{
     {.chapter = 1, .name = "Đồng Bằng Khởi Nguyên", .map = "meadow", .portal = "west", .level = 1},

@@ -9,6 +9,7 @@
 
 namespace lomavia {
 
+// clang-format off
 const std::array<SkillTier, 5> SkillDB::TIERS = {{
     {.level = 8, .name = "Bát Giai", .refined_name = "Dị Biến", .power = 1.84, .refined_power = 2.9,
      .color = Rgba{0.85f, 0.9f, 1.0f}, .refined_color = Rgba{0.8f, 0.45f, 1.0f}, .refine_stones = 10,
@@ -28,10 +29,15 @@ const std::array<SkillTier, 5> SkillDB::TIERS = {{
      .refine_stones = 160, .refine_gold = 2500000, .refine_sp = 3000000, .refine_star = 15,
      .ascend_sp = 2500000},
 }};
+// clang-format on
 
-int SkillDB::clamp_level(int level) { return engine::clamp(level, 1, MAX_LEVEL); }
+int SkillDB::clamp_level(int level) {
+    return engine::clamp(level, 1, MAX_LEVEL);
+}
 
-std::string SkillDB::fmt(int64_t n) { return engine::thousands(n); }
+std::string SkillDB::fmt(int64_t n) {
+    return engine::thousands(n);
+}
 
 int64_t SkillDB::learn_gold(int index) {
     int64_t i = engine::clamp(index, 0, COUNT - 1);
@@ -70,7 +76,9 @@ Rgba SkillDB::tier_color(int level, bool refined) {
 RefineCost SkillDB::refine_cost(int level) {
     const SkillTier* t = tier(level);
     if (!t) return {};
-    return {.stones = t->refine_stones, .gold = t->refine_gold, .skill_points = t->refine_sp,
+    return {.stones = t->refine_stones,
+            .gold = t->refine_gold,
+            .skill_points = t->refine_sp,
             .star_crystals = t->refine_star};
 }
 
@@ -131,15 +139,18 @@ std::string SkillDB::display_name(const SkillRecord& record) {
 Rgba SkillDB::cast_color(const SkillRecord& skill, const ClassRecord& cls) {
     if (skill.color) return *skill.color;
     switch (skill.type) {
-        case SkillType::projectile: return cls.projectile ? cls.projectile->color : Rgba{};
-        case SkillType::rain: return RAIN_COLOR;
+        case SkillType::projectile:
+            return cls.projectile ? cls.projectile->color : Rgba{};
+        case SkillType::rain:
+            return RAIN_COLOR;
         case SkillType::spin:
         case SkillType::nova: {
             if (skill.slow) return SLOW_RING_COLOR;
             auto lighten = [](float c) { return c + (1.0f - c) * 0.4f; };
             return {lighten(cls.color.r), lighten(cls.color.g), lighten(cls.color.b), cls.color.a};
         }
-        default: break;
+        default:
+            break;
     }
     return Rgba{};
 }
@@ -158,9 +169,13 @@ double SkillDB::cast_range(const SkillRecord& skill, const ClassRecord& cls) {
     return skill.range.value_or(cls.attack_range + PROJECTILE_RANGE_BONUS);
 }
 
-DamageType SkillDB::cast_dmg(const SkillRecord& skill, const ClassRecord& cls) { return skill.dmg.value_or(cls.dmg); }
+DamageType SkillDB::cast_dmg(const SkillRecord& skill, const ClassRecord& cls) {
+    return skill.dmg.value_or(cls.dmg);
+}
 
-int64_t SkillDB::kill_sp(int64_t kill_exp) { return std::max<int64_t>(1, kill_exp / KILL_SP_DIV); }
+int64_t SkillDB::kill_sp(int64_t kill_exp) {
+    return std::max<int64_t>(1, kill_exp / KILL_SP_DIV);
+}
 
 int64_t SkillDB::abyss_floor_sp(int64_t floor, int64_t best_floor) {
     return floor > best_floor && floor > 0 ? ABYSS_FLOOR_SP * floor : 0;

@@ -114,7 +114,7 @@ struct SkillDB {
     static double power_mult(int level, bool refined);
     static std::string_view tier_name(int level, bool refined);
     static Rgba tier_color(int level, bool refined);
-    static const SkillTier* tier(int level);  // nullptr outside 8..12
+    static const SkillTier* tier(int level);   // nullptr outside 8..12
     static RefineCost refine_cost(int level);  // zero outside 8..12
     static int64_t ascend_sp(int level);       // to reach that level; 0 outside 9..12
     static SkillRecord scaled(const SkillRecord& row, int level, bool refined = false);

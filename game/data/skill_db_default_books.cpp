@@ -12,6 +12,7 @@ using E = Element;
 using P = ProjectileKind;
 }  // namespace
 
+// clang-format off
 const std::array<SkillBook, 9> SkillDB::DEFAULT_BOOKS = {{
     {.key = "warrior", .class_id = "warrior", .school = "blade", .rows = {{
         {.name = "Toàn Phong Trảm", .type = T::spin, .cooldown = 4.0, .mp = 25.0, .power = 1.6, .icon = "Cut", .radius = 30.0, .knockback = 120.0},
@@ -140,5 +141,6 @@ const std::array<SkillBook, 9> SkillDB::DEFAULT_BOOKS = {{
         {.name = "Trọng Uyên Táng Tinh", .type = T::rain, .cooldown = 24.0, .mp = 230.0, .power = 4.0, .icon = "Explosion", .color = Rgba{0.6f, 0.4f, 1.0f}, .element = E::dark, .dmg = DamageType::true_damage, .radius = 86.0, .delay = 0.7, .ticks = 6, .interval = 0.3},
     }}},
 }};
+// clang-format on
 
 }  // namespace lomavia

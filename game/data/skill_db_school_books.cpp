@@ -14,6 +14,7 @@ using E = Element;
 using P = ProjectileKind;
 }  // namespace
 
+// clang-format off
 const std::array<SkillBook, 28> SkillDB::SCHOOL_BOOKS = {{
     {.key = "warrior_berserk", .class_id = "warrior", .school = "berserk", .rows = {{
         {.name = "Cuồng Huyết Trảm", .type = T::spin, .cooldown = 4.0, .mp = 25.0, .power = 1.95, .icon = "Cut", .color = Rgba{1.0f, 0.3f, 0.25f}, .radius = 30.0, .knockback = 144.0},
@@ -408,5 +409,6 @@ const std::array<SkillBook, 28> SkillDB::SCHOOL_BOOKS = {{
         {.name = "Hư Vô Táng Tinh", .type = T::rain, .cooldown = 24.0, .mp = 230.0, .power = 3.4, .icon = "Explosion", .color = Rgba{0.85f, 0.85f, 0.95f}, .dmg = DamageType::true_damage, .radius = 86.0, .delay = 0.7, .ticks = 6, .interval = 0.3},
     }}},
 }};
+// clang-format on
 
 }  // namespace lomavia

@@ -9,7 +9,8 @@ namespace {
 
 using P = ProjectileKind;
 
-constexpr std::string_view MAGE_LIST[] = {"fire", "ice", "lightning", "dark", "void", "death", "wind", "metal"};
+constexpr std::string_view MAGE_LIST[] = {"fire", "ice",   "lightning", "dark",
+                                          "void", "death", "wind",      "metal"};
 constexpr std::string_view ARCHER_LIST[] = {"bow", "flame", "venom", "frost", "rifle", "shotgun", "cannon"};
 constexpr std::string_view WARRIOR_LIST[] = {"blade", "berserk", "swordqi", "thunder"};
 constexpr std::string_view TANK_LIST[] = {"bulwark", "paladin", "earth"};
@@ -21,8 +22,8 @@ constexpr std::string_view FALLEN_GOD_LIST[] = {"fallen", "judgment", "oblivion"
 
 }  // namespace
 
-const std::array<std::string_view, 8> SkillDB::MAGE_SCHOOL_ORDER = {
-    "fire", "ice", "lightning", "dark", "void", "death", "wind", "metal"};
+const std::array<std::string_view, 8> SkillDB::MAGE_SCHOOL_ORDER = {"fire", "ice",   "lightning", "dark",
+                                                                    "void", "death", "wind",      "metal"};
 
 // The order of the classes decides the order of the tome schools and of the
 // search for a school's class.
@@ -38,6 +39,7 @@ const std::array<ClassSchools, 9> SkillDB::CLASS_SCHOOLS = {{
     {"fallen_god", FALLEN_GOD_LIST, "Thần Đạo"},
 }};
 
+// clang-format off
 const std::array<SchoolRecord, 8> SkillDB::MAGE_SCHOOLS = {{
     {.id = "fire", .name = "Hỏa Hệ", .color = Rgba{1.0f, 0.5f, 0.2f}, .desc = "Nổ lan, thiêu đốt diện rộng."},
     {.id = "ice", .name = "Băng Hệ", .color = Rgba{0.6f, 0.85f, 1.0f}, .desc = "Mọi chiêu làm chậm, khống chế mạnh."},
@@ -53,7 +55,9 @@ const std::array<SchoolRecord, 8> SkillDB::MAGE_SCHOOLS = {{
     {.id = "metal", .name = "Kim Hệ", .color = Rgba{0.9f, 0.85f, 0.6f},
      .desc = "Vạn kiếm: sát thương vật lý, xuyên thấu."},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<SchoolRecord, 29> SkillDB::OTHER_SCHOOLS = {{
     {.id = "bow", .name = "Cung Thuật", .color = Rgba{0.6f, 1.0f, 0.7f},
      .desc = "Cung tên cổ điển: đa tiễn, mưa tên, tên nguyên tố."},
@@ -127,6 +131,7 @@ const std::array<SchoolRecord, 29> SkillDB::OTHER_SCHOOLS = {{
      .basic = SchoolBasic{.element = Element::none, .color = Rgba{0.85f, 0.85f, 0.95f},
                           .dmg = DamageType::true_damage}},
 }};
+// clang-format on
 
 namespace {
 

@@ -24,8 +24,8 @@ std::string_view projectile_kind_id(ProjectileKind k);
 struct SkillRecord {
     std::string_view name;
     SkillType type = SkillType::projectile;
-    double cooldown = 0.0;  // seconds, before the hero's cooldown reduction
-    double mp = 0.0;        // mana per cast, whole numbers
+    double cooldown = 0.0;        // seconds, before the hero's cooldown reduction
+    double mp = 0.0;              // mana per cast, whole numbers
     std::optional<double> power;  // multiple of atk per hit
     std::string_view icon;
     std::optional<Rgba> color;

@@ -14,7 +14,8 @@ using K = SoulSkillKind;
 constexpr BonusEntry BUFF_TIGER_3[] = {{"atk_pct", 25.0}, {"crit_chance", 10.0}};
 constexpr BonusEntry BUFF_TIGER_7[] = {{"atk_pct", 45.0}, {"life_steal", 6.0}};
 constexpr BonusEntry BUFF_TORTOISE_3[] = {{"def_pct", 60.0}, {"damage_reduction_pct", 15.0}};
-constexpr BonusEntry BUFF_TORTOISE_9[] = {{"def_pct", 120.0}, {"damage_reduction_pct", 30.0}, {"max_hp_pct", 20.0}};
+constexpr BonusEntry BUFF_TORTOISE_9[] = {
+    {"def_pct", 120.0}, {"damage_reduction_pct", 30.0}, {"max_hp_pct", 20.0}};
 constexpr BonusEntry BUFF_BIRD_3[] = {{"crit_damage", 40.0}, {"atk_pct", 15.0}};
 constexpr BonusEntry BUFF_QILIN_3[] = {{"atk_pct", 20.0}, {"def_pct", 20.0}, {"max_hp_pct", 10.0}};
 constexpr BonusEntry BUFF_MONKEY_3[] = {{"crit_chance", 20.0}, {"crit_damage", 60.0}, {"armor_pen", 20.0}};
@@ -24,6 +25,7 @@ constexpr BonusEntry BUFF_DRAGON_9[] = {{"atk_pct", 70.0}, {"crit_damage", 80.0}
 
 }  // namespace
 
+// clang-format off
 const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
     {.soul_id = "tiger", .skills = {{
      {.name = "Hổ Gầm", .kind = K::nova, .cooldown = 30.0, .power = SoulRange{4.0, 0.5}, .radius = 70.0, .stun = 1.2},
@@ -98,6 +100,7 @@ const std::array<SoulSkills, 6> SoulSkillDB::SKILLS = {{
      {.name = "Vô Song Chân Long Diệt Thế", .kind = K::dragon, .cooldown = 45.0, .power = SoulRange{20.0, 2.0}, .radius = 200.0, .stun = 2.5},
     }}},
 }};
+// clang-format on
 
 std::span<const SoulSkillRecord> SoulSkillDB::skills_of(std::string_view soul_id) {
     for (const auto& soul : SKILLS)
@@ -118,11 +121,17 @@ int SoulSkillDB::unlocked_count(int star, int tier) {
     return n;
 }
 
-bool SoulSkillDB::is_max(int star, int tier) { return stage(star, tier) >= MAX_STAGE; }
+bool SoulSkillDB::is_max(int star, int tier) {
+    return stage(star, tier) >= MAX_STAGE;
+}
 
-int SoulSkillDB::stage_tier(int stage) { return engine::clamp((stage - 1) / 10, 0, 4); }
+int SoulSkillDB::stage_tier(int stage) {
+    return engine::clamp((stage - 1) / 10, 0, 4);
+}
 
-int SoulSkillDB::stage_star(int stage) { return stage - stage_tier(stage) * 10; }
+int SoulSkillDB::stage_star(int stage) {
+    return stage - stage_tier(stage) * 10;
+}
 
 double SoulSkillDB::power_at(const SoulSkillRecord& skill, double units, bool true_form) {
     if (!skill.power) return 0.0;
@@ -144,23 +153,35 @@ BonusDict SoulSkillDB::passive_bonus(int unlocked) {
 
 namespace {
 
-int64_t whole(double v) { return engine::round_to_int(v); }
-int64_t percent(double fraction) { return engine::round_to_int(fraction * 100.0); }
+int64_t whole(double v) {
+    return engine::round_to_int(v);
+}
+int64_t percent(double fraction) {
+    return engine::round_to_int(fraction * 100.0);
+}
 
 std::string kind_part(const SoulSkillRecord& s, double units, std::string_view buff_text) {
     switch (s.kind) {
-        case K::nova: return engine::format("quanh mình, phạm vi %d", {whole(s.radius.value_or(0.0))});
-        case K::rain: return engine::format("%d đợt lên mục tiêu", {s.ticks.value_or(0)});
-        case K::chain: return engine::format("đánh %d kẻ gần nhất", {s.targets.value_or(0)});
+        case K::nova:
+            return engine::format("quanh mình, phạm vi %d", {whole(s.radius.value_or(0.0))});
+        case K::rain:
+            return engine::format("%d đợt lên mục tiêu", {s.ticks.value_or(0)});
+        case K::chain:
+            return engine::format("đánh %d kẻ gần nhất", {s.targets.value_or(0)});
         case K::shield:
             return engine::format("khiên %d%% HP", {percent(s.shield ? s.shield->at(units) : 0.0)});
-        case K::heal: return engine::format("hồi %d%% HP", {percent(s.heal ? s.heal->at(units) : 0.0)});
-        case K::barrage: return engine::format("%d luồng hồn lực tỏa tròn", {s.count.value_or(0)});
-        case K::dash: return engine::format("lao tới %d", {whole(s.distance.value_or(0.0))});
-        case K::strikes: return engine::format("%d đòn lên kẻ địch xung quanh", {s.hits.value_or(0)});
+        case K::heal:
+            return engine::format("hồi %d%% HP", {percent(s.heal ? s.heal->at(units) : 0.0)});
+        case K::barrage:
+            return engine::format("%d luồng hồn lực tỏa tròn", {s.count.value_or(0)});
+        case K::dash:
+            return engine::format("lao tới %d", {whole(s.distance.value_or(0.0))});
+        case K::strikes:
+            return engine::format("%d đòn lên kẻ địch xung quanh", {s.hits.value_or(0)});
         case K::dragon:
             return engine::format("Chân Long cuộn quanh, phạm vi %d", {whole(s.radius.value_or(0.0))});
-        case K::buff: return engine::format("%ds: %s", {whole(s.duration.value_or(0.0)), buff_text});
+        case K::buff:
+            return engine::format("%ds: %s", {whole(s.duration.value_or(0.0)), buff_text});
     }
     return {};
 }

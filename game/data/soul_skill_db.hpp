@@ -36,19 +36,21 @@ struct SoulSkillRecord {
     std::optional<double> stun;
     std::optional<double> slow;
     std::optional<double> knockback;
-    std::optional<int> ticks;    // rain
-    std::optional<int> targets;  // chain
-    std::optional<int> hits;     // strikes
-    std::optional<int> count;    // barrage
-    std::optional<double> distance;  // dash
-    std::optional<SoulRange> shield;  // fraction of max health
-    std::optional<SoulRange> heal;    // fraction of max health
-    std::optional<double> duration;   // buff
-    std::span<const BonusEntry> buff; // in the order given
+    std::optional<int> ticks;          // rain
+    std::optional<int> targets;        // chain
+    std::optional<int> hits;           // strikes
+    std::optional<int> count;          // barrage
+    std::optional<double> distance;    // dash
+    std::optional<SoulRange> shield;   // fraction of max health
+    std::optional<SoulRange> heal;     // fraction of max health
+    std::optional<double> duration;    // buff
+    std::span<const BonusEntry> buff;  // in the order given
 
     // Values a cast uses where the row has none: a nova pushes with 180, a
     // dash with 200 and stuns for 0.6 s.
-    double effective_knockback() const { return knockback.value_or(kind == SoulSkillKind::dash ? 200.0 : 180.0); }
+    double effective_knockback() const {
+        return knockback.value_or(kind == SoulSkillKind::dash ? 200.0 : 180.0);
+    }
     double effective_stun() const { return stun.value_or(kind == SoulSkillKind::dash ? 0.6 : 0.0); }
 };
 
@@ -65,8 +67,8 @@ struct SoulSkillDB {
     static constexpr int MAX_STAGE = 50;
     static constexpr int SOUL_MAX_STAR = 10;
     static constexpr double MAX_FORM_POWER = 1.3;
-    static constexpr std::array<BonusEntry, 2> PASSIVE_PER_SKILL = {
-        BonusEntry{"atk_pct", 2.0}, BonusEntry{"max_hp_pct", 2.0}};
+    static constexpr std::array<BonusEntry, 2> PASSIVE_PER_SKILL = {BonusEntry{"atk_pct", 2.0},
+                                                                    BonusEntry{"max_hp_pct", 2.0}};
     static const std::array<SoulSkills, 6> SKILLS;
 
     // The soul's ten skills, or an empty list for an id without them.

@@ -10,18 +10,49 @@
 namespace lomavia {
 
 enum class Stat : uint8_t {
-    max_hp, max_mp, max_stamina, hp_regen, mp_regen, stamina_regen,
-    atk, crit_chance, crit_damage, attack_speed, cast_speed, accuracy,
-    armor_pen, magic_pen, element_pen,
-    def, damage_reduction_pct, armor, physical_res, magic_res,
-    stagger_res, knockback_res, block_chance, block_reduction, dodge_chance,
-    poison_res, fire_res, ice_res, lightning_res, wind_res, light_res, dark_res,
-    move_speed, cooldown_reduction, life_steal, healing_power, shield_power,
+    max_hp,
+    max_mp,
+    max_stamina,
+    hp_regen,
+    mp_regen,
+    stamina_regen,
+    atk,
+    crit_chance,
+    crit_damage,
+    attack_speed,
+    cast_speed,
+    accuracy,
+    armor_pen,
+    magic_pen,
+    element_pen,
+    def,
+    damage_reduction_pct,
+    armor,
+    physical_res,
+    magic_res,
+    stagger_res,
+    knockback_res,
+    block_chance,
+    block_reduction,
+    dodge_chance,
+    poison_res,
+    fire_res,
+    ice_res,
+    lightning_res,
+    wind_res,
+    light_res,
+    dark_res,
+    move_speed,
+    cooldown_reduction,
+    life_steal,
+    healing_power,
+    shield_power,
 };
 
 inline constexpr size_t STAT_COUNT = 37;
 
 // The stat keys in catalogue order; STAT_KEYS[i] names Stat(i).
+// clang-format off
 inline constexpr std::array<std::string_view, STAT_COUNT> STAT_KEYS = {
     "max_hp", "max_mp", "max_stamina", "hp_regen", "mp_regen", "stamina_regen",
     "atk", "crit_chance", "crit_damage", "attack_speed", "cast_speed", "accuracy",
@@ -31,17 +62,24 @@ inline constexpr std::array<std::string_view, STAT_COUNT> STAT_KEYS = {
     "poison_res", "fire_res", "ice_res", "lightning_res", "wind_res", "light_res", "dark_res",
     "move_speed", "cooldown_reduction", "life_steal", "healing_power", "shield_power",
 };
+// clang-format on
 
-constexpr std::string_view stat_key(Stat s) { return STAT_KEYS[static_cast<size_t>(s)]; }
-constexpr size_t stat_index(Stat s) { return static_cast<size_t>(s); }
-constexpr Stat stat_at(size_t i) { return static_cast<Stat>(i); }
+constexpr std::string_view stat_key(Stat s) {
+    return STAT_KEYS[static_cast<size_t>(s)];
+}
+constexpr size_t stat_index(Stat s) {
+    return static_cast<size_t>(s);
+}
+constexpr Stat stat_at(size_t i) {
+    return static_cast<Stat>(i);
+}
 
 // The stat of a key text, or nothing for a key outside the catalogue
 // (constant time: a hash index built once).
 std::optional<Stat> stat_from_key(std::string_view key);
 
 class StatBlock {
-public:
+  public:
     struct Entry {
         Stat stat;
         std::string_view key;
@@ -49,13 +87,16 @@ public:
     };
 
     class const_iterator {
-    public:
+      public:
         constexpr const_iterator(const StatBlock* block, size_t i) : block_(block), i_(i) {}
         constexpr Entry operator*() const { return {stat_at(i_), STAT_KEYS[i_], block_->values_[i_]}; }
-        constexpr const_iterator& operator++() { ++i_; return *this; }
+        constexpr const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
         constexpr bool operator==(const const_iterator&) const = default;
 
-    private:
+      private:
         const StatBlock* block_;
         size_t i_;
     };
@@ -81,7 +122,7 @@ public:
     const std::array<double, STAT_COUNT>& values() const { return values_; }
     constexpr bool operator==(const StatBlock&) const = default;
 
-private:
+  private:
     std::array<double, STAT_COUNT> values_{};
 };
 

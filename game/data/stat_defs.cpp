@@ -21,6 +21,7 @@ using U = StatUnit;
 
 const std::array<std::string_view, 7> StatDefs::GROUPS = {RES, ATK, PEN, DEF, CC, ELEM, OTHER};
 
+// clang-format off
 const std::array<StatInfo, STAT_COUNT> StatDefs::INFO = {{
     {.stat = Stat::max_hp, .name = "HP tối đa", .unit = U::flat, .group = RES, .per_point = 60.0},
     {.stat = Stat::max_mp, .name = "MP tối đa", .unit = U::flat, .group = RES, .per_point = 25.0},
@@ -60,6 +61,7 @@ const std::array<StatInfo, STAT_COUNT> StatDefs::INFO = {{
     {.stat = Stat::healing_power, .name = "Hiệu quả hồi máu", .unit = U::pct, .group = OTHER, .per_point = 0.5},
     {.stat = Stat::shield_power, .name = "Sức mạnh khiên", .unit = U::pct, .group = OTHER, .per_point = 0.5},
 }};
+// clang-format on
 
 const StatInfo* StatDefs::find_info(std::string_view key) {
     auto s = stat_from_key(key);
@@ -74,14 +76,22 @@ double StatDefs::cap_of(Stat s) {
 
 std::optional<Stat> StatDefs::res_stat(Element e) {
     switch (e) {
-        case Element::poison: return Stat::poison_res;
-        case Element::fire: return Stat::fire_res;
-        case Element::ice: return Stat::ice_res;
-        case Element::lightning: return Stat::lightning_res;
-        case Element::wind: return Stat::wind_res;
-        case Element::light: return Stat::light_res;
-        case Element::dark: return Stat::dark_res;
-        case Element::none: break;
+        case Element::poison:
+            return Stat::poison_res;
+        case Element::fire:
+            return Stat::fire_res;
+        case Element::ice:
+            return Stat::ice_res;
+        case Element::lightning:
+            return Stat::lightning_res;
+        case Element::wind:
+            return Stat::wind_res;
+        case Element::light:
+            return Stat::light_res;
+        case Element::dark:
+            return Stat::dark_res;
+        case Element::none:
+            break;
     }
     return std::nullopt;
 }
@@ -130,21 +140,28 @@ double snap_decimals(double value, double step, double inverse) {
 std::string StatDefs::format_value(std::string_view key, double value, bool is_signed) {
     std::string out = is_signed && value >= 0.0 ? "+" : "";
     switch (unit_of(key)) {
-        case StatUnit::pct: return out + pct_number(value) + "%";
-        case StatUnit::mult: return out + engine::fixed(value, 2);
-        case StatUnit::flat1: return out + engine::fixed(value, 1);
-        case StatUnit::flat: break;
+        case StatUnit::pct:
+            return out + pct_number(value) + "%";
+        case StatUnit::mult:
+            return out + engine::fixed(value, 2);
+        case StatUnit::flat1:
+            return out + engine::fixed(value, 1);
+        case StatUnit::flat:
+            break;
     }
     return out + engine::fixed(engine::round_half_away(value), 0);
 }
 
 double StatDefs::round_value(std::string_view key, double value) {
     switch (unit_of(key)) {
-        case StatUnit::mult: return snap_decimals(value, 0.01, 100.0);
-        case StatUnit::flat1: return snap_decimals(value, 0.1, 10.0);
+        case StatUnit::mult:
+            return snap_decimals(value, 0.01, 100.0);
+        case StatUnit::flat1:
+            return snap_decimals(value, 0.1, 10.0);
         case StatUnit::pct:
             return value < 10.0 ? snap_decimals(value, 0.1, 10.0) : engine::round_half_away(value);
-        case StatUnit::flat: break;
+        case StatUnit::flat:
+            break;
     }
     double whole = engine::round_half_away(value);
     return whole < 1.0 ? 1.0 : whole;

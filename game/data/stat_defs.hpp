@@ -40,12 +40,14 @@ struct StatDefs {
     static const std::array<StatInfo, STAT_COUNT> INFO;  // in catalogue order
     static const std::array<std::string_view, 7> GROUPS;
     // The seven elements in the order of the resistance rows.
+    // clang-format off
     static constexpr std::array<Element, ELEMENT_COUNT> ELEMENTS = {
         Element::poison, Element::fire, Element::ice, Element::lightning,
         Element::wind, Element::light, Element::dark};
+    // clang-format on
 
-    static constexpr std::array<StatCap, 2> CAPS = {
-        StatCap{Stat::damage_reduction_pct, 85.0}, StatCap{Stat::cooldown_reduction, 60.0}};
+    static constexpr std::array<StatCap, 2> CAPS = {StatCap{Stat::damage_reduction_pct, 85.0},
+                                                    StatCap{Stat::cooldown_reduction, 60.0}};
     static constexpr double DAMAGE_REDUCTION_CAP = 85.0;
     static constexpr double COOLDOWN_REDUCTION_CAP = 60.0;
     static constexpr double ELEMENT_RES_CAP = 60.0;

@@ -28,22 +28,30 @@ const std::array<TalentRecord, 14> TalentDB::TALENTS = {{
 const std::array<std::string_view, TalentDB::GRADE_COUNT> TalentDB::GRADES = {
     "F", "E", "D", "C", "B", "A", "S", "SS", "SSS", "Vô Song"};
 
+// clang-format off
 const std::array<Rgba, TalentDB::GRADE_COUNT> TalentDB::GRADE_COLORS = {{
     {0.62f, 0.62f, 0.62f, 1.0f}, {0.75f, 0.75f, 0.7f, 1.0f}, {0.45f, 0.85f, 0.45f, 1.0f},
     {0.35f, 0.75f, 1.0f, 1.0f},  {0.7f, 0.45f, 1.0f, 1.0f},  {1.0f, 0.6f, 0.2f, 1.0f},
     {1.0f, 0.85f, 0.3f, 1.0f},   {1.0f, 0.4f, 0.4f, 1.0f},   {1.0f, 0.3f, 0.75f, 1.0f},
     {1.0f, 1.0f, 1.0f, 1.0f},
 }};
+// clang-format on
 
 const TalentRecord* TalentDB::find(std::string_view id) {
     return find_row(TALENTS, id);
 }
 
-int TalentDB::clamp_grade(int grade) { return engine::clamp(grade, 0, GRADE_COUNT - 1); }
+int TalentDB::clamp_grade(int grade) {
+    return engine::clamp(grade, 0, GRADE_COUNT - 1);
+}
 
-std::string_view TalentDB::grade_name(int grade) { return GRADES[static_cast<size_t>(clamp_grade(grade))]; }
+std::string_view TalentDB::grade_name(int grade) {
+    return GRADES[static_cast<size_t>(clamp_grade(grade))];
+}
 
-Rgba TalentDB::grade_color(int grade) { return GRADE_COLORS[static_cast<size_t>(clamp_grade(grade))]; }
+Rgba TalentDB::grade_color(int grade) {
+    return GRADE_COLORS[static_cast<size_t>(clamp_grade(grade))];
+}
 
 double TalentDB::value(std::string_view id, int grade) {
     const TalentRecord* t = find(id);
@@ -65,11 +73,13 @@ std::string TalentDB::describe(std::string_view id, int grade) {
     if (!t) return {};
     double v = value(id, grade);
     if (BonusDict::is_multiplier(t->stat))
-        return std::string(StatDefs::display_name(BonusDict::stem(t->stat))) + " +" + engine::fixed(v, 1) + "%";
+        return std::string(StatDefs::display_name(BonusDict::stem(t->stat))) + " +" + engine::fixed(v, 1) +
+               "%";
     return std::string(StatDefs::display_name(t->stat)) + " " + StatDefs::format_value(t->stat, v, true);
 }
 
-TalentDraw TalentDB::draw(const std::function<int(std::string_view)>& held_grade, bool peerless, engine::Rng& rng) {
+TalentDraw TalentDB::draw(const std::function<int(std::string_view)>& held_grade, bool peerless,
+                          engine::Rng& rng) {
     const auto& talent = TALENTS[static_cast<size_t>(rng.randi_range(0, TALENTS.size() - 1))];
     TalentDraw out{.id = talent.id, .drawn_grade = roll_grade(peerless, rng)};
     int held = held_grade(talent.id);

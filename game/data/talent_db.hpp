@@ -31,8 +31,8 @@ struct TalentDraw {
     std::string_view id;
     int drawn_grade = 0;
     Outcome outcome = Outcome::added;
-    int new_grade = 0;       // the grade held after the draw
-    int64_t essence = 0;     // essence gained
+    int new_grade = 0;    // the grade held after the draw
+    int64_t essence = 0;  // essence gained
 };
 
 struct TalentDB {
@@ -48,8 +48,10 @@ struct TalentDB {
 
     static const std::array<TalentRecord, 14> TALENTS;
     static const std::array<std::string_view, GRADE_COUNT> GRADES;
-    static constexpr std::array<int64_t, GRADE_COUNT> WEIGHTS = {3000, 2200, 1600, 1200, 800, 550, 350, 200, 90, 10};
-    static constexpr std::array<double, GRADE_COUNT> GRADE_MULT = {1.0, 1.6, 2.4, 3.4, 4.8, 6.6, 9.0, 12.5, 17.0, 25.0};
+    static constexpr std::array<int64_t, GRADE_COUNT> WEIGHTS = {3000, 2200, 1600, 1200, 800,
+                                                                 550,  350,  200,  90,   10};
+    static constexpr std::array<double, GRADE_COUNT> GRADE_MULT = {1.0, 1.6, 2.4,  3.4,  4.8,
+                                                                   6.6, 9.0, 12.5, 17.0, 25.0};
     static const std::array<Rgba, GRADE_COUNT> GRADE_COLORS;
 
     static const TalentRecord* find(std::string_view id);

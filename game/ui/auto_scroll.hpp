@@ -13,7 +13,7 @@
 namespace lomavia {
 
 class AutoScroll : public engine::ScrollContainer {
-public:
+  public:
     static constexpr float WHEEL_STEP = 60.0f;
     static constexpr float MIN_HEIGHT = 160.0f;
     static constexpr float BAR_GAP = 4.0f;
@@ -21,7 +21,8 @@ public:
     AutoScroll();
 
     // A new box holding `content`, which expands to the box's width.
-    static std::unique_ptr<AutoScroll> wrap(std::unique_ptr<engine::Control> content, float reserve_px = 120.0f);
+    static std::unique_ptr<AutoScroll> wrap(std::unique_ptr<engine::Control> content,
+                                            float reserve_px = 120.0f);
 
     // Pixels of screen height kept free.
     float reserve = 120.0f;
@@ -35,10 +36,10 @@ public:
     void _enter_tree() override;
     void _process(double delta) override;
 
-protected:
+  protected:
     void _gui_input(engine::InputEvent& event) override;
 
-private:
+  private:
     float screen_height() const;
 
     engine::NodeRef<engine::Control> content_;

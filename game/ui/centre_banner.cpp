@@ -27,13 +27,16 @@ void CentreBanner::show_banner(const std::string& text, engine::Color color, dou
     if (!is_inside_tree()) return;
     auto tween = create_tween();
     tween->tween_property<float>([this] { return modulate.a; },
-                                 [this](const float& a) { set_modulate(modulate.with_alpha(a)); }, 1.0f, FADE_IN);
+                                 [this](const float& a) { set_modulate(modulate.with_alpha(a)); }, 1.0f,
+                                 FADE_IN);
     tween->parallel();
     tween->tween_property<engine::Vector2>([this] { return get_scale(); },
-                                           [this](const engine::Vector2& s) { set_scale(s); }, {1.0f, 1.0f}, SETTLE);
+                                           [this](const engine::Vector2& s) { set_scale(s); }, {1.0f, 1.0f},
+                                           SETTLE);
     tween->tween_interval(hold);
     tween->tween_property<float>([this] { return modulate.a; },
-                                 [this](const float& a) { set_modulate(modulate.with_alpha(a)); }, 0.0f, FADE_OUT);
+                                 [this](const float& a) { set_modulate(modulate.with_alpha(a)); }, 0.0f,
+                                 FADE_OUT);
     tween->tween_callback([this] { set_font_color(GOLD); });
 }
 

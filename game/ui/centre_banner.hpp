@@ -12,7 +12,7 @@
 namespace lomavia {
 
 class CentreBanner : public engine::Label {
-public:
+  public:
     static constexpr int FONT_SIZE = 30;
     static constexpr int OUTLINE_SIZE = 9;
     static constexpr engine::Color GOLD{1.0f, 0.88f, 0.35f};

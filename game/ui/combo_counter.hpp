@@ -9,7 +9,7 @@
 namespace lomavia {
 
 class ComboCounter : public engine::Label {
-public:
+  public:
     static constexpr engine::Vector2 SIZE{200.0f, 80.0f};
     static constexpr int FONT_SIZE = 30;
     static constexpr int OUTLINE_SIZE = 8;
@@ -28,7 +28,7 @@ public:
     int shown_combo() const { return shown_combo_; }
     static engine::Color combo_color(int combo);
 
-private:
+  private:
     int shown_combo_ = 0;
 };
 

@@ -14,7 +14,8 @@ void CritFlash::flash() {
     if (!is_inside_tree()) return;
     tween_ = create_tween();
     tween_->tween_property<float>([this] { return modulate.a; },
-                                  [this](const float& a) { set_modulate(modulate.with_alpha(a)); }, 0.0f, FADE);
+                                  [this](const float& a) { set_modulate(modulate.with_alpha(a)); }, 0.0f,
+                                  FADE);
 }
 
 }  // namespace lomavia

@@ -9,7 +9,7 @@
 namespace lomavia {
 
 class CritFlash : public engine::ColorRect {
-public:
+  public:
     static constexpr engine::Color COLOR{1.0f, 0.95f, 0.85f};
     static constexpr float PEAK = 0.1f;
     static constexpr double FADE = 0.15;
@@ -17,7 +17,7 @@ public:
     CritFlash();
     void flash();
 
-private:
+  private:
     std::shared_ptr<engine::Tween> tween_;
 };
 

@@ -40,7 +40,8 @@ DialogBox::DialogBox() : PanelContainer("DialogBox") {
     hide();
 }
 
-void DialogBox::show_dialog(const std::string& speaker, const std::string& text, std::vector<DialogOption> options) {
+void DialogBox::show_dialog(const std::string& speaker, const std::string& text,
+                            std::vector<DialogOption> options) {
     speaker_->set_text(speaker);
     portrait_rect_->set_texture(portrait);
     portrait_rect_->set_visible(portrait != nullptr);
@@ -52,8 +53,9 @@ void DialogBox::show_dialog(const std::string& speaker, const std::string& text,
     for (size_t i = 0; i < options.size(); ++i) {
         callbacks_.push_back(std::move(options[i].callback));
         const int number = static_cast<int>(i) + 1;
-        std::string caption = number <= NUMBERED_OPTIONS ? engine::format("[%d] %s", {number, options[i].label})
-                                                         : options[i].label;
+        std::string caption = number <= NUMBERED_OPTIONS
+                                  ? engine::format("[%d] %s", {number, options[i].label})
+                                  : options[i].label;
         auto* button = options_->add_child(UIStyle::button(std::move(caption), OPTION_FONT));
         button->pressed.connect(this, [this, index = static_cast<int>(i)] { choose(index); });
     }
@@ -83,7 +85,9 @@ void DialogBox::choose(int index) {
     if (callback) callback();
 }
 
-void DialogBox::close() { hide(); }
+void DialogBox::close() {
+    hide();
+}
 
 bool DialogBox::handle_keys(const engine::InputMap& input, uint64_t frame) {
     if (!is_visible()) return false;
@@ -95,7 +99,8 @@ bool DialogBox::handle_keys(const engine::InputMap& input, uint64_t frame) {
             return true;
         }
     }
-    if (frame > opened_frame && (input.is_action_just_pressed("interact") || input.is_action_just_pressed("close")))
+    if (frame > opened_frame &&
+        (input.is_action_just_pressed("interact") || input.is_action_just_pressed("close")))
         close();
     return true;
 }

@@ -26,7 +26,7 @@
 namespace lomavia {
 
 class DialogBox : public engine::PanelContainer {
-public:
+  public:
     static constexpr float MIN_WIDTH = 640.0f;
     static constexpr float PORTRAIT_SIZE = 96.0f;
     static constexpr float TEXT_WIDTH_WITH_PORTRAIT = 510.0f;
@@ -71,7 +71,7 @@ public:
     const engine::TextureRect& portrait_rect() const { return *portrait_rect_; }
     std::vector<engine::Button*> option_buttons() const;
 
-private:
+  private:
     void clear_options();
 
     engine::Label* speaker_ = nullptr;

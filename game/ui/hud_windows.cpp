@@ -105,9 +105,8 @@ void Hud::handle_window_keys(const engine::InputMap& input) {
 
 std::vector<engine::Control*> Hud::open_panels() const {
     std::vector<engine::Control*> panels;
-    for (engine::Control* panel :
-         {static_cast<engine::Control*>(dialog), static_cast<engine::Control*>(shop),
-          static_cast<engine::Control*>(inventory)})
+    for (engine::Control* panel : {static_cast<engine::Control*>(dialog), static_cast<engine::Control*>(shop),
+                                   static_cast<engine::Control*>(inventory)})
         if (panel && panel->is_visible_in_tree()) panels.push_back(panel);
     return panels;
 }

@@ -12,7 +12,7 @@
 namespace lomavia {
 
 class MapBanner : public engine::Label {
-public:
+  public:
     static constexpr int FONT_SIZE = 34;
     static constexpr int OUTLINE_SIZE = 8;
     static constexpr double FADE_IN = 0.5;
@@ -24,7 +24,7 @@ public:
     void show_map(const MapDef& def);
     static std::string banner_text(const MapDef& def);
 
-private:
+  private:
     std::shared_ptr<engine::Tween> tween_;
 };
 

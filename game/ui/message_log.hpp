@@ -15,7 +15,7 @@
 namespace lomavia {
 
 class MessageLog : public engine::Control {
-public:
+  public:
     static constexpr float LOG_WIDTH = 320.0f;
     static constexpr float LOG_HEIGHT = 150.0f;
     static constexpr int LOG_MAX_LINES = 7;
@@ -42,7 +42,7 @@ public:
     // The column of line labels (placed inside the clipping area).
     const engine::VBoxContainer& column() const { return *column_; }
 
-private:
+  private:
     void remove_oldest();
     void queue_trim();
     void trim();

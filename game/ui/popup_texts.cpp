@@ -23,10 +23,12 @@ engine::Vector2 PopupTexts::camera_to_screen(engine::Vector2 world) {
 bool PopupTexts::is_number_text(std::string_view text) {
     if (!text.empty() && text.back() == '!') text.remove_suffix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void PopupTexts::popup(engine::Vector2 world_position, const std::string& text, engine::Color color, bool big) {
+void PopupTexts::popup(engine::Vector2 world_position, const std::string& text, engine::Color color,
+                       bool big) {
     if (!game().settings.damage_numbers && is_number_text(text)) return;
     auto label = UIStyle::label(text, big ? BIG_FONT_SIZE : FONT_SIZE, color);
     label->set_outline(OUTLINE_SIZE, UIStyle::OUTLINE);
@@ -49,7 +51,8 @@ void PopupTexts::update(double delta) {
             floats_.erase(floats_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        const engine::Vector2 risen = f.world_position + engine::Vector2(0.0f, -RISE_SPEED * static_cast<float>(f.t));
+        const engine::Vector2 risen =
+            f.world_position + engine::Vector2(0.0f, -RISE_SPEED * static_cast<float>(f.t));
         const engine::Vector2 size = f.label->get_combined_minimum_size();
         f.label->set_size(size);
         f.label->set_position(to_screen(risen) - size * 0.5f);

@@ -16,7 +16,7 @@
 namespace lomavia {
 
 class PopupTexts : public engine::Control {
-public:
+  public:
     static constexpr double LIFE = 0.8;
     static constexpr double BIG_LIFE = 1.2;
     static constexpr int FONT_SIZE = 16;
@@ -49,7 +49,7 @@ public:
     static bool is_number_text(std::string_view text);
     static engine::Vector2 camera_to_screen(engine::Vector2 world);
 
-private:
+  private:
     std::vector<Float> floats_;
 };
 

@@ -49,7 +49,8 @@ void RewardColumn::update(double delta) {
             update_minimum_size();
             continue;
         }
-        const double alpha = std::clamp(std::min(it->age / FADE_IN, (REWARD_LIFE - it->age) / FADE_OUT), 0.0, 1.0);
+        const double alpha =
+            std::clamp(std::min(it->age / FADE_IN, (REWARD_LIFE - it->age) / FADE_OUT), 0.0, 1.0);
         it->label->set_modulate(engine::Color::white().with_alpha(static_cast<float>(alpha)));
         ++it;
     }

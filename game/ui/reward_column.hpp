@@ -15,7 +15,7 @@
 namespace lomavia {
 
 class RewardColumn : public engine::VBoxContainer {
-public:
+  public:
     static constexpr float REWARD_TOP = 14.0f;
     static constexpr float BELOW_GAP = 6.0f;
     static constexpr int REWARD_MAX = 6;
@@ -42,7 +42,7 @@ public:
     void update(double delta);
     const std::deque<Line>& lines() const { return lines_; }
 
-private:
+  private:
     float top() const;
     void remove_oldest();
 

@@ -50,7 +50,9 @@ constexpr ClassText CLASS_DESC[] = {
     {"tank", "Khiên và giáp dày. Choáng đám đông, lao húc, khiên hộ thể bảo vệ."},
 };
 
-Color to_color(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+Color to_color(Rgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 std::string text_field(const SaveRecord& save, const char* key, std::string_view fallback) {
     if (save.is_object() && save.contains(key) && save[key].is_string()) return save[key].get<std::string>();
@@ -100,7 +102,9 @@ engine::VBoxContainer* add_panel(engine::Node& parent, engine::NodeRef<engine::C
 
 }  // namespace
 
-TitleScene::TitleScene() { set_name("Title"); }
+TitleScene::TitleScene() {
+    set_name("Title");
+}
 
 TitleScene::~TitleScene() = default;
 
@@ -116,8 +120,8 @@ std::string TitleScene::slot_summary(const SaveRecord& save) {
     const std::string map_id = text_field(save, "map", MapDB::FALLBACK_ID);
     const std::string map_name = MapDB::get_def(MapDB::has(map_id) ? map_id : MapDB::FALLBACK_ID).name;
     const std::string lead = name.empty() ? name : name + "  •  ";
-    return engine::format("%s%s  Lv %d  —  %s",
-                          {lead, HeroClasses::get_data(class_id).name, int_field(save, "level", 1), map_name});
+    return engine::format("%s%s  Lv %d  —  %s", {lead, HeroClasses::get_data(class_id).name,
+                                                 int_field(save, "level", 1), map_name});
 }
 
 void TitleScene::_ready() {
@@ -260,8 +264,9 @@ void TitleScene::build_settings() {
 }
 
 void TitleScene::hide_panels() {
-    for (engine::Control* panel : {static_cast<engine::Control*>(menu_.get()), slots_.get(), name_panel_.get(),
-                                   class_panel_.get(), static_cast<engine::Control*>(settings_.get())})
+    for (engine::Control* panel :
+         {static_cast<engine::Control*>(menu_.get()), slots_.get(), name_panel_.get(), class_panel_.get(),
+          static_cast<engine::Control*>(settings_.get())})
         if (panel) panel->hide();
 }
 
@@ -285,7 +290,8 @@ void TitleScene::build_menu() {
         auto* go_on = menu.add_child(menu_button("Tiếp tục"));
         go_on->set_name("Continue");
         go_on->pressed.connect([this] { start(""); });
-        auto line = UIStyle::label(engine::format("Ô %d: %s", {slot, slot_summary(current)}), 14, UIStyle::MUTED);
+        auto line =
+            UIStyle::label(engine::format("Ô %d: %s", {slot, slot_summary(current)}), 14, UIStyle::MUTED);
         line->set_name("ContinueLine");
         line->set_h_align(engine::HAlign::center);
         menu.add_child(std::move(line));
@@ -334,11 +340,13 @@ std::unique_ptr<engine::Control> TitleScene::slot_row(int slot) {
     const bool current = slot == g.save_slot();
     auto row = UIStyle::panel();
     row->set_name(engine::format("Slot%d", {slot}));
-    row->set_style(UIStyle::panel_style(UIStyle::SLOT_BG, current ? CURRENT_SLOT_BORDER : UIStyle::SLOT_BORDER, 8.0f));
+    row->set_style(
+        UIStyle::panel_style(UIStyle::SLOT_BG, current ? CURRENT_SLOT_BORDER : UIStyle::SLOT_BORDER, 8.0f));
     auto* line = row->add_child(std::make_unique<engine::HBoxContainer>());
     line->set_separation(10);
-    auto text = UIStyle::label(engine::format("Ô %d   %s", {slot, save.empty() ? "(trống)" : slot_summary(save)}),
-                               16, save.empty() ? UIStyle::MUTED : UIStyle::TEXT);
+    auto text =
+        UIStyle::label(engine::format("Ô %d   %s", {slot, save.empty() ? "(trống)" : slot_summary(save)}), 16,
+                       save.empty() ? UIStyle::MUTED : UIStyle::TEXT);
     text->set_name("Summary");
     text->set_custom_minimum_size({420.0f, 0.0f});
     text->set_v_align(engine::VAlign::center);
@@ -424,9 +432,10 @@ void TitleScene::start(const std::string& class_id) {
 void TitleScene::fade(double alpha, double duration, std::function<void()> done) {
     engine::ColorRect* overlay = overlay_.get();
     auto tween = create_tween();
-    tween->tween_property<float>([overlay] { return overlay->color().a; },
-                                 [overlay](const float& a) { overlay->set_color(Color::black().with_alpha(a)); },
-                                 static_cast<float>(alpha), duration);
+    tween->tween_property<float>(
+        [overlay] { return overlay->color().a; },
+        [overlay](const float& a) { overlay->set_color(Color::black().with_alpha(a)); },
+        static_cast<float>(alpha), duration);
     if (done) tween->on_finished(std::move(done));
 }
 

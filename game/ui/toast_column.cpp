@@ -23,7 +23,8 @@ void ToastColumn::place_on_screen() {
 std::deque<engine::PanelContainer*> ToastColumn::cards() const {
     std::deque<engine::PanelContainer*> out;
     for (engine::Node* child : get_children())
-        if (auto* card = dynamic_cast<engine::PanelContainer*>(child); card && !card->is_queued_for_deletion())
+        if (auto* card = dynamic_cast<engine::PanelContainer*>(child);
+            card && !card->is_queued_for_deletion())
             out.push_back(card);
     return out;
 }
@@ -48,13 +49,16 @@ std::unique_ptr<engine::PanelContainer> make_card(const std::string& title, cons
     return card;
 }
 
-void set_alpha(engine::Control* c, float a) { c->set_modulate(c->modulate.with_alpha(a)); }
+void set_alpha(engine::Control* c, float a) {
+    c->set_modulate(c->modulate.with_alpha(a));
+}
 
 }  // namespace
 
 void ToastColumn::toast(const std::string& title, const std::string& text, engine::Color color) {
     engine::PanelContainer* card = add_child(make_card(title, text, color));
-    for (auto all = cards(); static_cast<int>(all.size()) > MAX_CARDS; all.pop_front()) all.front()->queue_free();
+    for (auto all = cards(); static_cast<int>(all.size()) > MAX_CARDS; all.pop_front())
+        all.front()->queue_free();
     if (!card->is_inside_tree()) return;
     auto tween = card->create_tween();
     auto get = [card] { return card->modulate.a; };

@@ -12,7 +12,7 @@
 namespace lomavia {
 
 class ToastColumn : public engine::VBoxContainer {
-public:
+  public:
     static constexpr float WIDTH = 310.0f;
     static constexpr float TOP = 230.0f;
     static constexpr float RIGHT_MARGIN = 14.0f;

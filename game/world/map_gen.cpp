@@ -20,7 +20,9 @@ constexpr double kKeepAway = 12.0;
 constexpr int kRoadMaxSteps = 2000;
 constexpr double kSideStepChance = 0.3;
 
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 char pick(engine::Rng& rng, const std::string& pool) {
     return pool[rng.next_u32() % pool.size()];
@@ -92,7 +94,8 @@ void MapGen::road(Grid& grid, engine::Rng& rng, MapCell from, MapCell to) {
         }
         walker = walker + step;
         // A two-by-two brush: the road is two cells wide and crosses anything.
-        for (MapCell b : {MapCell{0, 0}, MapCell{1, 0}, MapCell{0, 1}, MapCell{1, 1}}) cell_set(grid, walker + b, '=');
+        for (MapCell b : {MapCell{0, 0}, MapCell{1, 0}, MapCell{0, 1}, MapCell{1, 1}})
+            cell_set(grid, walker + b, '=');
     }
 }
 
@@ -100,7 +103,9 @@ std::vector<bool> MapGen::flood(const Grid& grid, MapCell start) {
     const int h = static_cast<int>(grid.size());
     const int w = h > 0 ? static_cast<int>(grid.front().size()) : 0;
     std::vector<bool> reach(static_cast<size_t>(w) * static_cast<size_t>(h), false);
-    auto index = [w](MapCell c) { return static_cast<size_t>(c.y) * static_cast<size_t>(w) + static_cast<size_t>(c.x); };
+    auto index = [w](MapCell c) {
+        return static_cast<size_t>(c.y) * static_cast<size_t>(w) + static_cast<size_t>(c.x);
+    };
     if (start.x < 0 || start.y < 0 || start.x >= w || start.y >= h) return reach;
     std::vector<MapCell> stack{start};
     reach[index(start)] = true;
@@ -234,7 +239,8 @@ MapLayout MapGen::generate(const MapDef& def) {
                 const int y = static_cast<int>(rng.randi_range(y_lo, y_hi));
                 const MapCell c{x, y};
                 if (x < 0 || y < 0 || x >= w || y >= h) continue;
-                if (!reach[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]) continue;
+                if (!reach[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)])
+                    continue;
                 if (grid[y][x] == '=') continue;
                 const bool near = std::any_of(keep_away.begin(), keep_away.end(),
                                               [&](MapCell k) { return distance(c, k) < kKeepAway; });

@@ -29,7 +29,7 @@ struct MapGen {
     // always, then WALKABLE neighbours, right, left, below, above.
     static std::vector<bool> flood(const std::vector<std::string>& grid, MapCell start);
 
-private:
+  private:
     using Grid = std::vector<std::string>;
     static char cell_get(const Grid& grid, MapCell c);
     static void cell_set(Grid& grid, MapCell c, char ch);

@@ -30,20 +30,34 @@ constexpr int BIG_CHEST_ATTEMPTS = 80;
 constexpr double CHEST_SPACING = 10.0;
 constexpr float WATER_REACH = 26.0f;
 
-Vector2i to_vec(MapCell c) { return {c.x, c.y}; }
+Vector2i to_vec(MapCell c) {
+    return {c.x, c.y};
+}
 
-Color to_color(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+Color to_color(Rgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
-double cell_distance(MapCell a, MapCell b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); }
+double cell_distance(MapCell a, MapCell b) {
+    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+}
 
 // Ground class of a grid character, or -1 for one that stands on its left neighbour's.
 int class_of(char ch) {
     switch (ch) {
-        case '.': case 'f': return WorldMap::GRASS;
-        case ',': case '=': case 's': return WorldMap::PATH;
-        case '~': return WorldMap::WATER;
-        case 'v': return WorldMap::VOID;
-        default: return GRASS_OBJECTS.find(ch) != std::string_view::npos ? WorldMap::GRASS : -1;
+        case '.':
+        case 'f':
+            return WorldMap::GRASS;
+        case ',':
+        case '=':
+        case 's':
+            return WorldMap::PATH;
+        case '~':
+            return WorldMap::WATER;
+        case 'v':
+            return WorldMap::VOID;
+        default:
+            return GRASS_OBJECTS.find(ch) != std::string_view::npos ? WorldMap::GRASS : -1;
     }
 }
 
@@ -143,7 +157,8 @@ void WorldMap::build(std::string_view id, const WorldMapHooks& hooks) {
     }
     portals.clear();
     for (const PortalSlot& slot : lay.portals) {
-        PortalRecord rec{.id = slot.id, .cell = slot.place.cell, .def = slot.place.def, .label = slot.place.def.label};
+        PortalRecord rec{
+            .id = slot.id, .cell = slot.place.cell, .def = slot.place.def, .label = slot.place.def.label};
         if (!rec.label.empty() && MapDB::has(rec.def.to) && !MapDB::get_def(rec.def.to).levels.empty()) {
             rec.label += " (Lv " + MapDB::get_def(rec.def.to).levels + ")";
         }
@@ -165,7 +180,9 @@ void WorldMap::fill_inner_corners() {
         bool changed = false;
         for (int y = 1; y + 1 < size.y; ++y) {
             for (int x = 1; x + 1 < size.x; ++x) {
-                if (!water(x, y) || !water(x, y - 1) || !water(x, y + 1) || !water(x - 1, y) || !water(x + 1, y)) continue;
+                if (!water(x, y) || !water(x, y - 1) || !water(x, y + 1) || !water(x - 1, y) ||
+                    !water(x + 1, y))
+                    continue;
                 for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
                     char& c = grid[y + dy][x + dx];
                     if (FILLABLE.find(c) != std::string_view::npos) {
@@ -202,7 +219,8 @@ void WorldMap::paint() {
     ground_set->collision_layer = WORLD_LAYER;
     const int atlas = ground_set->add_atlas_source(TileArt::atlas(theme));
     for (int ty = TileArt::WATER_ROW; ty < TileArt::ATLAS_ROWS; ++ty) {
-        for (int tx = 0; tx < TileArt::ATLAS_COLUMNS; ++tx) ground_set->set_tile_collision(atlas, {tx, ty}, true);
+        for (int tx = 0; tx < TileArt::ATLAS_COLUMNS; ++tx)
+            ground_set->set_tile_collision(atlas, {tx, ty}, true);
     }
     ground_set->set_tile_collision(atlas, TileArt::VOID_TILE, true);
     ground->set_tile_set(ground_set);
@@ -219,7 +237,8 @@ void WorldMap::paint() {
             const Ground cls = ground_class(cell);
             Vector2i tile = TileArt::GRASS_TILE;
             if (cls == GRASS) {
-                if (rng.randf() < GRASS_VARIANT_CHANCE || ch == 'f') tile = TileArt::GRASS_VARIANTS[rng.next_u32() % 4];
+                if (rng.randf() < GRASS_VARIANT_CHANCE || ch == 'f')
+                    tile = TileArt::GRASS_VARIANTS[rng.next_u32() % 4];
             } else if (cls == VOID) {
                 tile = TileArt::VOID_TILE;
             } else {
@@ -254,7 +273,9 @@ void WorldMap::place_object(const ObjectDef& obj, MapCell cell, engine::Rng& rng
         }
     }
     std::string key(obj.tex);
-    if (obj.ch == 'F') key = (char_at(cell + MapCell{-1, 0}) == 'F' || char_at(cell + MapCell{1, 0}) == 'F') ? "fence_h" : "fence_v";
+    if (obj.ch == 'F')
+        key = (char_at(cell + MapCell{-1, 0}) == 'F' || char_at(cell + MapCell{1, 0}) == 'F') ? "fence_h"
+                                                                                              : "fence_v";
     const std::string theme = def.theme.empty() ? "meadow" : def.theme;
     engine::TexturePtr tex = TileArt::prop(key, theme);
     if (!tex) tex = PixelArt::texture(obj.themed ? key + ":" + theme : key);
@@ -297,7 +318,9 @@ void WorldMap::place_flower(MapCell cell, engine::Rng& rng) {
 }
 
 void WorldMap::make_collision() {
-    const auto rects = engine::CellMerger::merge(size.x, size.y, [&](int x, int y) { return is_blocked({x, y}); });
+    const auto rects = engine::CellMerger::merge(size.x, size.y, [&](int x, int y) {
+        return is_blocked({x, y});
+    });
     collision_rects_ = static_cast<int>(rects.size());
     collision->set_collision_layer(WORLD_LAYER);
     collision->set_collision_mask(0);
@@ -311,13 +334,32 @@ void WorldMap::make_minimap() {
         for (int x = 0; x < size.x; ++x) {
             Color c = t.grass;
             switch (grid[y][x]) {
-                case 'T': case 'p': c = t.leaf[0].darken(0.2f); break;
-                case '~': c = t.water; break;
-                case '=': c = t.path; break;
-                case ',': c = t.cobble; break;
-                case 's': c = t.sand; break;
-                case 'H': case 'J': case 'K': case 'S': case 'W': case 'O': c = BUILDING; break;
-                default: break;
+                case 'T':
+                case 'p':
+                    c = t.leaf[0].darken(0.2f);
+                    break;
+                case '~':
+                    c = t.water;
+                    break;
+                case '=':
+                    c = t.path;
+                    break;
+                case ',':
+                    c = t.cobble;
+                    break;
+                case 's':
+                    c = t.sand;
+                    break;
+                case 'H':
+                case 'J':
+                case 'K':
+                case 'S':
+                case 'W':
+                case 'O':
+                    c = BUILDING;
+                    break;
+                default:
+                    break;
             }
             img.set_pixel(x, y, c);
         }
@@ -344,7 +386,8 @@ void WorldMap::spawn_critters(const WorldMapHooks& hooks) {
             critter_spots.push_back(spot);
             if (!hooks.critter) continue;
             if (auto node = hooks.critter(*this, spot)) {
-                if (auto* item = dynamic_cast<engine::CanvasItem*>(node.get())) item->position = cell_center(spot.cell);
+                if (auto* item = dynamic_cast<engine::CanvasItem*>(node.get()))
+                    item->position = cell_center(spot.cell);
                 actors->add_child_node(std::move(node));
             }
         }
@@ -362,10 +405,12 @@ void WorldMap::spawn_chests(const WorldMapHooks& hooks) {
         std::optional<MapCell> best;
         double best_score = -std::numeric_limits<double>::infinity();
         for (int a = 0; a < attempts; ++a) {
-            const MapCell c{static_cast<int>(rng.randi_range(3, size.x - 4)), static_cast<int>(rng.randi_range(3, size.y - 4))};
+            const MapCell c{static_cast<int>(rng.randi_range(3, size.x - 4)),
+                            static_cast<int>(rng.randi_range(3, size.y - 4))};
             if (!is_open(c) || char_at(c) == '=') continue;
-            const bool crowded = std::any_of(chest_spots.begin(), chest_spots.end(),
-                                             [&](const ChestSpot& s) { return cell_distance(c, s.cell) < CHEST_SPACING; });
+            const bool crowded = std::any_of(chest_spots.begin(), chest_spots.end(), [&](const ChestSpot& s) {
+                return cell_distance(c, s.cell) < CHEST_SPACING;
+            });
             if (crowded) continue;
             double score = std::numeric_limits<double>::infinity();
             if (big) {
@@ -379,17 +424,21 @@ void WorldMap::spawn_chests(const WorldMapHooks& hooks) {
             }
         }
         if (!best) continue;
-        ChestSpot spot{map_id + ":" + std::to_string(best->x) + ":" + std::to_string(best->y), *best, big, level};
+        ChestSpot spot{map_id + ":" + std::to_string(best->x) + ":" + std::to_string(best->y), *best, big,
+                       level};
         chest_spots.push_back(spot);
         if (!hooks.chest) continue;
         if (auto node = hooks.chest(*this, spot)) {
-            if (auto* item = dynamic_cast<engine::CanvasItem*>(node.get())) item->position = cell_center(spot.cell);
+            if (auto* item = dynamic_cast<engine::CanvasItem*>(node.get()))
+                item->position = cell_center(spot.cell);
             actors->add_child_node(std::move(node));
         }
     }
 }
 
-Vector2 WorldMap::cell_center(MapCell cell) { return {float(cell.x * TILE + TILE / 2), float(cell.y * TILE + TILE / 2)}; }
+Vector2 WorldMap::cell_center(MapCell cell) {
+    return {float(cell.x * TILE + TILE / 2), float(cell.y * TILE + TILE / 2)};
+}
 
 const WorldMap::PortalRecord* WorldMap::portal(std::string_view id) const {
     for (const PortalRecord& p : portals) {
@@ -402,13 +451,18 @@ Vector2 WorldMap::arrival_point(std::string_view portal_id) const {
     const PortalRecord* p = portal(portal_id);
     if (!p) return player_spawn;
     MapCell step{0, -1};
-    if (p->cell.x <= 1) step = {1, 0};
-    else if (p->cell.x >= size.x - 2) step = {-1, 0};
-    else if (p->cell.y <= 1) step = {0, 1};
+    if (p->cell.x <= 1)
+        step = {1, 0};
+    else if (p->cell.x >= size.x - 2)
+        step = {-1, 0};
+    else if (p->cell.y <= 1)
+        step = {0, 1};
     return cell_center(p->cell + step * 3);
 }
 
-char WorldMap::char_at(MapCell cell) const { return inside(cell) ? grid[cell.y][cell.x] : '\0'; }
+char WorldMap::char_at(MapCell cell) const {
+    return inside(cell) ? grid[cell.y][cell.x] : '\0';
+}
 
 bool WorldMap::is_open(MapCell cell) const {
     if (!inside(cell)) return false;

@@ -52,15 +52,18 @@ struct WorldMapHooks {
     std::function<std::unique_ptr<engine::Node>(WorldMap&, engine::Color base_tint)> day_night;
     std::function<std::unique_ptr<engine::Node>(WorldMap&, const CritterSpot&)> critter;  // into Actors
     std::function<std::unique_ptr<engine::Node>(WorldMap&, const ChestSpot&)> chest;      // into Actors
-    std::function<std::unique_ptr<engine::Node>(WorldMap&, engine::Rect2 bounds, int clouds, int rays)> ambience;
+    std::function<std::unique_ptr<engine::Node>(WorldMap&, engine::Rect2 bounds, int clouds, int rays)>
+        ambience;
     std::function<std::unique_ptr<engine::Node>(WorldMap&, const std::string& kind)> weather;
     std::function<void(const std::string& path)> play_music;
     // The portal's node, placed at the portal cell's centre under Decals.
-    std::function<std::unique_ptr<engine::CanvasItem>(WorldMap&, const PortalEntry&, const std::string& label)> portal;
+    std::function<std::unique_ptr<engine::CanvasItem>(WorldMap&, const PortalEntry&,
+                                                      const std::string& label)>
+        portal;
 };
 
 class WorldMap : public engine::CanvasItem {
-public:
+  public:
     static constexpr int TILE = 16;
     static constexpr engine::LayerBits WORLD_LAYER = 1;
     static constexpr const char* LIGHTS_GROUP = "night_lights";
@@ -80,7 +83,7 @@ public:
         std::string id;
         MapCell cell;
         PortalEntry def;
-        std::string label;                       // with the target's level range
+        std::string label;                         // with the target's level range
         engine::NodeRef<engine::CanvasItem> node;  // null without a portal factory
     };
 
@@ -129,10 +132,12 @@ public:
 
     static engine::TexturePtr glow_texture();
 
-private:
+  private:
     char char_at(MapCell cell) const;
     bool inside(MapCell c) const { return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y; }
-    size_t index(MapCell c) const { return static_cast<size_t>(c.y) * static_cast<size_t>(size.x) + static_cast<size_t>(c.x); }
+    size_t index(MapCell c) const {
+        return static_cast<size_t>(c.y) * static_cast<size_t>(size.x) + static_cast<size_t>(c.x);
+    }
     void fill_inner_corners();
     void paint();
     void place_object(const ObjectDef& obj, MapCell cell, engine::Rng& rng);

@@ -2,8 +2,8 @@
 // under <build>/assets with the layout the game cuts it by.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -36,12 +36,16 @@ bool has_opaque(const Image& img, const engine::PixelRect& r) {
     return false;
 }
 
-uint32_t key(Image::Rgba8 c) { return (uint32_t{c[0]} << 24) | (uint32_t{c[1]} << 16) | (uint32_t{c[2]} << 8) | c[3]; }
+uint32_t key(Image::Rgba8 c) {
+    return (uint32_t{c[0]} << 24) | (uint32_t{c[1]} << 16) | (uint32_t{c[2]} << 8) | c[3];
+}
 
 TEST(ArtAssets, FourFacingMonsterSheetsAreFourColumnsOfSixteen) {
-    const char* files[] = {"m_slime2", "m_slime", "m_mushroom", "m_beast2", "m_mushroom2", "m_beast", "m_snake", "m_lizard",
-                           "m_spideryellow", "m_mole", "m_owl2", "m_bear", "m_spirit", "m_larva", "m_kappagreen", "m_mollusc",
-                           "m_skull", "m_eye", "m_flam2", "m_cyclope", "m_goldracoon", "m_owl", "m_panda", "m_butterfly"};
+    const char* files[] = {"m_slime2",     "m_slime", "m_mushroom", "m_beast2",       "m_mushroom2",
+                           "m_beast",      "m_snake", "m_lizard",   "m_spideryellow", "m_mole",
+                           "m_owl2",       "m_bear",  "m_spirit",   "m_larva",        "m_kappagreen",
+                           "m_mollusc",    "m_skull", "m_eye",      "m_flam2",        "m_cyclope",
+                           "m_goldracoon", "m_owl",   "m_panda",    "m_butterfly"};
     for (const char* f : files) {
         SCOPED_TRACE(f);
         Image img = load(kActors + f + ".png");
@@ -50,19 +54,22 @@ TEST(ArtAssets, FourFacingMonsterSheetsAreFourColumnsOfSixteen) {
         EXPECT_EQ(img.height() % 16, 0);
         // every facing of the first two rows (the idle frames) holds a figure
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c) EXPECT_TRUE(has_opaque(img, {c * 16, r * 16, 16, 16})) << "row " << r << " col " << c;
+            for (int c = 0; c < 4; ++c)
+                EXPECT_TRUE(has_opaque(img, {c * 16, r * 16, 16, 16})) << "row " << r << " col " << c;
     }
 }
 
 TEST(ArtAssets, TownsfolkSheetsHaveWalkRowsAndAttackRowAndPortraits) {
-    const char* names[] = {"oldman", "villager2", "knight", "samurai", "sorcererblack", "master", "hunter",
-                           "villager", "woman", "monk", "sultan", "eskimo", "shaman", "samuraired"};
+    const char* names[] = {"oldman", "villager2", "knight",   "samurai",   "sorcererblack",
+                           "master", "hunter",    "villager", "woman",     "monk",
+                           "sultan", "eskimo",    "shaman",   "samuraired"};
     for (const char* n : names) {
         SCOPED_TRACE(n);
         Image sheet = load(kActors + "c_" + n + ".png");
         EXPECT_EQ(sheet.width(), 64);
         EXPECT_GE(sheet.height(), 80);
-        for (int c = 0; c < 4; ++c) EXPECT_TRUE(has_opaque(sheet, {c * 16, 64, 16, 16})) << "attack frame " << c;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_TRUE(has_opaque(sheet, {c * 16, 64, 16, 16})) << "attack frame " << c;
         Image face = load(kActors + "face_" + n + ".png");
         EXPECT_GT(face.width(), 0);
     }
@@ -70,9 +77,10 @@ TEST(ArtAssets, TownsfolkSheetsHaveWalkRowsAndAttackRowAndPortraits) {
 }
 
 TEST(ArtAssets, SideViewCritterAndMountPicturesHoldTwoFrames) {
-    const char* files[] = {"a_wildboar", "a_catorange", "a_hamster", "a_frog", "a_lioncub", "a_parrot_red", "a_catwhite",
-                           "a_chicken", "a_cat", "a_dog", "a_cow", "mount_horse_brown", "mount_horse_black",
-                           "mount_lion_red", "mount_lion_white"};
+    const char* files[] = {
+        "a_wildboar",   "a_catorange",       "a_hamster",         "a_frog",         "a_lioncub",
+        "a_parrot_red", "a_catwhite",        "a_chicken",         "a_cat",          "a_dog",
+        "a_cow",        "mount_horse_brown", "mount_horse_black", "mount_lion_red", "mount_lion_white"};
     for (const char* f : files) {
         SCOPED_TRACE(f);
         Image img = load(kActors + f + ".png");
@@ -108,7 +116,8 @@ TEST(ArtAssets, BossStripsAreAtLeastOneFrameWide) {
             for (int x = 0; x + b.fw <= img.width(); x += b.fw) {
                 EXPECT_TRUE(has_opaque(img, {x, 0, b.fw, img.height()}));
                 // a figure touching the top row is cut off (a crown, a crest)
-                EXPECT_FALSE(has_opaque(img, {x, 0, b.fw, 1})) << "frame at x " << x << " is clipped at the top";
+                EXPECT_FALSE(has_opaque(img, {x, 0, b.fw, 1}))
+                    << "frame at x " << x << " is clipped at the top";
             }
         }
 }
@@ -123,19 +132,21 @@ TEST(ArtAssets, MonkeyKingRowsAreLongEnoughForTheApparition) {
 
 TEST(ArtAssets, ItemPicturesExistButNotTheIconsDrawnInCode) {
     const std::string items = kAssets + "ninja_adventure/items/";
-    for (const char* f : {"gold", "soul_stone", "enhance_stone"}) EXPECT_GT(load(items + f + ".png").width(), 0) << f;
+    for (const char* f : {"gold", "soul_stone", "enhance_stone"})
+        EXPECT_GT(load(items + f + ".png").width(), 0) << f;
     for (const char* f : {"chest_small", "chest_big"}) {
         Image img = load(items + f + ".png");
         EXPECT_EQ(img.width() % 2, 0) << f << ": closed and open halves";
         EXPECT_TRUE(has_opaque(img, {img.width() / 2, 0, img.width() / 2, img.height()})) << f;
     }
     // a file named after a drawn icon would replace the drawing
-    for (const char* drawn : {"sword", "bow", "staff", "mace", "shield", "helmet", "armor", "shoulders", "gloves", "boots",
-                              "tiara", "necklace", "ring", "bracelet", "potion_hp", "potion_mp"})
+    for (const char* drawn :
+         {"sword", "bow", "staff", "mace", "shield", "helmet", "armor", "shoulders", "gloves", "boots",
+          "tiara", "necklace", "ring", "bracelet", "potion_hp", "potion_mp"})
         EXPECT_FALSE(std::filesystem::exists(items + drawn + ".png")) << drawn;
-    for (const char* icon : {"Explosion", "Vision", "OrbLight", "Rain", "DefenseUpgrade", "RockSpike", "Cut", "OrbWater",
-                             "item_Arrow", "Fireball", "AttackUpgrade", "Heal", "item_Guard", "BookIce", "Counter",
-                             "MagicWeapon", "Upgrade", "item_Shuriken"})
+    for (const char* icon : {"Explosion", "Vision", "OrbLight", "Rain", "DefenseUpgrade", "RockSpike", "Cut",
+                             "OrbWater", "item_Arrow", "Fireball", "AttackUpgrade", "Heal", "item_Guard",
+                             "BookIce", "Counter", "MagicWeapon", "Upgrade", "item_Shuriken"})
         EXPECT_GT(load(kAssets + "ninja_adventure/icons/" + icon + ".png").width(), 0) << icon;
 }
 
@@ -161,6 +172,7 @@ TEST(ArtAssets, TileSheetsHoldEveryBlockAndProp) {
         const char* sheet;
         engine::PixelRect r;
     };
+    // clang-format off
     const Prop props[] = {
         {"TilesetNature.png", {0, 0, 32, 32}},     {"TilesetNature.png", {32, 0, 32, 32}},   {"TilesetNature.png", {64, 0, 32, 32}},
         {"TilesetNature.png", {96, 0, 32, 32}},    {"TilesetNature.png", {160, 0, 32, 32}},  {"TilesetNature.png", {256, 0, 32, 32}},
@@ -173,6 +185,7 @@ TEST(ArtAssets, TileSheetsHoldEveryBlockAndProp) {
         {"TilesetHouse.png", {64, 0, 64, 48}},     {"TilesetHouse.png", {192, 112, 16, 16}}, {"TilesetHouse.png", {176, 96, 16, 16}},
         {"TilesetElement.png", {96, 48, 16, 32}},  {"TilesetElement.png", {0, 48, 32, 32}},
     };
+    // clang-format on
     for (const Prop& p : props) {
         Image sheet = load(tiles + p.sheet);
         SCOPED_TRACE(std::string(p.sheet) + " at " + std::to_string(p.r.x) + "," + std::to_string(p.r.y));
@@ -222,7 +235,8 @@ TEST(ArtAssets, ThemeBlocksRecolourTheReferenceBlockConsistently) {
                 if (ref[3] <= 127) continue;
                 uint32_t themed = key(floor.rgba8(bx * 16 + x, by * 16 + y));
                 auto [it, fresh] = swap.emplace(key(ref), themed);
-                ASSERT_TRUE(fresh || it->second == themed) << "block " << bx << "," << by << " pixel " << x << "," << y;
+                ASSERT_TRUE(fresh || it->second == themed)
+                    << "block " << bx << "," << by << " pixel " << x << "," << y;
             }
     }
 }
@@ -235,15 +249,18 @@ TEST(ArtAssets, AmbienceWeatherAndNamedEffectSheets) {
         Image img = load(na + "weather/" + file + ".png");
         EXPECT_EQ(img.width() % frames, 0) << file;
         int fw = img.width() / frames;
-        for (int i = 0; i < frames; ++i) EXPECT_TRUE(has_opaque(img, {i * fw, 0, fw, img.height()})) << file << " frame " << i;
+        for (int i = 0; i < frames; ++i)
+            EXPECT_TRUE(has_opaque(img, {i * fw, 0, fw, img.height()})) << file << " frame " << i;
     }
     struct Sheet {
         const char* name;
         int fw, fh;
     };
-    const Sheet sheets[] = {{"cut", 32, 32},    {"circular", 32, 32},      {"claw", 32, 32},  {"explosion", 40, 40}, {"ice", 32, 32},
-                            {"rockspike", 45, 48}, {"smoke", 32, 32},      {"circle", 32, 32}, {"circle_orange", 32, 32},
-                            {"spark", 30, 35},  {"spirit", 32, 32},        {"proj_fireball", 16, 16}, {"proj_energy", 16, 16}};
+    const Sheet sheets[] = {{"cut", 32, 32},        {"circular", 32, 32}, {"claw", 32, 32},
+                            {"explosion", 40, 40},  {"ice", 32, 32},      {"rockspike", 45, 48},
+                            {"smoke", 32, 32},      {"circle", 32, 32},   {"circle_orange", 32, 32},
+                            {"spark", 30, 35},      {"spirit", 32, 32},   {"proj_fireball", 16, 16},
+                            {"proj_energy", 16, 16}};
     for (const Sheet& s : sheets) {
         Image img = load(na + "fx_sheets/" + s.name + ".png");
         EXPECT_GE(img.width(), s.fw) << s.name;
@@ -258,14 +275,18 @@ TEST(ArtAssets, EffectIndexHoldsEveryEffectWithFramesInsideItsAtlas) {
     ASSERT_TRUE(in) << "index.json missing";
     nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(index.is_object());
-    const char* ids[] = {"arcane/magic-circle", "explosions/arcane-burst", "explosions/big-explosion", "explosions/fire-nova",
-                         "explosions/implosion", "explosions/small-explosion", "fire/fire-pillar", "fire/fireball-impact",
-                         "fire/meteor-strike", "holy/barrier-block", "holy/divine-beam", "holy/holy-heal", "holy/holy-smite",
-                         "holy/resurrect", "holy/shield-bubble", "ice/freeze-encase", "ice/frost-nova", "ice/snowball-impact",
-                         "impacts/blood-splat", "impacts/crit-hit", "impacts/ground-slam", "impacts/parry",
-                         "impacts/shockwave-ring", "lightning/lightning-strike", "lightning/static-burst", "melee/sword-combo",
-                         "nature/acid-splash", "shadow/curse", "shadow/soul-drain", "shadow/void-implosion", "smoke/dash-dust",
-                         "status/power-up-aura", "ui/level-up", "wind/wind-blade"};
+    const char* ids[] = {"arcane/magic-circle",    "explosions/arcane-burst", "explosions/big-explosion",
+                         "explosions/fire-nova",   "explosions/implosion",    "explosions/small-explosion",
+                         "fire/fire-pillar",       "fire/fireball-impact",    "fire/meteor-strike",
+                         "holy/barrier-block",     "holy/divine-beam",        "holy/holy-heal",
+                         "holy/holy-smite",        "holy/resurrect",          "holy/shield-bubble",
+                         "ice/freeze-encase",      "ice/frost-nova",          "ice/snowball-impact",
+                         "impacts/blood-splat",    "impacts/crit-hit",        "impacts/ground-slam",
+                         "impacts/parry",          "impacts/shockwave-ring",  "lightning/lightning-strike",
+                         "lightning/static-burst", "melee/sword-combo",       "nature/acid-splash",
+                         "shadow/curse",           "shadow/soul-drain",       "shadow/void-implosion",
+                         "smoke/dash-dust",        "status/power-up-aura",    "ui/level-up",
+                         "wind/wind-blade"};
     for (const char* id : ids) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(index.contains(id));
@@ -286,7 +307,8 @@ TEST(ArtAssets, EffectIndexHoldsEveryEffectWithFramesInsideItsAtlas) {
         }
         const auto& first = e["frames"][0];
         int px = e["pivot"][0], py = e["pivot"][1];
-        EXPECT_TRUE(px >= 0 && py >= 0 && px <= first[2].get<int>() && py <= first[3].get<int>()) << "pivot inside a frame";
+        EXPECT_TRUE(px >= 0 && py >= 0 && px <= first[2].get<int>() && py <= first[3].get<int>())
+            << "pivot inside a frame";
     }
     // effects held for a while must loop; the meteor's damage waits for its landing
     EXPECT_TRUE(index["holy/shield-bubble"]["loop"].get<bool>());
@@ -304,14 +326,15 @@ TEST(ArtAssets, GeneratorWritesTheSameBytesOnEveryRun) {
     namespace fs = std::filesystem;
     fs::path out = fs::path(LOMAVIA_BUILD_DIR) / "test_output" / "art_rerun";
     fs::remove_all(out);
-    std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/art_gen\" \"" + (out / "assets").string() + "\" \"" +
-                          (out / "review").string() + "\" > /dev/null";
+    std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/art_gen\" \"" +
+                          (out / "assets").string() + "\" \"" + (out / "review").string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(out / "assets")) {
         if (!entry.is_regular_file()) continue;
         fs::path rel = fs::relative(entry.path(), out / "assets");
-        EXPECT_TRUE(file_bytes(entry.path()) == file_bytes(fs::path(kAssets) / rel)) << rel << " differs between runs";
+        EXPECT_TRUE(file_bytes(entry.path()) == file_bytes(fs::path(kAssets) / rel))
+            << rel << " differs between runs";
         ++compared;
     }
     EXPECT_GT(compared, 150);

@@ -18,7 +18,7 @@ struct ReviewEntry {
 };
 
 class AssetWriter {
-public:
+  public:
     explicit AssetWriter(std::string root) : root_(std::move(root)) {}
 
     // `rel` is relative to the asset root ("ninja_adventure/items/gold.png").
@@ -29,7 +29,7 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     int written() const { return written_; }
 
-private:
+  private:
     bool prepare(const std::string& full);
 
     std::string root_;

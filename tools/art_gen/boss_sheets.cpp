@@ -32,13 +32,15 @@ void texture(Image& f, uint64_t seed, float amount) {
             if (px[3] < 200) continue;
             float h = hash01(x, y, seed);
             Color c = f.get_pixel(x, y);
-            if (h < amount) f.set_pixel(x, y, c.darken(0.12f));
-            else if (h > 1.0f - amount * 0.6f) f.set_pixel(x, y, c.lighten(0.12f));
+            if (h < amount)
+                f.set_pixel(x, y, c.darken(0.12f));
+            else if (h > 1.0f - amount * 0.6f)
+                f.set_pixel(x, y, c.lighten(0.12f));
         }
 }
 
-void save_strip(AssetWriter& out, const std::string& folder, const std::string& name, int count, int fw, int fh,
-                const StripPainter& paint) {
+void save_strip(AssetWriter& out, const std::string& folder, const std::string& name, int count, int fw,
+                int fh, const StripPainter& paint) {
     out.png(kDir + folder + name, strip(count, fw, fh, paint), Review::actor);
 }
 
@@ -173,13 +175,17 @@ void write_bosses(AssetWriter& out) {
     // giant slime: 62 px frames
     static const int kHop[6] = {0, 3, 2, 2, 1, 3};
     static const float kLift[6] = {0, 2, 8, 11, 6, 0};
-    save_strip(out, "boss_giantslime/", "Idle.png", 4, 62, 60, [](Image& f, int i) { giant_slime(f, i == 1 ? 0 : (i == 3 ? 3 : i % 2 == 0 ? 0 : 1), 0); });
-    save_strip(out, "boss_giantslime/", "Jump.png", 6, 62, 60, [](Image& f, int i) { giant_slime(f, kHop[i], kLift[i]); });
+    save_strip(out, "boss_giantslime/", "Idle.png", 4, 62, 60, [](Image& f, int i) {
+        giant_slime(f, i == 1 ? 0 : (i == 3 ? 3 : i % 2 == 0 ? 0 : 1), 0);
+    });
+    save_strip(out, "boss_giantslime/", "Jump.png", 6, 62, 60,
+               [](Image& f, int i) { giant_slime(f, kHop[i], kLift[i]); });
 
     // golden racoon: 60 px frames
     BeastLook rac;
     rac.fur = rgb(240, 190, 60), rac.belly = rgb(255, 235, 160), rac.mark = rgb(90, 60, 40), rac.marks = 3;
-    rac.len = 3.8f, rac.tall = 2.5f, rac.leg = 2.5f, rac.head = 2.7f, rac.snout = 1.2f, rac.ears = 2, rac.tail = 4;
+    rac.len = 3.8f, rac.tall = 2.5f, rac.leg = 2.5f, rac.head = 2.7f, rac.snout = 1.2f, rac.ears = 2,
+    rac.tail = 4;
     auto racoon = [rac](Image& f, int step, float lift, float lean) {
         Pen p = boss_pen(f, 3.3f, lean, -lift);
         draw_beast(p, rac, Facing::right, step, 4);
@@ -188,35 +194,46 @@ void write_bosses(AssetWriter& out) {
         p.dot(5.6f, 7.0f, rgb(255, 220, 90), 0.6f);
         texture(f, 71, 0.08f);
     };
-    save_strip(out, "boss_giantracoongold/", "Idle.png", 4, 60, 48, [racoon](Image& f, int i) { racoon(f, i % 2 == 0 ? 0 : 2, i % 2 == 0 ? 0 : 1, 0); });
-    save_strip(out, "boss_giantracoongold/", "Jump.png", 6, 60, 48, [racoon](Image& f, int i) { racoon(f, i % 4, kLift[i] * 0.8f, 0); });
+    save_strip(out, "boss_giantracoongold/", "Idle.png", 4, 60, 48,
+               [racoon](Image& f, int i) { racoon(f, i % 2 == 0 ? 0 : 2, i % 2 == 0 ? 0 : 1, 0); });
+    save_strip(out, "boss_giantracoongold/", "Jump.png", 6, 60, 48,
+               [racoon](Image& f, int i) { racoon(f, i % 4, kLift[i] * 0.8f, 0); });
     save_strip(out, "boss_giantracoongold/", "Attack.png", 5, 60, 48, [racoon](Image& f, int i) {
         static const float lean[5] = {0, -3, 4, 6, 2};
         racoon(f, 1, 0, lean[i]);
         if (i == 2 || i == 3) {
             // claw swipe
             for (int k = 0; k < 3; ++k)
-                soft_arc(f, 44.0f, 24.0f + k * 4.0f, 12.0f, 1.6f, -1.2f + i * 0.3f, 0.4f + i * 0.3f, Color{1, 1, 0.9f, 0.9f});
+                soft_arc(f, 44.0f, 24.0f + k * 4.0f, 12.0f, 1.6f, -1.2f + i * 0.3f, 0.4f + i * 0.3f,
+                         Color{1, 1, 0.9f, 0.9f});
         }
     });
 
     // giant flame: 50 px frames
-    out.png(kDir + "boss_giantflam/Idle.png", strip(6, 50, 56, [](Image& f, int i) {
-        Pen p = boss_pen(f, 3.1f);
-        draw_flame(p, rgb(245, 110, 40), rgb(255, 245, 170), Facing::down, i, 1.0f);
-        texture(f, 61 + static_cast<uint64_t>(i), 0.05f);
-        outline(f);
-        // embers rise off it, glowing, without an outline
-        for (int k = 0; k < 4; ++k) {
-            float y = 30.0f - std::fmod(i * 5.0f + k * 9.0f, 28.0f);
-            glow_disc(f, 8.0f + k * 11.0f + std::sin(i + k) * 2.0f, y, 1.6f, rgb(255, 200, 90), 0.5f);
-        }
-    }, false), Review::actor);
+    out.png(kDir + "boss_giantflam/Idle.png",
+            strip(
+                6, 50, 56,
+                [](Image& f, int i) {
+                    Pen p = boss_pen(f, 3.1f);
+                    draw_flame(p, rgb(245, 110, 40), rgb(255, 245, 170), Facing::down, i, 1.0f);
+                    texture(f, 61 + static_cast<uint64_t>(i), 0.05f);
+                    outline(f);
+                    // embers rise off it, glowing, without an outline
+                    for (int k = 0; k < 4; ++k) {
+                        float y = 30.0f - std::fmod(i * 5.0f + k * 9.0f, 28.0f);
+                        glow_disc(f, 8.0f + k * 11.0f + std::sin(i + k) * 2.0f, y, 1.6f, rgb(255, 200, 90),
+                                  0.5f);
+                    }
+                },
+                false),
+            Review::actor);
 
     // blue samurai: 48 px frames
     HumanLook sam = samurai_boss();
-    save_strip(out, "boss_giantbluesamurai/", "Idle.png", 4, 48, 58, [sam](Image& f, int i) { big_human(f, sam, 3.0f, 0, i % 2 == 0 ? 0.0f : 1.0f, 31); });
-    save_strip(out, "boss_giantbluesamurai/", "Walk.png", 4, 48, 58, [sam](Image& f, int i) { big_human(f, sam, 3.0f, i, 0.0f, 31); });
+    save_strip(out, "boss_giantbluesamurai/", "Idle.png", 4, 48, 58,
+               [sam](Image& f, int i) { big_human(f, sam, 3.0f, 0, i % 2 == 0 ? 0.0f : 1.0f, 31); });
+    save_strip(out, "boss_giantbluesamurai/", "Walk.png", 4, 48, 58,
+               [sam](Image& f, int i) { big_human(f, sam, 3.0f, i, 0.0f, 31); });
 
     // giant ice spirit: 50 px frames
     save_strip(out, "boss_giantspirit/", "Idle.png", 6, 50, 54, [](Image& f, int i) {
@@ -225,22 +242,30 @@ void write_bosses(AssetWriter& out) {
         float a = i * kPi / 3.0f;
         for (int k = 0; k < 3; ++k) {
             float ang = a + k * 2.0f * kPi / 3.0f;
-            p.ball(7.5f + std::cos(ang) * 6.0f, 7.0f + std::sin(ang) * 2.2f, 0.7f, 1.1f, ramp(rgb(230, 250, 255)));
+            p.ball(7.5f + std::cos(ang) * 6.0f, 7.0f + std::sin(ang) * 2.2f, 0.7f, 1.1f,
+                   ramp(rgb(230, 250, 255)));
         }
     });
 
     // green squid: 76 px frames
-    save_strip(out, "boss_squidgreen/", "Idle.png", 4, 76, 68, [](Image& f, int i) { squid(f, i / 4.0f, 1.0f, i % 2 == 0 ? 0.0f : -2.0f); });
-    save_strip(out, "boss_squidgreen/", "Walk.png", 6, 76, 68, [](Image& f, int i) { squid(f, i / 6.0f, 0.8f + 0.3f * std::sin(i * kPi / 3.0f), -std::fabs(std::sin(i * kPi / 3.0f)) * 4.0f); });
+    save_strip(out, "boss_squidgreen/", "Idle.png", 4, 76, 68,
+               [](Image& f, int i) { squid(f, i / 4.0f, 1.0f, i % 2 == 0 ? 0.0f : -2.0f); });
+    save_strip(out, "boss_squidgreen/", "Walk.png", 6, 76, 68, [](Image& f, int i) {
+        squid(f, i / 6.0f, 0.8f + 0.3f * std::sin(i * kPi / 3.0f),
+              -std::fabs(std::sin(i * kPi / 3.0f)) * 4.0f);
+    });
     save_strip(out, "boss_squidgreen/", "Attack.png", 6, 76, 68, [](Image& f, int i) {
         static const float reach[6] = {0.7f, 0.5f, 1.2f, 1.5f, 1.3f, 1.0f};
         squid(f, i / 6.0f, reach[i], 0.0f);
-        if (i >= 2 && i <= 4) soft_ring(f, 38.0f, 60.0f, 14.0f + i * 5.0f, 3.0f, Color{0.7f, 1.0f, 0.8f, 0.8f - i * 0.12f});
+        if (i >= 2 && i <= 4)
+            soft_ring(f, 38.0f, 60.0f, 14.0f + i * 5.0f, 3.0f, Color{0.7f, 1.0f, 0.8f, 0.8f - i * 0.12f});
     });
 
     // giant frog: 40 px frames
-    save_strip(out, "boss_giantfrog/", "Idle.png", 4, 40, 40, [](Image& f, int i) { giant_frog(f, 0, 0, i % 2 == 0 ? 1.0f : 1.4f); });
-    save_strip(out, "boss_giantfrog/", "Jump.png", 6, 40, 40, [](Image& f, int i) { giant_frog(f, i == 0 || i == 5 ? 0 : 1, kLift[i] * 0.6f, 0.0f); });
+    save_strip(out, "boss_giantfrog/", "Idle.png", 4, 40, 40,
+               [](Image& f, int i) { giant_frog(f, 0, 0, i % 2 == 0 ? 1.0f : 1.4f); });
+    save_strip(out, "boss_giantfrog/", "Jump.png", 6, 40, 40,
+               [](Image& f, int i) { giant_frog(f, i == 0 || i == 5 ? 0 : 1, kLift[i] * 0.6f, 0.0f); });
     save_strip(out, "boss_giantfrog/", "Charge.png", 5, 40, 40, [](Image& f, int i) {
         giant_frog(f, 0, 0, 1.0f + i * 0.18f);
         if (i >= 3) soft_stroke(f, {30, 22}, {39, 22 - (i - 3) * 2.0f}, 3.0f, Color{0.95f, 0.5f, 0.6f, 0.9f});
@@ -248,8 +273,11 @@ void write_bosses(AssetWriter& out) {
 
     // red tengu: 82 px frames
     HumanLook ten = tengu();
-    save_strip(out, "boss_tengured/", "Idle.png", 4, 82, 64, [ten](Image& f, int i) { big_human(f, ten, 3.6f, i % 2 == 0 ? 0 : 2, i % 2 == 0 ? 0.0f : -2.0f, 41); });
-    save_strip(out, "boss_tengured/", "Walk.png", 4, 82, 64, [ten](Image& f, int i) { big_human(f, ten, 3.6f, i, 0.0f, 41); });
+    save_strip(out, "boss_tengured/", "Idle.png", 4, 82, 64, [ten](Image& f, int i) {
+        big_human(f, ten, 3.6f, i % 2 == 0 ? 0 : 2, i % 2 == 0 ? 0.0f : -2.0f, 41);
+    });
+    save_strip(out, "boss_tengured/", "Walk.png", 4, 82, 64,
+               [ten](Image& f, int i) { big_human(f, ten, 3.6f, i, 0.0f, 41); });
     save_strip(out, "boss_tengured/", "Attack.png", 6, 82, 64, [ten](Image& f, int i) {
         big_human(f, ten, 3.6f, i < 2 ? 0 : 4, i == 1 ? -3.0f : 0.0f, 41);
         if (i >= 2 && i <= 4) slash_arc(f, (i - 2) / 2.0f, Color{0.8f, 0.95f, 1.0f});
@@ -257,8 +285,10 @@ void write_bosses(AssetWriter& out) {
 
     // demon cyclops: 50 px frames
     HumanLook cy = demon_cyclops();
-    save_strip(out, "boss_demoncyclop/", "Idle.png", 4, 50, 66, [cy](Image& f, int i) { big_human(f, cy, 3.8f, 0, i % 2 == 0 ? 0.0f : 1.0f, 51); });
-    save_strip(out, "boss_demoncyclop/", "Walk.png", 4, 50, 66, [cy](Image& f, int i) { big_human(f, cy, 3.8f, i, 0.0f, 51); });
+    save_strip(out, "boss_demoncyclop/", "Idle.png", 4, 50, 66,
+               [cy](Image& f, int i) { big_human(f, cy, 3.8f, 0, i % 2 == 0 ? 0.0f : 1.0f, 51); });
+    save_strip(out, "boss_demoncyclop/", "Walk.png", 4, 50, 66,
+               [cy](Image& f, int i) { big_human(f, cy, 3.8f, i, 0.0f, 51); });
 }
 
 // ---- monkey king ---------------------------------------------------------

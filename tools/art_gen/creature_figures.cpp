@@ -47,7 +47,14 @@ void draw_blob(Pen& p, const BlobLook& b, Facing f, int step, float width) {
     if (b.crown) {
         Color gold{1.0f, 0.82f, 0.25f};
         float top = cy - h * 0.55f;
-        p.poly({{cx - 2.2f, top + 1.2f}, {cx - 2.2f, top - 1.2f}, {cx - 1.0f, top}, {cx, top - 1.6f}, {cx + 1.0f, top}, {cx + 2.2f, top - 1.2f}, {cx + 2.2f, top + 1.2f}}, gold);
+        p.poly({{cx - 2.2f, top + 1.2f},
+                {cx - 2.2f, top - 1.2f},
+                {cx - 1.0f, top},
+                {cx, top - 1.6f},
+                {cx + 1.0f, top},
+                {cx + 2.2f, top - 1.2f},
+                {cx + 2.2f, top + 1.2f}},
+               gold);
         p.dot(cx - 0.3f, top - 0.3f, rgb(220, 50, 70));
     }
     two_eyes(p, cx, cy + h * 0.1f, w * 0.32f, f, b.eye);
@@ -63,19 +70,34 @@ void draw_bird(Pen& p, const BirdLook& b, Facing f, int step) {
     if (!b.flying) cy += (step % 2 == 1) ? -0.5f : 0.0f;
     if (f == Facing::down || f == Facing::up) {
         float wy = up_beat ? cy - 3.0f * k : cy + 0.5f;
-        p.poly({{cx - 2.5f * k, cy - 0.5f}, {cx - 6.8f * k, wy}, {cx - 5.5f * k, wy + 2.2f * k}, {cx - 2.5f * k, cy + 2.0f * k}}, wing.shade);
-        p.poly({{cx + 2.5f * k, cy - 0.5f}, {cx + 6.8f * k, wy}, {cx + 5.5f * k, wy + 2.2f * k}, {cx + 2.5f * k, cy + 2.0f * k}}, wing.shade);
+        p.poly({{cx - 2.5f * k, cy - 0.5f},
+                {cx - 6.8f * k, wy},
+                {cx - 5.5f * k, wy + 2.2f * k},
+                {cx - 2.5f * k, cy + 2.0f * k}},
+               wing.shade);
+        p.poly({{cx + 2.5f * k, cy - 0.5f},
+                {cx + 6.8f * k, wy},
+                {cx + 5.5f * k, wy + 2.2f * k},
+                {cx + 2.5f * k, cy + 2.0f * k}},
+               wing.shade);
         p.ball(cx, cy, 3.6f * k, 4.0f * k, body);
         if (f == Facing::down) {
             p.oval(cx, cy + 1.3f * k, 2.2f * k, 2.4f * k, b.belly);
-            for (int i = -1; i <= 1; i += 2) p.dot(cx + i * 1.2f * k - 0.5f, cy + 1.4f * k, b.belly.darken(0.25f));
+            for (int i = -1; i <= 1; i += 2)
+                p.dot(cx + i * 1.2f * k - 0.5f, cy + 1.4f * k, b.belly.darken(0.25f));
             if (b.owl) {
                 p.oval(cx - 1.5f * k, cy - 1.4f * k, 1.4f * k, 1.4f * k, b.eye_ring);
                 p.oval(cx + 1.5f * k, cy - 1.4f * k, 1.4f * k, 1.4f * k, b.eye_ring);
                 p.dot(cx - 1.6f * k, cy - 1.8f * k, kInk);
                 p.dot(cx + 1.0f * k, cy - 1.8f * k, kInk);
-                p.poly({{cx - 3.0f * k, cy - 3.0f * k}, {cx - 2.6f * k, cy - 5.4f * k}, {cx - 1.2f * k, cy - 3.6f * k}}, body.base);
-                p.poly({{cx + 3.0f * k, cy - 3.0f * k}, {cx + 2.6f * k, cy - 5.4f * k}, {cx + 1.2f * k, cy - 3.6f * k}}, body.base);
+                p.poly({{cx - 3.0f * k, cy - 3.0f * k},
+                        {cx - 2.6f * k, cy - 5.4f * k},
+                        {cx - 1.2f * k, cy - 3.6f * k}},
+                       body.base);
+                p.poly({{cx + 3.0f * k, cy - 3.0f * k},
+                        {cx + 2.6f * k, cy - 5.4f * k},
+                        {cx + 1.2f * k, cy - 3.6f * k}},
+                       body.base);
             } else {
                 p.dot(cx - 1.7f * k, cy - 1.6f * k, kInk);
                 p.dot(cx + 1.0f * k, cy - 1.6f * k, kInk);
@@ -84,10 +106,17 @@ void draw_bird(Pen& p, const BirdLook& b, Facing f, int step) {
             if (b.comb) p.ball(cx, cy - 4.2f * k, 1.2f, 1.0f, ramp(rgb(220, 50, 50)));
         } else {
             p.oval(cx, cy - 1.0f * k, 2.6f * k, 1.2f * k, body.light);
-            p.poly({{cx - 1.4f * k, cy + 3.0f * k}, {cx + 1.4f * k, cy + 3.0f * k}, {cx, cy + 5.0f * k}}, wing.dark);
+            p.poly({{cx - 1.4f * k, cy + 3.0f * k}, {cx + 1.4f * k, cy + 3.0f * k}, {cx, cy + 5.0f * k}},
+                   wing.dark);
             if (b.owl) {
-                p.poly({{cx - 3.0f * k, cy - 3.0f * k}, {cx - 2.6f * k, cy - 5.4f * k}, {cx - 1.2f * k, cy - 3.6f * k}}, body.base);
-                p.poly({{cx + 3.0f * k, cy - 3.0f * k}, {cx + 2.6f * k, cy - 5.4f * k}, {cx + 1.2f * k, cy - 3.6f * k}}, body.base);
+                p.poly({{cx - 3.0f * k, cy - 3.0f * k},
+                        {cx - 2.6f * k, cy - 5.4f * k},
+                        {cx - 1.2f * k, cy - 3.6f * k}},
+                       body.base);
+                p.poly({{cx + 3.0f * k, cy - 3.0f * k},
+                        {cx + 2.6f * k, cy - 5.4f * k},
+                        {cx + 1.2f * k, cy - 3.6f * k}},
+                       body.base);
             }
         }
         if (!b.flying) {
@@ -101,15 +130,22 @@ void draw_bird(Pen& p, const BirdLook& b, Facing f, int step) {
     p.ball(cx, cy, 4.0f * k, 3.4f * k, body);
     p.oval(cx + 1.0f * k, cy + 1.2f * k, 2.4f * k, 1.8f * k, b.belly);
     float wy = up_beat ? cy - 4.2f * k : cy + 0.8f * k;
-    p.poly({{cx - 2.2f * k, cy - 0.8f * k}, {cx + 1.2f * k, cy - 0.8f * k}, {cx - 1.5f * k, wy}, {cx - 4.0f * k, wy + 0.6f * k}}, wing.base);
+    p.poly({{cx - 2.2f * k, cy - 0.8f * k},
+            {cx + 1.2f * k, cy - 0.8f * k},
+            {cx - 1.5f * k, wy},
+            {cx - 4.0f * k, wy + 0.6f * k}},
+           wing.base);
     float hx = cx + 2.8f * k, hy = cy - 2.6f * k;
     p.ball(hx, hy, 2.3f * k, 2.2f * k, body);
     if (b.owl) {
         p.oval(hx + 0.8f * k, hy, 1.2f * k, 1.2f * k, b.eye_ring);
-        p.poly({{hx - 1.2f * k, hy - 1.6f * k}, {hx - 1.0f * k, hy - 3.6f * k}, {hx + 0.2f * k, hy - 2.0f * k}}, body.base);
+        p.poly(
+            {{hx - 1.2f * k, hy - 1.6f * k}, {hx - 1.0f * k, hy - 3.6f * k}, {hx + 0.2f * k, hy - 2.0f * k}},
+            body.base);
     }
     p.dot(hx + 0.8f * k, hy - 0.6f * k, kInk);
-    p.poly({{hx + 2.0f * k, hy - 0.4f * k}, {hx + 3.6f * k, hy + 0.4f * k}, {hx + 2.0f * k, hy + 1.0f * k}}, b.beak);
+    p.poly({{hx + 2.0f * k, hy - 0.4f * k}, {hx + 3.6f * k, hy + 0.4f * k}, {hx + 2.0f * k, hy + 1.0f * k}},
+           b.beak);
     if (b.comb) p.ball(hx, hy - 2.4f * k, 1.3f, 1.0f, ramp(rgb(220, 50, 50)));
     if (!b.flying) {
         float s = (step % 2 == 0) ? 0.8f : -0.8f;
@@ -167,7 +203,8 @@ void draw_snake(Pen& p, Color body, Color belly, Facing f, int step) {
             p.oval(7.5f, kGround - 6.0f, 0.9f, 1.6f, belly);
             p.dot(6.2f + sw * 0.5f, kGround - 9.8f, rgb(255, 220, 60));
             p.dot(8.2f + sw * 0.5f, kGround - 9.8f, rgb(255, 220, 60));
-            p.limb(7.5f + sw * 0.5f, kGround - 7.6f, 7.5f + sw * 0.5f, kGround - 6.6f, 0.6f, rgb(220, 40, 60));
+            p.limb(7.5f + sw * 0.5f, kGround - 7.6f, 7.5f + sw * 0.5f, kGround - 6.6f, 0.6f,
+                   rgb(220, 40, 60));
         } else {
             for (int i = 0; i < 3; ++i) p.dot(6.5f + i, kGround - 2.8f + (i % 2), r.dark);
         }
@@ -184,7 +221,8 @@ void draw_snake(Pen& p, Color body, Color belly, Facing f, int step) {
     p.oval(12.6f, y - 1.4f, 1.5f, 0.6f, belly);
     p.dot(13.2f, y - 3.0f, rgb(255, 220, 60));
     if (step % 2 == 0) p.limb(14.6f, y - 1.8f, 15.6f, y - 1.4f, 0.6f, rgb(220, 40, 60));
-    for (int i = 0; i < 4; ++i) p.dot(3.0f + i * 2.0f, y - 1.0f + std::sin(i * 1.4f + step * 1.57f) * 1.1f, r.dark);
+    for (int i = 0; i < 4; ++i)
+        p.dot(3.0f + i * 2.0f, y - 1.0f + std::sin(i * 1.4f + step * 1.57f) * 1.1f, r.dark);
 }
 
 void draw_larva(Pen& p, Color body, Color stripe, Facing f, int step) {
@@ -233,7 +271,11 @@ void draw_snail(Pen& p, Color shell, Color body, Facing f, int step) {
         }
         return;
     }
-    p.poly({{1.5f, kGround - 0.2f}, {13.0f + stretch, kGround - 0.2f}, {13.6f + stretch, kGround - 2.6f}, {3.0f, kGround - 2.4f}}, b.base);
+    p.poly({{1.5f, kGround - 0.2f},
+            {13.0f + stretch, kGround - 0.2f},
+            {13.6f + stretch, kGround - 2.6f},
+            {3.0f, kGround - 2.4f}},
+           b.base);
     p.box(1.5f, kGround - 1.0f, 12.0f + stretch, 0.8f, b.shade);
     p.limb(12.6f + stretch, kGround - 2.2f, 13.4f + stretch, kGround - 5.6f, 0.8f, b.base);
     p.limb(11.4f + stretch, kGround - 2.2f, 11.6f + stretch, kGround - 4.8f, 0.7f, b.shade);
@@ -268,14 +310,17 @@ void draw_spider(Pen& p, Color body, Color mark, Facing f, int step) {
     }
     if (side) {
         p.ball(cx - 2.0f, cy - 0.6f, 3.4f, 2.8f, r);
-        p.poly({{cx - 3.2f, cy - 1.6f}, {cx - 2.0f, cy - 2.8f}, {cx - 0.8f, cy - 1.6f}, {cx - 2.0f, cy - 0.2f}}, mark);
+        p.poly(
+            {{cx - 3.2f, cy - 1.6f}, {cx - 2.0f, cy - 2.8f}, {cx - 0.8f, cy - 1.6f}, {cx - 2.0f, cy - 0.2f}},
+            mark);
         p.ball(cx + 2.4f, cy + 0.2f, 2.2f, 1.9f, r);
         p.dot(cx + 3.4f, cy - 0.6f, rgb(255, 60, 60));
         p.limb(cx + 4.0f, cy + 1.2f, cx + 4.8f, cy + 2.2f, 0.6f, kInk);
         return;
     }
     p.ball(cx, abd_y, 3.6f, 3.0f, r);
-    p.poly({{cx - 1.2f, abd_y - 1.2f}, {cx, abd_y - 2.2f}, {cx + 1.2f, abd_y - 1.2f}, {cx, abd_y + 0.6f}}, mark);
+    p.poly({{cx - 1.2f, abd_y - 1.2f}, {cx, abd_y - 2.2f}, {cx + 1.2f, abd_y - 1.2f}, {cx, abd_y + 0.6f}},
+           mark);
     p.ball(cx, head_y, 2.3f, 1.9f, r);
     if (front) {
         p.dot(cx - 1.4f, head_y - 0.6f, rgb(255, 60, 60));
@@ -294,7 +339,11 @@ void draw_spirit(Pen& p, Color body, Facing f, int step, float size) {
     Ramp see = {r.dark.with_alpha(0.85f), r.shade.with_alpha(0.85f), r.base.with_alpha(0.85f), r.light};
     p.glow(cx, cy + 1.0f, std::min(7.0f, 5.6f * k), body.lighten(0.3f).with_alpha(0.3f));
     float sway = (step % 2 == 0) ? 1.0f : -1.0f;
-    p.poly({{cx - 3.6f * k, cy + 0.5f}, {cx + 3.6f * k, cy + 0.5f}, {cx + sway * 1.5f + 1.0f, cy + 6.5f * k}, {cx + sway * 2.5f, cy + 6.0f * k}}, see.shade);
+    p.poly({{cx - 3.6f * k, cy + 0.5f},
+            {cx + 3.6f * k, cy + 0.5f},
+            {cx + sway * 1.5f + 1.0f, cy + 6.5f * k},
+            {cx + sway * 2.5f, cy + 6.0f * k}},
+           see.shade);
     p.ball(cx, cy, 4.2f * k, 4.0f * k, see);
     p.oval(cx - 1.6f * k, cy - 1.8f * k, 1.2f * k, 0.8f * k, Color{1, 1, 1, 0.9f});
     // ice crystals orbiting
@@ -309,8 +358,18 @@ void draw_eye_bat(Pen& p, Facing f, int step) {
     float hover = (step % 2 == 0) ? -1.0f : 0.0f;
     float cx = 7.5f, cy = 7.0f + hover;
     Ramp wing = ramp(rgb(120, 40, 90)), ball = ramp(rgb(235, 225, 230));
-    p.poly({{cx - 3.0f, cy - 0.5f}, {cx - 7.4f, cy - 2.0f + flap}, {cx - 6.6f, cy + 1.2f + flap * 0.3f}, {cx - 5.0f, cy + 0.6f}, {cx - 4.0f, cy + 2.2f}}, wing.base);
-    p.poly({{cx + 3.0f, cy - 0.5f}, {cx + 7.4f, cy - 2.0f + flap}, {cx + 6.6f, cy + 1.2f + flap * 0.3f}, {cx + 5.0f, cy + 0.6f}, {cx + 4.0f, cy + 2.2f}}, wing.base);
+    p.poly({{cx - 3.0f, cy - 0.5f},
+            {cx - 7.4f, cy - 2.0f + flap},
+            {cx - 6.6f, cy + 1.2f + flap * 0.3f},
+            {cx - 5.0f, cy + 0.6f},
+            {cx - 4.0f, cy + 2.2f}},
+           wing.base);
+    p.poly({{cx + 3.0f, cy - 0.5f},
+            {cx + 7.4f, cy - 2.0f + flap},
+            {cx + 6.6f, cy + 1.2f + flap * 0.3f},
+            {cx + 5.0f, cy + 0.6f},
+            {cx + 4.0f, cy + 2.2f}},
+           wing.base);
     p.ball(cx, cy, 4.4f, 4.3f, ball);
     // veins
     p.limb(cx + 2.8f, cy + 2.8f, cx + 1.6f, cy + 1.4f, 0.6f, rgb(210, 70, 80));
@@ -332,17 +391,34 @@ void draw_flame(Pen& p, Color hot, Color core, Facing f, int step, float size) {
     float tall = (step % 4 == 1) ? 1.2f : 0.0f;
     Ramp r = ramp(hot);
     p.glow(cx, base - 5.0f * k, 7.5f * k, hot.with_alpha(0.35f));
-    p.poly({{cx - 5.0f * k, base - 2.5f * k}, {cx - 3.8f * k, base - 8.5f * k}, {cx - 1.8f * k, base - 6.5f * k},
-            {cx + flick * 0.8f, base - (12.5f + tall) * k}, {cx + 2.2f * k, base - 7.0f * k}, {cx + 4.2f * k, base - 9.0f * k},
-            {cx + 5.0f * k, base - 2.5f * k}, {cx + 3.0f * k, base}, {cx - 3.0f * k, base}},
+    p.poly({{cx - 5.0f * k, base - 2.5f * k},
+            {cx - 3.8f * k, base - 8.5f * k},
+            {cx - 1.8f * k, base - 6.5f * k},
+            {cx + flick * 0.8f, base - (12.5f + tall) * k},
+            {cx + 2.2f * k, base - 7.0f * k},
+            {cx + 4.2f * k, base - 9.0f * k},
+            {cx + 5.0f * k, base - 2.5f * k},
+            {cx + 3.0f * k, base},
+            {cx - 3.0f * k, base}},
            r.base);
     Color mid = hot.lerp(core, 0.45f);
-    p.poly({{cx - 4.0f * k, base - 2.4f * k}, {cx - 2.6f * k, base - 6.8f * k}, {cx - 1.0f * k, base - 5.6f * k}, {cx + flick * 0.6f, base - (10.2f + tall) * k},
-            {cx + 2.0f * k, base - 6.0f * k}, {cx + 3.2f * k, base - 7.2f * k}, {cx + 4.0f * k, base - 2.4f * k}, {cx + 2.4f * k, base - 0.4f * k},
+    p.poly({{cx - 4.0f * k, base - 2.4f * k},
+            {cx - 2.6f * k, base - 6.8f * k},
+            {cx - 1.0f * k, base - 5.6f * k},
+            {cx + flick * 0.6f, base - (10.2f + tall) * k},
+            {cx + 2.0f * k, base - 6.0f * k},
+            {cx + 3.2f * k, base - 7.2f * k},
+            {cx + 4.0f * k, base - 2.4f * k},
+            {cx + 2.4f * k, base - 0.4f * k},
             {cx - 2.4f * k, base - 0.4f * k}},
            mid);
-    p.poly({{cx - 3.2f * k, base - 2.2f * k}, {cx - 1.2f * k, base - 6.2f * k}, {cx + flick * 0.4f, base - (8.5f + tall) * k},
-            {cx + 1.6f * k, base - 5.5f * k}, {cx + 3.2f * k, base - 2.2f * k}, {cx + 2.0f * k, base - 0.6f * k}, {cx - 2.0f * k, base - 0.6f * k}},
+    p.poly({{cx - 3.2f * k, base - 2.2f * k},
+            {cx - 1.2f * k, base - 6.2f * k},
+            {cx + flick * 0.4f, base - (8.5f + tall) * k},
+            {cx + 1.6f * k, base - 5.5f * k},
+            {cx + 3.2f * k, base - 2.2f * k},
+            {cx + 2.0f * k, base - 0.6f * k},
+            {cx - 2.0f * k, base - 0.6f * k}},
            r.light);
     p.ball(cx, base - 2.6f * k, 2.4f * k, 2.0f * k, ramp(core));
     if (f == Facing::up) return;
@@ -402,11 +478,14 @@ void draw_frog(Pen& p, Color body, Color belly, int step, float size) {
     float lift = hop ? 2.0f * k : 0.0f;
     Ramp r = ramp(body);
     float cx = 7.5f, cy = kGround - 3.2f * k - lift;
-    if (hop) p.limb(cx - 2.0f * k, cy + 1.0f * k, cx - 5.6f * k, cy + 3.2f * k, 1.4f * k, r.shade);
-    else p.ball(cx - 2.6f * k, kGround - 1.6f * k, 2.4f * k, 1.6f * k, r);
+    if (hop)
+        p.limb(cx - 2.0f * k, cy + 1.0f * k, cx - 5.6f * k, cy + 3.2f * k, 1.4f * k, r.shade);
+    else
+        p.ball(cx - 2.6f * k, kGround - 1.6f * k, 2.4f * k, 1.6f * k, r);
     p.ball(cx, cy, 4.6f * k, 3.0f * k, r);
     p.oval(cx + 1.0f * k, cy + 1.3f * k, 2.8f * k, 1.3f * k, belly);
-    p.limb(cx + 2.6f * k, cy + 1.6f * k, cx + 3.6f * k + (hop ? 1.0f * k : 0.0f), kGround - 0.4f - lift * 0.5f, 1.0f * k, r.base);
+    p.limb(cx + 2.6f * k, cy + 1.6f * k, cx + 3.6f * k + (hop ? 1.0f * k : 0.0f),
+           kGround - 0.4f - lift * 0.5f, 1.0f * k, r.base);
     p.ball(cx + 2.4f * k, cy - 2.6f * k, 1.5f * k, 1.4f * k, r);
     p.ball(cx - 0.2f * k, cy - 2.6f * k, 1.4f * k, 1.3f * k, r);
     p.dot(cx + 2.6f * k, cy - 3.0f * k, kInk, k);

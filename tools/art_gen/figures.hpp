@@ -17,15 +17,15 @@ struct BeastLook {
     Color mark{0.2f, 0.18f, 0.2f};  // stripes, patches or mask
     Color eye{0.1f, 0.08f, 0.1f};
     Color nose{0.15f, 0.1f, 0.12f};
-    float len = 4.2f;     // body half length
-    float tall = 2.6f;    // body half height
-    float leg = 3.0f;     // leg length
+    float len = 4.2f;   // body half length
+    float tall = 2.6f;  // body half height
+    float leg = 3.0f;   // leg length
     float leg_w = 1.5f;
-    float head = 2.7f;    // head radius
-    float snout = 1.6f;   // snout length
-    int ears = 1;         // 0 none, 1 pointed, 2 round, 3 long (rabbit), 4 floppy
-    int tail = 1;         // 0 none, 1 bushy, 2 thin, 3 stub, 4 ringed, 5 tuft, 6 flowing
-    int marks = 0;        // 0 none, 1 stripes, 2 patches, 3 eye mask, 4 back spines, 5 spots
+    float head = 2.7f;   // head radius
+    float snout = 1.6f;  // snout length
+    int ears = 1;        // 0 none, 1 pointed, 2 round, 3 long (rabbit), 4 floppy
+    int tail = 1;        // 0 none, 1 bushy, 2 thin, 3 stub, 4 ringed, 5 tuft, 6 flowing
+    int marks = 0;       // 0 none, 1 stripes, 2 patches, 3 eye mask, 4 back spines, 5 spots
     bool mane = false;
     Color mane_color{0.6f, 0.3f, 0.15f};
     bool horns = false;
@@ -49,7 +49,20 @@ struct BlobLook {
 void draw_blob(Pen& p, const BlobLook& look, Facing f, int step, float width = 1.0f);
 
 // Chibi people and humanoid monsters.
-enum class Hat : uint8_t { none, straw, helmet, kabuto, hood, turban, fur_hood, feathers, wizard, bandana, crown, plate };
+enum class Hat : uint8_t {
+    none,
+    straw,
+    helmet,
+    kabuto,
+    hood,
+    turban,
+    fur_hood,
+    feathers,
+    wizard,
+    bandana,
+    crown,
+    plate
+};
 enum class Hair : uint8_t { bald, short_cut, long_cut, bun, spiky, braid };
 enum class Weapon : uint8_t { none, staff, hammer, sword, bow, katana, spear, club, fan, book, bag, claws };
 struct HumanLook {

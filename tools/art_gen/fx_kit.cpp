@@ -13,7 +13,9 @@ std::vector<Particle> make_particles(uint64_t seed, int count, float spread, flo
     std::vector<Particle> out;
     for (int i = 0; i < count; ++i) {
         Particle p;
-        p.angle = base_angle + (static_cast<float>(i) + static_cast<float>(rng.randf()) * 0.8f) / count * spread - spread * 0.5f;
+        p.angle = base_angle +
+                  (static_cast<float>(i) + static_cast<float>(rng.randf()) * 0.8f) / count * spread -
+                  spread * 0.5f;
         p.speed = 0.55f + static_cast<float>(rng.randf()) * 0.45f;
         p.size = 0.6f + static_cast<float>(rng.randf()) * 0.6f;
         p.delay = static_cast<float>(rng.randf()) * 0.25f;
@@ -23,14 +25,16 @@ std::vector<Particle> make_particles(uint64_t seed, int count, float spread, flo
     return out;
 }
 
-float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 float ease_out(float t) {
     t = clamp01(t);
     return 1.0f - (1.0f - t) * (1.0f - t);
 }
 
-void sparks(Image& f, float cx, float cy, const std::vector<Particle>& ps, float t, float dist, Color c0, Color c1, float size,
-            float squash) {
+void sparks(Image& f, float cx, float cy, const std::vector<Particle>& ps, float t, float dist, Color c0,
+            Color c1, float size, float squash) {
     for (const Particle& p : ps) {
         float lt = clamp01((t - p.delay) / (1.0f - p.delay));
         if (t < p.delay || lt >= 1.0f) continue;
@@ -52,13 +56,15 @@ void ellipse_ring(Image& f, float cx, float cy, float rx, float ry, float width,
             float nx = (x + 0.5f - cx) / rx, ny = (y + 0.5f - cy) / ry;
             float d = std::sqrt(nx * nx + ny * ny);
             // distance to the rim in pixels: the level offset over the gradient
-            float g = d > 1e-4f ? std::sqrt((nx / rx) * (nx / rx) + (ny / ry) * (ny / ry)) / d : 1.0f / std::min(rx, ry);
+            float g = d > 1e-4f ? std::sqrt((nx / rx) * (nx / rx) + (ny / ry) * (ny / ry)) / d
+                                : 1.0f / std::min(rx, ry);
             float e = 1.0f - std::fabs(d - 1.0f) / std::max(g, 1e-4f) / h;
             if (e > 0.0f) f.blend_pixel(x, y, c.with_alpha(c.a * std::min(1.0f, e * 1.6f)));
         }
 }
 
-void fireball(Image& f, float cx, float cy, float r, float burn, uint64_t seed, Color outer, Color mid, Color core) {
+void fireball(Image& f, float cx, float cy, float r, float burn, uint64_t seed, Color outer, Color mid,
+              Color core) {
     TileNoise n(seed, 64, 8);
     int x0 = static_cast<int>(cx - r * 1.2f) - 1, x1 = static_cast<int>(cx + r * 1.2f) + 1;
     int y0 = static_cast<int>(cy - r * 1.2f) - 1, y1 = static_cast<int>(cy + r * 1.2f) + 1;
@@ -110,7 +116,8 @@ void crisp(Image& f) {
     uint8_t* d = f.data();
     for (int y = 0; y < f.height(); ++y)
         for (int x = 0; x < f.width(); ++x) {
-            uint8_t& a = d[(static_cast<size_t>(y) * static_cast<size_t>(f.width()) + static_cast<size_t>(x)) * 4 + 3];
+            uint8_t& a =
+                d[(static_cast<size_t>(y) * static_cast<size_t>(f.width()) + static_cast<size_t>(x)) * 4 + 3];
             float p = a / 255.0f * 3.0f;
             int base = std::min(2, static_cast<int>(p));
             float frac = p - static_cast<float>(base);

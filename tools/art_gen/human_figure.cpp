@@ -31,14 +31,23 @@ void hat(Pen& p, const HumanLook& l, const Head& h, Facing f) {
         case Hat::helmet:
             p.ball(h.cx, h.cy - h.ry * 0.48f, h.rx + 0.5f, h.ry * 0.62f, ramp(kSteel));
             p.box(h.cx - h.rx - 0.4f, h.cy - h.ry * 0.12f, h.rx * 2.0f + 0.8f, 0.9f, ramp(kSteel).shade);
-            if (f == Facing::down) p.box(h.cx - 0.4f, h.cy - h.ry * 0.12f, 0.8f, h.ry * 0.45f, ramp(kSteel).dark);
+            if (f == Facing::down)
+                p.box(h.cx - 0.4f, h.cy - h.ry * 0.12f, 0.8f, h.ry * 0.45f, ramp(kSteel).dark);
             p.ball(h.cx, top - 0.4f, 0.9f, 1.1f, ramp(l.hat_color));
             break;
         case Hat::kabuto:
             p.ball(h.cx, h.cy - h.ry * 0.5f, h.rx + 0.6f, h.ry * 0.6f, c);
             p.box(h.cx - h.rx - 1.2f, h.cy - h.ry * 0.1f - 0.5f, h.rx * 2.0f + 2.4f, 1.0f, c.dark);
-            p.poly({{h.cx - 0.6f, top + 0.8f}, {h.cx - 3.2f, top - 2.4f}, {h.cx - 2.0f, top - 2.6f}, {h.cx, top}}, rgb(240, 200, 80));
-            p.poly({{h.cx + 0.6f, top + 0.8f}, {h.cx + 3.2f, top - 2.4f}, {h.cx + 2.0f, top - 2.6f}, {h.cx, top}}, rgb(240, 200, 80));
+            p.poly({{h.cx - 0.6f, top + 0.8f},
+                    {h.cx - 3.2f, top - 2.4f},
+                    {h.cx - 2.0f, top - 2.6f},
+                    {h.cx, top}},
+                   rgb(240, 200, 80));
+            p.poly({{h.cx + 0.6f, top + 0.8f},
+                    {h.cx + 3.2f, top - 2.4f},
+                    {h.cx + 2.0f, top - 2.6f},
+                    {h.cx, top}},
+                   rgb(240, 200, 80));
             break;
         case Hat::hood:
             p.ball(h.cx, h.cy - 0.4f, h.rx + 0.9f, h.ry + 0.6f, c);
@@ -58,22 +67,32 @@ void hat(Pen& p, const HumanLook& l, const Head& h, Facing f) {
         case Hat::feathers:
             for (int i = -2; i <= 2; ++i) {
                 Color fc = (i % 2 == 0) ? rgb(230, 70, 60) : rgb(250, 210, 80);
-                p.limb(h.cx + i * 1.2f, top + 1.2f, h.cx + i * 2.0f, top - 2.6f + std::abs(i) * 0.6f, 1.0f, fc);
+                p.limb(h.cx + i * 1.2f, top + 1.2f, h.cx + i * 2.0f, top - 2.6f + std::abs(i) * 0.6f, 1.0f,
+                       fc);
             }
             p.box(h.cx - h.rx, top + 1.0f, h.rx * 2.0f, 1.0f, rgb(140, 80, 40));
             break;
         case Hat::wizard:
             p.oval(h.cx, top + 1.4f, h.rx + 1.6f, 1.0f, c.shade);
-            p.poly({{h.cx - h.rx * 0.8f, top + 1.2f}, {h.cx + 1.5f, top - 5.0f}, {h.cx + h.rx * 0.8f, top + 1.2f}}, c.base);
+            p.poly({{h.cx - h.rx * 0.8f, top + 1.2f},
+                    {h.cx + 1.5f, top - 5.0f},
+                    {h.cx + h.rx * 0.8f, top + 1.2f}},
+                   c.base);
             p.dot(h.cx - 0.2f, top - 1.5f, rgb(250, 220, 90));
             break;
         case Hat::bandana:
             p.ball(h.cx, h.cy - h.ry * 0.5f, h.rx + 0.2f, h.ry * 0.6f, c);
-            if (f == Facing::up || f == Facing::left) p.limb(h.cx + h.rx * 0.2f, h.cy - 1.0f, h.cx + h.rx + 1.4f, h.cy + 1.0f, 0.8f, c.shade);
+            if (f == Facing::up || f == Facing::left)
+                p.limb(h.cx + h.rx * 0.2f, h.cy - 1.0f, h.cx + h.rx + 1.4f, h.cy + 1.0f, 0.8f, c.shade);
             break;
         case Hat::crown:
-            p.poly({{h.cx - 2.4f, top + 1.0f}, {h.cx - 2.4f, top - 1.6f}, {h.cx - 1.2f, top - 0.4f}, {h.cx, top - 2.0f},
-                    {h.cx + 1.2f, top - 0.4f}, {h.cx + 2.4f, top - 1.6f}, {h.cx + 2.4f, top + 1.0f}},
+            p.poly({{h.cx - 2.4f, top + 1.0f},
+                    {h.cx - 2.4f, top - 1.6f},
+                    {h.cx - 1.2f, top - 0.4f},
+                    {h.cx, top - 2.0f},
+                    {h.cx + 1.2f, top - 0.4f},
+                    {h.cx + 2.4f, top - 1.6f},
+                    {h.cx + 2.4f, top + 1.0f}},
                    rgb(250, 205, 70));
             p.dot(h.cx - 0.4f, top - 0.2f, rgb(210, 40, 60));
             break;
@@ -110,7 +129,11 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     Ramp skin = skin_ramp(l.skin), hr = ramp(l.hair);
     bool side = f == Facing::left || f == Facing::right;
     hair_back(p, l, h, f);
-    if (l.horn) p.poly({{h.cx - 1.1f, h.cy - h.ry + 1.0f}, {h.cx + (side ? -0.6f : 0.0f), h.cy - h.ry - 1.6f}, {h.cx + 1.1f, h.cy - h.ry + 1.0f}}, rgb(235, 225, 200));
+    if (l.horn)
+        p.poly({{h.cx - 1.1f, h.cy - h.ry + 1.0f},
+                {h.cx + (side ? -0.6f : 0.0f), h.cy - h.ry - 1.6f},
+                {h.cx + 1.1f, h.cy - h.ry + 1.0f}},
+               rgb(235, 225, 200));
     if (l.tail && f != Facing::up) {
         // a monkey's round ears stick out at the sides of the head
         Ramp fur = ramp(l.hair);
@@ -135,13 +158,21 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
             // side locks frame the face; a fringe breaks the line over the brow
             p.box(h.cx - h.rx - 0.1f, h.cy - h.ry * 0.4f, 1.2f, h.ry * 0.7f, hr.shade);
             p.box(h.cx + h.rx - 1.1f, h.cy - h.ry * 0.4f, 1.2f, h.ry * 0.7f, hr.shade);
-            p.poly({{h.cx - h.rx * 0.7f, h.cy - h.ry * 0.2f}, {h.cx - h.rx * 0.05f, h.cy - h.ry * 0.2f}, {h.cx - h.rx * 0.45f, h.cy + h.ry * 0.08f}}, hr.base);
+            p.poly({{h.cx - h.rx * 0.7f, h.cy - h.ry * 0.2f},
+                    {h.cx - h.rx * 0.05f, h.cy - h.ry * 0.2f},
+                    {h.cx - h.rx * 0.45f, h.cy + h.ry * 0.08f}},
+                   hr.base);
         }
         if (l.hair_style == Hair::spiky)
             for (int i = -1; i <= 1; ++i)
-                p.poly({{h.cx + i * 2.0f - 1.0f, h.cy - h.ry + 0.8f}, {h.cx + i * 2.4f, h.cy - h.ry - 1.8f}, {h.cx + i * 2.0f + 1.0f, h.cy - h.ry + 0.8f}}, hr.base);
-        if (l.hair_style == Hair::bun) p.ball(h.cx - (side ? 1.6f : 0.0f), h.cy - h.ry - 0.4f, 1.6f, 1.4f, hr);
-        if (l.hair_style == Hair::braid && f != Facing::down) p.limb(h.cx, h.cy + h.ry, h.cx + (side ? -2.0f : 0.0f), h.cy + h.ry + 3.5f, 1.2f, hr.dark);
+                p.poly({{h.cx + i * 2.0f - 1.0f, h.cy - h.ry + 0.8f},
+                        {h.cx + i * 2.4f, h.cy - h.ry - 1.8f},
+                        {h.cx + i * 2.0f + 1.0f, h.cy - h.ry + 0.8f}},
+                       hr.base);
+        if (l.hair_style == Hair::bun)
+            p.ball(h.cx - (side ? 1.6f : 0.0f), h.cy - h.ry - 0.4f, 1.6f, 1.4f, hr);
+        if (l.hair_style == Hair::braid && f != Facing::down)
+            p.limb(h.cx, h.cy + h.ry, h.cx + (side ? -2.0f : 0.0f), h.cy + h.ry + 3.5f, 1.2f, hr.dark);
     }
     hat(p, l, h, f);
     if (f == Facing::up) return;
@@ -181,17 +212,28 @@ void head(Pen& p, const HumanLook& l, const Head& h, Facing f) {
     }
     if (l.beak) {
         float bx = side ? h.cx + h.rx - 0.6f : h.cx;
-        p.poly({{bx - 1.2f, ey + 1.0f}, {bx + (side ? 2.4f : 1.2f), ey + 1.4f}, {bx, ey + 2.6f}}, rgb(245, 200, 70));
+        p.poly({{bx - 1.2f, ey + 1.0f}, {bx + (side ? 2.4f : 1.2f), ey + 1.4f}, {bx, ey + 2.6f}},
+               rgb(245, 200, 70));
     }
     if (l.long_nose) {
         float bx = side ? h.cx + h.rx - 0.8f : h.cx;
-        if (side) p.limb(bx, ey + 0.8f, bx + 3.0f, ey + 0.4f, 1.2f, l.skin.darken(0.1f));
-        else p.ball(bx, ey + 1.4f, 0.9f, 1.4f, ramp(l.skin.darken(0.1f)));
+        if (side)
+            p.limb(bx, ey + 0.8f, bx + 3.0f, ey + 0.4f, 1.2f, l.skin.darken(0.1f));
+        else
+            p.ball(bx, ey + 1.4f, 0.9f, 1.4f, ramp(l.skin.darken(0.1f)));
     }
     if (l.beard) {
         Ramp b = ramp(l.beard_color);
-        if (side) p.poly({{h.cx, h.cy + h.ry * 0.4f}, {h.cx + h.rx, h.cy + h.ry * 0.5f}, {h.cx + h.rx * 0.4f, h.cy + h.ry + 2.2f}}, b.base);
-        else p.poly({{h.cx - h.rx * 0.75f, h.cy + h.ry * 0.5f}, {h.cx + h.rx * 0.75f, h.cy + h.ry * 0.5f}, {h.cx, h.cy + h.ry + 2.4f}}, b.base);
+        if (side)
+            p.poly({{h.cx, h.cy + h.ry * 0.4f},
+                    {h.cx + h.rx, h.cy + h.ry * 0.5f},
+                    {h.cx + h.rx * 0.4f, h.cy + h.ry + 2.2f}},
+                   b.base);
+        else
+            p.poly({{h.cx - h.rx * 0.75f, h.cy + h.ry * 0.5f},
+                    {h.cx + h.rx * 0.75f, h.cy + h.ry * 0.5f},
+                    {h.cx, h.cy + h.ry + 2.4f}},
+                   b.base);
     }
 }
 
@@ -215,7 +257,10 @@ void weapon(Pen& p, Weapon w, float hx, float hy, float dx, float dy) {
             break;
         case Weapon::spear:
             p.limb(hx - dx * 3.0f, hy - dy * 3.0f, ex + dx, ey + dy, 0.8f, kWood);
-            p.poly({{ex + dx * 2.4f, ey + dy * 2.4f}, {ex - dy * 0.9f, ey + dx * 0.9f}, {ex + dy * 0.9f, ey - dx * 0.9f}}, kSteel);
+            p.poly({{ex + dx * 2.4f, ey + dy * 2.4f},
+                    {ex - dy * 0.9f, ey + dx * 0.9f},
+                    {ex + dy * 0.9f, ey - dx * 0.9f}},
+                   kSteel);
             break;
         case Weapon::club:
             p.limb(hx, hy, ex, ey, 1.6f, kWood);
@@ -227,7 +272,10 @@ void weapon(Pen& p, Weapon w, float hx, float hy, float dx, float dy) {
             p.limb(hx - dy * 3.0f, hy + dx * 3.0f, hx + dy * 3.0f, hy - dx * 3.0f, 0.4f, kWhite);
             break;
         case Weapon::fan:
-            p.poly({{hx, hy}, {hx + dx * 4.0f - dy * 2.5f, hy + dy * 4.0f + dx * 2.5f}, {hx + dx * 4.0f + dy * 2.5f, hy + dy * 4.0f - dx * 2.5f}}, rgb(230, 70, 70));
+            p.poly({{hx, hy},
+                    {hx + dx * 4.0f - dy * 2.5f, hy + dy * 4.0f + dx * 2.5f},
+                    {hx + dx * 4.0f + dy * 2.5f, hy + dy * 4.0f - dx * 2.5f}},
+                   rgb(230, 70, 70));
             break;
         case Weapon::book:
             p.box(hx - 1.4f + dx * 1.5f, hy - 1.0f + dy * 1.5f, 2.8f, 2.2f, rgb(120, 60, 160));
@@ -237,7 +285,9 @@ void weapon(Pen& p, Weapon w, float hx, float hy, float dx, float dy) {
             p.ball(hx + dx * 1.5f, hy + 1.0f + dy * 1.5f, 1.8f, 1.6f, ramp(rgb(190, 150, 90)));
             break;
         case Weapon::claws:
-            for (int i = -1; i <= 1; ++i) p.limb(hx + dy * i * 0.8f, hy - dx * i * 0.8f, hx + dx * 2.4f + dy * i, hy + dy * 2.4f - dx * i, 0.5f, kWhite);
+            for (int i = -1; i <= 1; ++i)
+                p.limb(hx + dy * i * 0.8f, hy - dx * i * 0.8f, hx + dx * 2.4f + dy * i,
+                       hy + dy * 2.4f - dx * i, 0.5f, kWhite);
             break;
         default:
             break;
@@ -250,7 +300,8 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
     bool attack = step >= 4;
     bool side = f == Facing::left || f == Facing::right;
     float bob = (!attack && step % 2 == 1) ? -1.0f : 0.0f;
-    Ramp top = ramp(l.armor ? kSteel.lerp(l.top, 0.55f) : l.top), bottom = ramp(l.bottom), skin = ramp(l.skin);
+    Ramp top = ramp(l.armor ? kSteel.lerp(l.top, 0.55f) : l.top), bottom = ramp(l.bottom),
+         skin = ramp(l.skin);
     float cx = 7.5f;
     float bw = 3.0f * l.bulk;
     float body_top = 8.4f + bob, hip = 12.0f + bob;
@@ -280,24 +331,44 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
     if (l.wings) {
         Ramp wr = ramp(l.wing_color);
         float flap = (step % 2 == 0) ? 0.0f : 1.0f;
-        p.poly({{cx - 1.0f, body_top + 0.6f}, {cx - 7.4f, body_top - 3.5f + flap}, {cx - 6.0f, body_top + 2.5f}, {cx - 2.0f, hip}}, wr.shade);
-        p.poly({{cx + 1.0f, body_top + 0.6f}, {cx + 7.4f, body_top - 3.5f + flap}, {cx + 6.0f, body_top + 2.5f}, {cx + 2.0f, hip}}, wr.base);
+        p.poly({{cx - 1.0f, body_top + 0.6f},
+                {cx - 7.4f, body_top - 3.5f + flap},
+                {cx - 6.0f, body_top + 2.5f},
+                {cx - 2.0f, hip}},
+               wr.shade);
+        p.poly({{cx + 1.0f, body_top + 0.6f},
+                {cx + 7.4f, body_top - 3.5f + flap},
+                {cx + 6.0f, body_top + 2.5f},
+                {cx + 2.0f, hip}},
+               wr.base);
     }
     if (l.cape && f == Facing::down) {
         Ramp cr = ramp(l.cape_color);
-        p.poly({{cx - bw - 0.5f, body_top + 0.3f}, {cx + bw + 0.5f, body_top + 0.3f}, {cx + bw + 1.4f, kGround - 1.2f}, {cx - bw - 1.4f, kGround - 1.2f}}, cr.dark);
+        p.poly({{cx - bw - 0.5f, body_top + 0.3f},
+                {cx + bw + 0.5f, body_top + 0.3f},
+                {cx + bw + 1.4f, kGround - 1.2f},
+                {cx - bw - 1.4f, kGround - 1.2f}},
+               cr.dark);
     }
     if (l.cape && side) {
         // from the side the cape trails behind, swinging with the stride
         Ramp cr = ramp(l.cape_color);
         float flow = (step % 2 == 1) ? 0.8f : 0.0f;
-        p.poly({{cx - bw * 0.5f, body_top}, {cx + 0.4f, body_top}, {cx - bw * 0.6f, kGround - 1.0f}, {cx - bw - 1.6f - flow, kGround - 1.6f}}, cr.shade);
+        p.poly({{cx - bw * 0.5f, body_top},
+                {cx + 0.4f, body_top},
+                {cx - bw * 0.6f, kGround - 1.0f},
+                {cx - bw - 1.6f - flow, kGround - 1.6f}},
+               cr.shade);
     }
     // torso (a robe runs to the ankles)
     float hem = l.robe ? kGround - 1.0f : hip + 0.6f;
     float hem_w = l.robe ? bw + 1.2f : bw;
     if (side) {
-        p.shaded_poly({{cx - bw * 0.75f, body_top}, {cx + bw * 0.75f, body_top}, {cx + hem_w * 0.8f, hem}, {cx - hem_w * 0.8f, hem}}, top);
+        p.shaded_poly({{cx - bw * 0.75f, body_top},
+                       {cx + bw * 0.75f, body_top},
+                       {cx + hem_w * 0.8f, hem},
+                       {cx - hem_w * 0.8f, hem}},
+                      top);
     } else {
         p.shaded_poly({{cx - bw, body_top}, {cx + bw, body_top}, {cx + hem_w, hem}, {cx - hem_w, hem}}, top);
         if (f == Facing::down) p.box(cx - 0.5f, body_top + 0.4f, 1.0f, hem - body_top - 0.6f, top.shade);
@@ -328,7 +399,11 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
     }
     if (l.cape && f == Facing::up) {
         Ramp cr = ramp(l.cape_color);
-        p.shaded_poly({{cx - bw - 0.4f, body_top}, {cx + bw + 0.4f, body_top}, {cx + bw + 1.4f, kGround - 1.0f}, {cx - bw - 1.4f, kGround - 1.0f}}, cr);
+        p.shaded_poly({{cx - bw - 0.4f, body_top},
+                       {cx + bw + 0.4f, body_top},
+                       {cx + bw + 1.4f, kGround - 1.0f},
+                       {cx - bw - 1.4f, kGround - 1.0f}},
+                      cr);
     }
     // arms swing against the legs; the attack thrusts the weapon arm
     float swing = step == 1 ? 1.0f : (step == 3 ? -1.0f : 0.0f);
@@ -338,9 +413,15 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
     if (attack) {
         float dx = 0, dy = 0;
         switch (f) {
-            case Facing::down: dx = 0.3f, dy = 1.0f; break;
-            case Facing::up: dx = 0.0f, dy = -1.0f; break;
-            default: dx = 1.0f, dy = 0.15f; break;
+            case Facing::down:
+                dx = 0.3f, dy = 1.0f;
+                break;
+            case Facing::up:
+                dx = 0.0f, dy = -1.0f;
+                break;
+            default:
+                dx = 1.0f, dy = 0.15f;
+                break;
         }
         float hx = side ? cx + 3.2f : cx + bw + 0.6f;
         float hy = side ? sy + 1.2f : (f == Facing::up ? sy - 1.6f : sy + 2.6f);
@@ -351,8 +432,10 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
             p.dot(hx - 0.5f, hy - 0.5f, skin.base);
             return;
         }
-        if (side) p.limb(cx - 0.6f, sy, cx - 1.4f, sy + 2.6f, 1.4f, sleeve);
-        else p.limb(cx - bw - 0.2f, sy, cx - bw - 0.6f, sy + 2.8f, 1.4f, sleeve);
+        if (side)
+            p.limb(cx - 0.6f, sy, cx - 1.4f, sy + 2.6f, 1.4f, sleeve);
+        else
+            p.limb(cx - bw - 0.2f, sy, cx - bw - 0.6f, sy + 2.8f, 1.4f, sleeve);
         head(p, l, h, f);
         p.limb(side ? cx : cx + bw - 0.3f, sy, hx, hy, 1.4f, sleeve);
         weapon(p, l.weapon, hx, hy, dx, dy);
@@ -373,16 +456,20 @@ void draw_human(Pen& p, const HumanLook& l, Facing f, int step) {
         float hx = side ? cx + swing * 1.4f : cx + bw + 0.5f, hy = side ? sy + 2.6f : sy + 2.4f;
         float tx = side ? cx - 2.2f : cx + bw + 2.0f, ty = sy - 2.6f;
         p.limb(hx, hy, tx, ty, l.weapon == Weapon::club ? 1.4f : 0.8f, kWood);
-        if (l.weapon == Weapon::club) p.ball(tx, ty, 1.7f, 1.7f, ramp(kWood));
-        else p.ball(tx, ty, 1.5f, 1.3f, ramp(rgb(120, 120, 130)));
+        if (l.weapon == Weapon::club)
+            p.ball(tx, ty, 1.7f, 1.7f, ramp(kWood));
+        else
+            p.ball(tx, ty, 1.5f, 1.3f, ramp(rgb(120, 120, 130)));
     }
     head(p, l, h, f);
     // long weapons are carried while walking
     if (l.weapon == Weapon::staff || l.weapon == Weapon::spear) {
         float wx = side ? cx + 1.6f + swing : cx + bw + 0.8f;
         p.limb(wx, sy - 3.0f, wx, kGround - 0.4f, 0.9f, kWood);
-        if (l.weapon == Weapon::staff) p.ball(wx, sy - 3.4f, 1.2f, 1.2f, ramp(rgb(120, 200, 255)));
-        else p.poly({{wx, sy - 5.4f}, {wx - 0.9f, sy - 3.0f}, {wx + 0.9f, sy - 3.0f}}, kSteel);
+        if (l.weapon == Weapon::staff)
+            p.ball(wx, sy - 3.4f, 1.2f, 1.2f, ramp(rgb(120, 200, 255)));
+        else
+            p.poly({{wx, sy - 5.4f}, {wx - 0.9f, sy - 3.0f}, {wx + 0.9f, sy - 3.0f}}, kSteel);
     }
 }
 
@@ -393,13 +480,16 @@ void draw_portrait(Image& img, const HumanLook& l, Color backdrop) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             float d = std::hypot(x + 0.5f - 22.0f, y + 0.5f - 18.0f) / 30.0f;
-            if (d < 0.6f) img.set_pixel(x, y, bg.base);
-            else if (d > 1.05f) img.set_pixel(x, y, bg.dark);
+            if (d < 0.6f)
+                img.set_pixel(x, y, bg.base);
+            else if (d > 1.05f)
+                img.set_pixel(x, y, bg.dark);
         }
     Image fig(48, 48);
     Pen p(fig, 3.0f, 0.0f, 0.0f);
     Ramp top = ramp(l.armor ? kSteel.lerp(l.top, 0.55f) : l.top);
-    if (l.cape) p.shaded_poly({{1.0f, 13.0f}, {15.0f, 13.0f}, {16.0f, 17.0f}, {0.0f, 17.0f}}, ramp(l.cape_color));
+    if (l.cape)
+        p.shaded_poly({{1.0f, 13.0f}, {15.0f, 13.0f}, {16.0f, 17.0f}, {0.0f, 17.0f}}, ramp(l.cape_color));
     p.shaded_poly({{2.5f, 12.6f}, {13.5f, 12.6f}, {15.5f, 17.0f}, {0.5f, 17.0f}}, top);
     p.box(7.0f, 12.6f, 2.0f, 4.0f, l.trim);
     if (l.wings) {

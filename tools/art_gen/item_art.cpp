@@ -43,15 +43,29 @@ void coin_face(Pen& p, float x, float y) {
 
 void gem(Pen& p, float cx, float cy, float w, float h, Color c) {
     Ramp r = ramp(c);
-    p.poly({{cx, cy - h}, {cx + w, cy - h * 0.3f}, {cx + w * 0.6f, cy + h}, {cx - w * 0.6f, cy + h}, {cx - w, cy - h * 0.3f}}, r.shade);
-    p.poly({{cx, cy - h}, {cx + w * 0.4f, cy - h * 0.3f}, {cx, cy + h}, {cx - w * 0.4f, cy - h * 0.3f}}, r.base);
+    p.poly({{cx, cy - h},
+            {cx + w, cy - h * 0.3f},
+            {cx + w * 0.6f, cy + h},
+            {cx - w * 0.6f, cy + h},
+            {cx - w, cy - h * 0.3f}},
+           r.shade);
+    p.poly({{cx, cy - h}, {cx + w * 0.4f, cy - h * 0.3f}, {cx, cy + h}, {cx - w * 0.4f, cy - h * 0.3f}},
+           r.base);
     p.poly({{cx - w, cy - h * 0.3f}, {cx, cy - h}, {cx - w * 0.4f, cy - h * 0.3f}}, r.light);
-    p.poly({{cx + w * 0.4f, cy - h * 0.3f}, {cx + w, cy - h * 0.3f}, {cx + w * 0.6f, cy + h}, {cx, cy + h}}, r.dark);
+    p.poly({{cx + w * 0.4f, cy - h * 0.3f}, {cx + w, cy - h * 0.3f}, {cx + w * 0.6f, cy + h}, {cx, cy + h}},
+           r.dark);
     p.dot(cx - w * 0.5f, cy - h * 0.45f, kWhite);
 }
 
 void arrow_up(Pen& p, float x, float y, Color c) {
-    p.poly({{x, y - 3.0f}, {x + 2.6f, y}, {x + 1.0f, y}, {x + 1.0f, y + 2.6f}, {x - 1.0f, y + 2.6f}, {x - 1.0f, y}, {x - 2.6f, y}}, c);
+    p.poly({{x, y - 3.0f},
+            {x + 2.6f, y},
+            {x + 1.0f, y},
+            {x + 1.0f, y + 2.6f},
+            {x - 1.0f, y + 2.6f},
+            {x - 1.0f, y},
+            {x - 2.6f, y}},
+           c);
 }
 
 void sword(Pen& p, float x0, float y0, float x1, float y1, Color blade) {
@@ -77,11 +91,14 @@ void orb(Pen& p, Color c) {
 
 void skill_icons(AssetWriter& out) {
     const std::string dir = "ninja_adventure/icons/";
-    auto put_icon = [&](const char* name, const std::function<void(Pen&)>& draw) { out.png(dir + name + ".png", icon(draw), Review::item); };
+    auto put_icon = [&](const char* name, const std::function<void(Pen&)>& draw) {
+        out.png(dir + name + ".png", icon(draw), Review::item);
+    };
     put_icon("Explosion", [](Pen& p) {
         for (int i = 0; i < 8; ++i) {
             float a = i * kPi / 4.0f;
-            p.poly({{8.0f + std::cos(a - 0.3f) * 3.0f, 8.0f + std::sin(a - 0.3f) * 3.0f}, {8.0f + std::cos(a) * 7.4f, 8.0f + std::sin(a) * 7.4f},
+            p.poly({{8.0f + std::cos(a - 0.3f) * 3.0f, 8.0f + std::sin(a - 0.3f) * 3.0f},
+                    {8.0f + std::cos(a) * 7.4f, 8.0f + std::sin(a) * 7.4f},
                     {8.0f + std::cos(a + 0.3f) * 3.0f, 8.0f + std::sin(a + 0.3f) * 3.0f}},
                    rgb(245, 120, 40));
         }
@@ -89,7 +106,8 @@ void skill_icons(AssetWriter& out) {
         p.oval(8.0f, 8.0f, 1.8f, 1.8f, rgb(255, 250, 220));
     });
     put_icon("Vision", [](Pen& p) {
-        p.poly({{1.0f, 8.0f}, {5.0f, 4.0f}, {11.0f, 4.0f}, {15.0f, 8.0f}, {11.0f, 12.0f}, {5.0f, 12.0f}}, rgb(240, 240, 250));
+        p.poly({{1.0f, 8.0f}, {5.0f, 4.0f}, {11.0f, 4.0f}, {15.0f, 8.0f}, {11.0f, 12.0f}, {5.0f, 12.0f}},
+               rgb(240, 240, 250));
         p.ball(8.0f, 8.0f, 3.2f, 3.2f, ramp(rgb(140, 90, 220)));
         p.oval(8.0f, 8.0f, 1.3f, 1.3f, rgb(30, 20, 40));
         p.dot(6.5f, 6.5f, kWhite);
@@ -154,7 +172,8 @@ void skill_icons(AssetWriter& out) {
         p.box(4.5f, 13.0f, 8.5f, 1.0f, rgb(240, 240, 230));
         for (int i = 0; i < 3; ++i) {
             float a = i * kPi / 3.0f;
-            p.limb(8.5f - std::cos(a) * 3.2f, 7.5f - std::sin(a) * 3.2f, 8.5f + std::cos(a) * 3.2f, 7.5f + std::sin(a) * 3.2f, 0.8f, rgb(220, 245, 255));
+            p.limb(8.5f - std::cos(a) * 3.2f, 7.5f - std::sin(a) * 3.2f, 8.5f + std::cos(a) * 3.2f,
+                   7.5f + std::sin(a) * 3.2f, 0.8f, rgb(220, 245, 255));
         }
     });
     put_icon("Counter", [](Pen& p) {
@@ -168,13 +187,21 @@ void skill_icons(AssetWriter& out) {
         p.dot(3.0f, 5.0f, rgb(230, 210, 255));
     });
     put_icon("Upgrade", [](Pen& p) {
-        p.poly({{8.0f, 1.0f}, {14.5f, 8.0f}, {10.5f, 8.0f}, {10.5f, 14.5f}, {5.5f, 14.5f}, {5.5f, 8.0f}, {1.5f, 8.0f}}, rgb(250, 200, 60));
+        p.poly({{8.0f, 1.0f},
+                {14.5f, 8.0f},
+                {10.5f, 8.0f},
+                {10.5f, 14.5f},
+                {5.5f, 14.5f},
+                {5.5f, 8.0f},
+                {1.5f, 8.0f}},
+               rgb(250, 200, 60));
         p.poly({{8.0f, 2.8f}, {12.4f, 7.4f}, {9.6f, 7.4f}, {9.6f, 13.6f}, {8.0f, 13.6f}}, rgb(255, 235, 150));
     });
     put_icon("item_Shuriken", [](Pen& p) {
         for (int i = 0; i < 4; ++i) {
             float a = i * kPi / 2.0f + 0.3f;
-            p.poly({{8.0f + std::cos(a + 1.2f) * 2.0f, 8.0f + std::sin(a + 1.2f) * 2.0f}, {8.0f + std::cos(a) * 7.2f, 8.0f + std::sin(a) * 7.2f},
+            p.poly({{8.0f + std::cos(a + 1.2f) * 2.0f, 8.0f + std::sin(a + 1.2f) * 2.0f},
+                    {8.0f + std::cos(a) * 7.2f, 8.0f + std::sin(a) * 7.2f},
                     {8.0f + std::cos(a - 0.6f) * 2.0f, 8.0f + std::sin(a - 0.6f) * 2.0f}},
                    kSteel);
         }
@@ -239,7 +266,9 @@ void write_item_art(AssetWriter& out) {
             Review::item);
     out.png(dir + "enhance_stone.png", icon([](Pen& p) {
                 Ramp stone = ramp(rgb(120, 170, 200));
-                p.shaded_poly({{3.0f, 9.0f}, {6.0f, 3.5f}, {11.0f, 3.0f}, {13.5f, 8.0f}, {11.5f, 13.5f}, {5.0f, 13.5f}}, stone);
+                p.shaded_poly(
+                    {{3.0f, 9.0f}, {6.0f, 3.5f}, {11.0f, 3.0f}, {13.5f, 8.0f}, {11.5f, 13.5f}, {5.0f, 13.5f}},
+                    stone);
                 p.limb(6.5f, 10.5f, 8.5f, 6.0f, 0.9f, rgb(240, 250, 255));
                 p.limb(8.5f, 6.0f, 10.0f, 9.5f, 0.9f, rgb(240, 250, 255));
                 p.dot(12.5f, 2.0f, kWhite);

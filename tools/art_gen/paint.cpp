@@ -71,9 +71,13 @@ Ramp ramp(Color base) {
             mix(base.lighten(0.32f), warm, 0.15f)};
 }
 
-void put(Image& img, int x, int y, Color c) { img.set_pixel(x, y, c); }
+void put(Image& img, int x, int y, Color c) {
+    img.set_pixel(x, y, c);
+}
 
-void rect(Image& img, int x, int y, int w, int h, Color c) { img.fill_rect(x, y, w, h, c); }
+void rect(Image& img, int x, int y, int w, int h, Color c) {
+    img.fill_rect(x, y, w, h, c);
+}
 
 void ellipse(Image& img, float cx, float cy, float rx, float ry, Color c) {
     if (rx <= 0.0f || ry <= 0.0f) return;

@@ -20,7 +20,9 @@ void Pen::ball(float x, float y, float rx, float ry, const Ramp& r) {
     shaded_ellipse(img_, px(x), py(y), rx * s_, ry * s_, r);
 }
 
-void Pen::oval(float x, float y, float rx, float ry, Color c) { ellipse(img_, px(x), py(y), rx * s_, ry * s_, c); }
+void Pen::oval(float x, float y, float rx, float ry, Color c) {
+    ellipse(img_, px(x), py(y), rx * s_, ry * s_, c);
+}
 
 void Pen::poly(std::initializer_list<Vec2> pts, Color c) {
     auto m = mapped(*this, pts);
@@ -45,9 +47,12 @@ void Pen::shaded_poly(std::initializer_list<Vec2> pts, const Ramp& r) {
             float nx = (xx + 0.5f - cx) / hw, ny = (yy + 0.5f - cy) / hh;
             float k = nx * 0.55f + ny * 0.8f;
             const Color* c = &r.base;
-            if (k > 0.62f) c = &r.dark;
-            else if (k > 0.15f) c = &r.shade;
-            else if (k < -0.5f) c = &r.light;
+            if (k > 0.62f)
+                c = &r.dark;
+            else if (k > 0.15f)
+                c = &r.shade;
+            else if (k < -0.5f)
+                c = &r.light;
             img_.set_pixel(xx, yy, *c);
         }
 }
@@ -68,6 +73,8 @@ void Pen::box(float x, float y, float w, float h, Color c) {
     img_.fill_rect(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0), c);
 }
 
-void Pen::glow(float x, float y, float r, Color c) { glow_disc(img_, px(x), py(y), r * s_, c); }
+void Pen::glow(float x, float y, float r, Color c) {
+    glow_disc(img_, px(x), py(y), r * s_, c);
+}
 
 }  // namespace lomavia::art_gen

@@ -7,7 +7,7 @@
 namespace lomavia::art_gen {
 
 class Pen {
-public:
+  public:
     Pen(Image& img, float scale, float ox = 0.0f, float oy = 0.0f) : img_(img), s_(scale), ox_(ox), oy_(oy) {}
 
     Image& image() { return img_; }
@@ -27,7 +27,7 @@ public:
     // Soft (blended) shapes for glows inside figures.
     void glow(float x, float y, float r, Color c);
 
-private:
+  private:
     Image& img_;
     float s_;
     float ox_;

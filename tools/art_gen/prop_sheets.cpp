@@ -28,7 +28,8 @@ void dapple(Image& img, uint64_t seed, const Ramp& leaf, float amount) {
     engine::Rng rng(seed);
     Image copy = img;
     for (int i = 0; i < static_cast<int>(img.width() * img.height() * amount); ++i) {
-        int x = static_cast<int>(rng.randi_range(1, img.width() - 2)), y = static_cast<int>(rng.randi_range(1, img.height() - 2));
+        int x = static_cast<int>(rng.randi_range(1, img.width() - 2)),
+            y = static_cast<int>(rng.randi_range(1, img.height() - 2));
         auto c = copy.rgba8(x, y);
         if (c[3] < 255) continue;
         Color here = copy.get_pixel(x, y);
@@ -58,7 +59,8 @@ void round_tree(Pen& p, Image& img, float cx, float cy, float r, Color leaf, uin
         float dx, dy, k;
     };
     static const Clump back_row[] = {{-0.55f, 0.15f, 0.5f}, {0.55f, 0.1f, 0.5f}, {0.0f, 0.35f, 0.55f}};
-    static const Clump front_row[] = {{-0.35f, -0.3f, 0.5f}, {0.3f, -0.35f, 0.48f}, {-0.05f, -0.05f, 0.5f}, {0.0f, -0.6f, 0.4f}};
+    static const Clump front_row[] = {
+        {-0.35f, -0.3f, 0.5f}, {0.3f, -0.35f, 0.48f}, {-0.05f, -0.05f, 0.5f}, {0.0f, -0.6f, 0.4f}};
     for (const Clump& c : back_row) p.ball(cx + c.dx * r, cy + c.dy * r, c.k * r, c.k * r * 0.9f, back);
     for (const Clump& c : front_row) p.ball(cx + c.dx * r, cy + c.dy * r, c.k * r, c.k * r * 0.9f, l);
     dapple(img, seed, l, 0.08f);
@@ -74,7 +76,10 @@ void pine(Pen& p, Image& img, float cx, float base, float h, Color leaf, bool sn
         p.shaded_poly({{cx, top}, {cx + half, bottom}, {cx - half, bottom}}, l);
         p.box(cx - half + 1, bottom - 1, half * 2 - 2, 1, l.dark);
         if (snow) {
-            p.poly({{cx, top}, {cx + half * 0.55f, top + (bottom - top) * 0.55f}, {cx - half * 0.55f, top + (bottom - top) * 0.5f}}, rgb(240, 246, 255));
+            p.poly({{cx, top},
+                    {cx + half * 0.55f, top + (bottom - top) * 0.55f},
+                    {cx - half * 0.55f, top + (bottom - top) * 0.5f}},
+                   rgb(240, 246, 255));
             p.box(cx - half + 2, bottom - 2, half * 0.9f, 1, rgb(225, 235, 250));
         }
     }
@@ -83,12 +88,22 @@ void pine(Pen& p, Image& img, float cx, float base, float h, Color leaf, bool sn
 
 void rock(Pen& p, float cx, float base, float w, float h, Color c, bool snow_cap) {
     Ramp r = ramp(c);
-    p.shaded_poly({{cx - w, base}, {cx - w * 0.85f, base - h * 0.6f}, {cx - w * 0.3f, base - h}, {cx + w * 0.45f, base - h * 0.9f},
-                   {cx + w, base - h * 0.35f}, {cx + w * 0.9f, base}},
+    p.shaded_poly({{cx - w, base},
+                   {cx - w * 0.85f, base - h * 0.6f},
+                   {cx - w * 0.3f, base - h},
+                   {cx + w * 0.45f, base - h * 0.9f},
+                   {cx + w, base - h * 0.35f},
+                   {cx + w * 0.9f, base}},
                   r);
     p.limb(cx - w * 0.2f, base - h * 0.75f, cx + w * 0.1f, base - h * 0.35f, 1.0f, r.shade);
     p.dot(cx - w * 0.45f, base - h * 0.7f, r.light);
-    if (snow_cap) p.poly({{cx - w * 0.8f, base - h * 0.55f}, {cx - w * 0.3f, base - h - 0.5f}, {cx + w * 0.45f, base - h * 0.95f}, {cx + w * 0.9f, base - h * 0.4f}, {cx, base - h * 0.55f}}, rgb(240, 246, 255));
+    if (snow_cap)
+        p.poly({{cx - w * 0.8f, base - h * 0.55f},
+                {cx - w * 0.3f, base - h - 0.5f},
+                {cx + w * 0.45f, base - h * 0.95f},
+                {cx + w * 0.9f, base - h * 0.4f},
+                {cx, base - h * 0.55f}},
+               rgb(240, 246, 255));
 }
 
 void flower(Pen& p, Color petal, Color eye) {
@@ -103,8 +118,10 @@ void flower(Pen& p, Color petal, Color eye) {
 
 void nature(AssetWriter& out) {
     Image sheet(320, 336);
-    place(sheet, 0, 0, 32, 32, [](Pen& p, Image& img) { pine(p, img, 16, 31, 28, rgb(120, 190, 80), false, 1); });
-    place(sheet, 32, 0, 32, 32, [](Pen& p, Image& img) { pine(p, img, 16, 31, 30, rgb(45, 110, 70), false, 2); });
+    place(sheet, 0, 0, 32, 32,
+          [](Pen& p, Image& img) { pine(p, img, 16, 31, 28, rgb(120, 190, 80), false, 1); });
+    place(sheet, 32, 0, 32, 32,
+          [](Pen& p, Image& img) { pine(p, img, 16, 31, 30, rgb(45, 110, 70), false, 2); });
     place(sheet, 64, 0, 32, 32, [](Pen& p, Image&) {
         Ramp bark = ramp(rgb(110, 95, 85));
         p.limb(16, 31, 16, 10, 3.5f, bark.base);
@@ -130,11 +147,16 @@ void nature(AssetWriter& out) {
         dapple(img, 4, l, 0.1f);
         for (int i = 0; i < 3; ++i) p.limb(8.0f + i * 7, 15, 8.0f + i * 7 + 1, 20, 1.0f, rgb(60, 90, 60));
     });
-    place(sheet, 160, 0, 32, 32, [](Pen& p, Image& img) { pine(p, img, 16, 31, 30, rgb(60, 120, 100), true, 5); });
-    place(sheet, 256, 0, 32, 32, [](Pen& p, Image& img) { round_tree(p, img, 16, 12, 11, rgb(70, 160, 70), 6, 8); });
-    place(sheet, 48, 288, 48, 48, [](Pen& p, Image& img) { round_tree(p, img, 24, 18, 17, rgb(50, 130, 60), 7, 12); });
-    place(sheet, 96, 288, 48, 48, [](Pen& p, Image& img) { round_tree(p, img, 24, 18, 17, rgb(225, 235, 248), 8, 12); });
-    place(sheet, 144, 288, 48, 48, [](Pen& p, Image& img) { round_tree(p, img, 24, 18, 17, rgb(230, 130, 50), 9, 12); });
+    place(sheet, 160, 0, 32, 32,
+          [](Pen& p, Image& img) { pine(p, img, 16, 31, 30, rgb(60, 120, 100), true, 5); });
+    place(sheet, 256, 0, 32, 32,
+          [](Pen& p, Image& img) { round_tree(p, img, 16, 12, 11, rgb(70, 160, 70), 6, 8); });
+    place(sheet, 48, 288, 48, 48,
+          [](Pen& p, Image& img) { round_tree(p, img, 24, 18, 17, rgb(50, 130, 60), 7, 12); });
+    place(sheet, 96, 288, 48, 48,
+          [](Pen& p, Image& img) { round_tree(p, img, 24, 18, 17, rgb(225, 235, 248), 8, 12); });
+    place(sheet, 144, 288, 48, 48,
+          [](Pen& p, Image& img) { round_tree(p, img, 24, 18, 17, rgb(230, 130, 50), 9, 12); });
     place(sheet, 0, 160, 16, 16, [](Pen& p, Image& img) {
         Ramp l = ramp(rgb(80, 170, 70));
         p.ball(8, 10, 7, 5, l);
@@ -151,7 +173,8 @@ void nature(AssetWriter& out) {
         p.dot(10, 8, rgb(220, 50, 60));
         p.dot(9, 12, rgb(220, 50, 60));
     });
-    place(sheet, 256, 128, 32, 32, [](Pen& p, Image&) { rock(p, 16, 31, 12, 16, rgb(150, 150, 158), false); });
+    place(sheet, 256, 128, 32, 32,
+          [](Pen& p, Image&) { rock(p, 16, 31, 12, 16, rgb(150, 150, 158), false); });
     place(sheet, 208, 128, 32, 32, [](Pen& p, Image&) { rock(p, 16, 31, 12, 15, rgb(160, 115, 80), false); });
     place(sheet, 0, 192, 32, 32, [](Pen& p, Image&) {
         rock(p, 14, 31, 11, 14, rgb(80, 150, 150), false);
@@ -193,7 +216,8 @@ void nature(AssetWriter& out) {
 }
 
 void house(Pen& p, Color roof) {
-    Ramp wall = ramp(rgb(235, 220, 190)), r = ramp(roof), wood = ramp(rgb(130, 90, 55)), stone = ramp(rgb(150, 145, 140));
+    Ramp wall = ramp(rgb(235, 220, 190)), r = ramp(roof), wood = ramp(rgb(130, 90, 55)),
+         stone = ramp(rgb(150, 145, 140));
     // stone footing and plaster walls
     p.box(3, 42, 58, 5, stone.base);
     p.box(3, 46, 58, 1, stone.shade);
@@ -227,7 +251,8 @@ void house(Pen& p, Color roof) {
         float y = 9.5f + row * 4.0f;
         float inset = 8.0f - (y - 6.0f) * 8.0f / 19.0f;
         p.box(inset, y, 64 - 2 * inset, 1.0f, r.shade);
-        for (float x = inset + 2.0f + (row % 2) * 3.0f; x < 62 - inset; x += 6.0f) p.box(x, y - 3.0f, 1.0f, 3.0f, r.shade);
+        for (float x = inset + 2.0f + (row % 2) * 3.0f; x < 62 - inset; x += 6.0f)
+            p.box(x, y - 3.0f, 1.0f, 3.0f, r.shade);
     }
     p.box(8, 5, 48, 1.5f, r.dark);
     p.box(0, 24, 64, 1.5f, r.dark);
@@ -280,7 +305,9 @@ void elements(AssetWriter& out) {
         p.box(23, 14, 5, 4, rgb(190, 150, 90));
         // striped awning
         p.poly({{0, 10}, {3, 3}, {29, 3}, {32, 10}}, cloth.base);
-        for (int i = 0; i < 4; ++i) p.poly({{3.0f + i * 7.0f, 3}, {6.5f + i * 7.0f, 3}, {6.0f + i * 8.0f, 10}, {2.0f + i * 8.0f, 10}}, rgb(250, 245, 235));
+        for (int i = 0; i < 4; ++i)
+            p.poly({{3.0f + i * 7.0f, 3}, {6.5f + i * 7.0f, 3}, {6.0f + i * 8.0f, 10}, {2.0f + i * 8.0f, 10}},
+                   rgb(250, 245, 235));
         p.box(0, 10, 32, 1.5f, cloth.dark);
         // wheels
         p.ball(8, 28, 3.5f, 3.5f, ramp(rgb(110, 75, 45)));

@@ -17,6 +17,7 @@ const Image* find(const AssetWriter& a, const std::string& rel) {
 }
 
 // A sample field: "=" path, "~" water, "." grass, "," grass variant.
+// clang-format off
 const char* const kSample[] = {
     "......,.........~~~~..",
     "..=======.....~~~~~~~.",
@@ -30,6 +31,7 @@ const char* const kSample[] = {
     "....====..,.......=...",
     "......................",
 };
+// clang-format on
 
 // The water block recoloured for a theme block the way the game's atlas does:
 // each reference-block colour maps to the theme block's colour at the same spot.
@@ -70,7 +72,8 @@ Image ground_sample(const Image& floor, const Image& raw_water, int bx, int by) 
                     char n = at(x + dx, y + dy);
                     return n == '\0' || n == c;
                 };
-                int mask = (same(0, -1) ? 1 : 0) | (same(1, 0) ? 2 : 0) | (same(0, 1) ? 4 : 0) | (same(-1, 0) ? 8 : 0);
+                int mask = (same(0, -1) ? 1 : 0) | (same(1, 0) ? 2 : 0) | (same(0, 1) ? 4 : 0) |
+                           (same(-1, 0) ? 8 : 0);
                 int tc = kAuto[mask][0], tr = kAuto[mask][1];
                 if (c == '=')
                     out.blit(floor, {(bx + tc) * 16, (by + tr) * 16, 16, 16}, x * 16, y * 16);

@@ -7,13 +7,13 @@
 namespace lomavia::art_gen {
 
 class TileNoise {
-public:
+  public:
     // `cells` lattice points per period of `period` pixels.
     TileNoise(uint64_t seed, int period, int cells);
     // Smooth value in [0, 1) at pixel (x, y); wraps every `period` pixels.
     float at(float x, float y) const;
 
-private:
+  private:
     float lattice(int i, int j) const;
 
     int period_;

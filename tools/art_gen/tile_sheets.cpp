@@ -17,10 +17,21 @@ constexpr int kBlockW = 11, kBlockH = 7;
 // Palette slots of the floor template.
 enum Slot : uint8_t {
     kNone = 0,
-    kGrassDark, kGrassShade, kGrassBase, kGrassLight, kGrassTip,
-    kPathEdge, kPathDark, kPathShade, kPathBase, kPathLight,
-    kPebbleDark, kPebbleLight,
-    kFlowerA, kFlowerB, kFlowerEye,
+    kGrassDark,
+    kGrassShade,
+    kGrassBase,
+    kGrassLight,
+    kGrassTip,
+    kPathEdge,
+    kPathDark,
+    kPathShade,
+    kPathBase,
+    kPathLight,
+    kPebbleDark,
+    kPebbleLight,
+    kFlowerA,
+    kFlowerB,
+    kFlowerEye,
     kSlotCount
 };
 
@@ -32,6 +43,7 @@ struct ThemeBlock {
 };
 
 // The six blocks; one template, six palettes. (0, 7) is the reference block.
+// clang-format off
 const ThemeBlock kBlocks[] = {
     {0, 7, {0.42f, 0.68f, 0.32f}, {0.78f, 0.64f, 0.43f}, {1.0f, 1.0f, 0.96f}, {1.0f, 0.84f, 0.28f}, {0.95f, 0.6f, 0.2f}, {0.55f, 0.5f, 0.45f}},
     {11, 7, {0.27f, 0.5f, 0.28f}, {0.56f, 0.44f, 0.3f}, {0.55f, 0.7f, 1.0f}, {0.95f, 0.95f, 0.9f}, {1.0f, 0.85f, 0.35f}, {0.45f, 0.43f, 0.4f}},
@@ -40,6 +52,7 @@ const ThemeBlock kBlocks[] = {
     {0, 14, {0.9f, 0.93f, 0.97f}, {0.64f, 0.71f, 0.82f}, {0.62f, 0.82f, 1.0f}, {0.85f, 0.95f, 1.0f}, {1.0f, 1.0f, 1.0f}, {0.5f, 0.55f, 0.62f}},
     {11, 14, {0.5f, 0.55f, 0.36f}, {0.5f, 0.42f, 0.3f}, {0.75f, 0.55f, 0.82f}, {0.9f, 0.9f, 0.6f}, {1.0f, 0.95f, 0.75f}, {0.36f, 0.38f, 0.3f}},
 };
+// clang-format on
 
 Palette palette_of(const ThemeBlock& b) {
     Palette p{};
@@ -297,13 +310,17 @@ Image water_tile(int mask, const Palette& ref) {
                 bool shore = !is(x - 1, y) || !is(x + 1, y) || !is(x, y - 1) || !is(x, y + 1);
                 if (shore) c = w.foam;
                 // the earth bank in shadow under a top edge
-                else if (!is(x, y - 1) || !is(x, y - 2)) c = w.deep;
+                else if (!is(x, y - 1) || !is(x, y - 2))
+                    c = w.deep;
             } else {
                 uint8_t g = grass_at(x, y);
                 // the bank face seen from above: earth under the grass rim
-                if (is(x, y + 1)) g = kPathDark;
-                else if (is(x, y + 2)) g = kPathEdge;
-                else if (is(x + 1, y) || is(x - 1, y) || is(x, y - 1)) g = kGrassDark;
+                if (is(x, y + 1))
+                    g = kPathDark;
+                else if (is(x, y + 2))
+                    g = kPathEdge;
+                else if (is(x + 1, y) || is(x - 1, y) || is(x, y - 1))
+                    g = kGrassDark;
                 c = ref[g];
             }
             out.set_pixel(x, y, c);
@@ -318,7 +335,8 @@ void write_ground_sheets(AssetWriter& out) {
     for (const ThemeBlock& b : kBlocks) {
         Palette pal = palette_of(b);
         for (int r = 0; r < kBlockH; ++r)
-            for (int c = 0; c < kBlockW; ++c) paint_tile(floor, (b.bx + c) * T, (b.by + r) * T, block_tile(c, r), pal);
+            for (int c = 0; c < kBlockW; ++c)
+                paint_tile(floor, (b.bx + c) * T, (b.by + r) * T, block_tile(c, r), pal);
     }
     out.png("ninja_adventure/tiles/TilesetFloor.png", floor, Review::tile);
 

@@ -84,8 +84,8 @@ TEST_F(HeroDefenceTest, HitsCostHealthThroughGuardAndShield) {
         const char* shown;
     } cases[] = {
         {{.damage = 57}, 0, 0, 0, 57, 0, "57"},
-        {{.damage = 100}, 3, 40, 30, 30, 0, "30"},   // 100 x 0.6, then 30 absorbed
-        {{.damage = 50}, 3, 0, 200, 0, 150, "0"},    // fully absorbed
+        {{.damage = 100}, 3, 40, 30, 30, 0, "30"},  // 100 x 0.6, then 30 absorbed
+        {{.damage = 50}, 3, 0, 200, 0, 150, "0"},   // fully absorbed
         {{.damage = 57, .crit = true, .blocked = true}, 0, 0, 0, 57, 0, "Đỡ 57!"},
         {{.damage = 0, .dodged = true}, 0, 0, 0, 0, 0, "Né!"},
     };

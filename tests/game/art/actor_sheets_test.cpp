@@ -13,7 +13,8 @@ TEST(ActorSheets, SetsAreBuiltOnceAndShared) {
     EXPECT_EQ(&ActorSheets::frames("kappa"), &ActorSheets::frames("kappa"));
     EXPECT_NE(ActorSheets::frames("merchant").frames, ActorSheets::frames("camp_merchant").frames);
     EXPECT_EQ(ActorSheets::face("merchant"), ActorSheets::face("camp_merchant"));
-    for (std::string_view id : {"boss_dragon", "duelist_mage", "pet_dragon"}) EXPECT_FALSE(ActorSheets::has(id)) << id;
+    for (std::string_view id : {"boss_dragon", "duelist_mage", "pet_dragon"})
+        EXPECT_FALSE(ActorSheets::has(id)) << id;
     EXPECT_EQ(ActorSheets::face("slime"), nullptr);
     EXPECT_NE(ActorSheets::face("elder"), nullptr);
 }
@@ -65,7 +66,8 @@ TEST(ActorSheets, SideAndBigSheets) {
     const ActorSet& flam = ActorSheets::frames("boss_flam");
     EXPECT_TRUE(flam.big);
     EXPECT_FALSE(flam.frames->has_animation("attack"));
-    EXPECT_EQ(flam.frames->get_animation("idle")->frames[0].texture, flam.frames->get_animation("walk")->frames[0].texture);
+    EXPECT_EQ(flam.frames->get_animation("idle")->frames[0].texture,
+              flam.frames->get_animation("walk")->frames[0].texture);
     EXPECT_FLOAT_EQ(flam.frames->get_animation("walk")->fps, 9.0f);
     const engine::Animation* charge = ActorSheets::frames("boss_frog").frames->get_animation("attack");
     ASSERT_NE(charge, nullptr);

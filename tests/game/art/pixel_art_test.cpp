@@ -76,12 +76,14 @@ TEST(PixelArt, ThemesAndCache) {
 }
 
 TEST(PixelArt, PropSizesAndHouses) {
+    // clang-format off
     const std::pair<std::string_view, std::pair<int, int>> sizes[] = {
         {"tree_round", {30, 38}}, {"tree_pine", {24, 40}}, {"bush", {20, 15}},    {"rock", {18, 14}},
         {"stump", {16, 13}},      {"crystal", {14, 22}},   {"mushroom_deco", {14, 14}}, {"house_blue", {68, 64}},
         {"well", {28, 34}},       {"lamp", {10, 30}},      {"stall", {52, 40}},    {"fence_h", {16, 14}},
         {"fence_v", {16, 18}},    {"fountain", {38, 34}},  {"sign", {16, 18}},     {"tiles", {128, 16}},
         {"icon_sword", {16, 16}}};
+    // clang-format on
     for (auto [key, wh] : sizes) {
         Image img = P::draw(key);
         EXPECT_EQ(img.width(), wh.first) << key;
@@ -114,8 +116,8 @@ TEST(PixelArt, SeededDetailStandsAtTheSamePlacesInEveryTheme) {
     EXPECT_EQ(s1, s2);
     EXPECT_EQ(opaque(s1).size(), 128u * 16u);
     const Color stone = P::get_theme("snow").cobble;
-    EXPECT_EQ(s1.rgba8(96, 0), stone.darken(0.3f).to_rgba8());   // mortar row
-    EXPECT_EQ(s1.rgba8(97, 1), stone.lighten(0.2f).to_rgba8());  // a brick's lit corner
+    EXPECT_EQ(s1.rgba8(96, 0), stone.darken(0.3f).to_rgba8());      // mortar row
+    EXPECT_EQ(s1.rgba8(97, 1), stone.lighten(0.2f).to_rgba8());     // a brick's lit corner
     EXPECT_EQ(s1.rgba8(96 + 4, 6), stone.darken(0.3f).to_rgba8());  // odd courses shift by four
 }
 

@@ -15,9 +15,11 @@ using engine::Vector2i;
 
 TEST(TileArt, TheSixteenMasksGiveTheSixteenTiles) {
     // mask -> tile of the 4 x 4 set (up 1, right 2, down 4, left 8).
+    // clang-format off
     const std::pair<int, Vector2i> table[] = {
         {15, {1, 1}}, {14, {1, 0}}, {11, {1, 2}}, {7, {0, 1}}, {13, {2, 1}}, {6, {0, 0}}, {12, {2, 0}}, {3, {0, 2}},
         {9, {2, 2}},  {5, {3, 1}},  {4, {3, 0}},  {1, {3, 2}}, {10, {1, 3}}, {2, {0, 3}}, {8, {2, 3}},  {0, {3, 3}}};
+    // clang-format on
     std::set<std::pair<int, int>> seen;
     for (auto [mask, tile] : table) {
         EXPECT_EQ(TileArt::autotile(mask, false), tile) << mask;
@@ -30,15 +32,18 @@ TEST(TileArt, TheSixteenMasksGiveTheSixteenTiles) {
 // Sheets made here: every tile of the floor sheet has its own colour per
 // block, and the water sheet's rim is drawn in the reference block's colours.
 class AtlasFixture : public ::testing::Test {
-protected:
+  protected:
     static Color block_colour(Vector2i block, int x, int y) {
-        return Color::from_rgba8(uint8_t(block.x * 20 + 5), uint8_t(block.y * 10 + 5), uint8_t((x + y * 11) % 250), 255);
+        return Color::from_rgba8(uint8_t(block.x * 20 + 5), uint8_t(block.y * 10 + 5),
+                                 uint8_t((x + y * 11) % 250), 255);
     }
     void SetUp() override {
         floor = Image(352, 336);
         for (const TileTheme& t : TileArt::THEMES) {
             for (int y = 0; y < 112; ++y) {
-                for (int x = 0; x < 176; ++x) floor.set_pixel(t.block.x * 16 + x, t.block.y * 16 + y, block_colour(t.block, x / 16, y / 16));
+                for (int x = 0; x < 176; ++x)
+                    floor.set_pixel(t.block.x * 16 + x, t.block.y * 16 + y,
+                                    block_colour(t.block, x / 16, y / 16));
             }
         }
         water = Image(192, 192, Color(0.1f, 0.3f, 0.8f));

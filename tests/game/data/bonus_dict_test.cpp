@@ -10,7 +10,8 @@ TEST(BonusDict, KeepsInsertionOrderAndAddsKeyByKey) {
     BonusDict b{{"max_hp", 100.0}, {"crit_chance", 1.5}};
     a.merge(b);
     std::vector<std::pair<std::string, double>> got(a.begin(), a.end());
-    std::vector<std::pair<std::string, double>> want = {{"crit_chance", 3.5}, {"atk_pct", 5.0}, {"max_hp", 100.0}};
+    std::vector<std::pair<std::string, double>> want = {
+        {"crit_chance", 3.5}, {"atk_pct", 5.0}, {"max_hp", 100.0}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(a.get("def"), 0.0);
     EXPECT_FALSE(a.contains("def"));
@@ -21,7 +22,10 @@ TEST(BonusDict, PlainKeysAddThenPercentKeysMultiplyTheirStem) {
     block[Stat::atk] = 100.0;
     block[Stat::damage_reduction_pct] = 5.0;
     // The multiplier is listed first but applies after every flat addition.
-    BonusDict bonus{{"atk_pct", 50.0}, {"atk", 20.0}, {"damage_reduction_pct", 10.0}, {"nonsense_pct", 10.0},
+    BonusDict bonus{{"atk_pct", 50.0},
+                    {"atk", 20.0},
+                    {"damage_reduction_pct", 10.0},
+                    {"nonsense_pct", 10.0},
                     {"exp", 3.0}};
     bonus.apply(block);
     EXPECT_DOUBLE_EQ(block[Stat::atk], 180.0);

@@ -18,8 +18,8 @@ struct FakeHero : HeroView {
     int64_t rift = 0;
     int64_t abyss = 0;
     std::set<std::string, std::less<>> hidden;
-    std::set<std::string, std::less<>> schools;  // learned (non-default) schools
-    std::set<std::string, std::less<>> defaults; // schools answered as defaults
+    std::set<std::string, std::less<>> schools;   // learned (non-default) schools
+    std::set<std::string, std::less<>> defaults;  // schools answered as defaults
 
     std::string_view class_id() const override { return cls; }
     int advancement() const override { return adv; }

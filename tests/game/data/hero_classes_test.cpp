@@ -16,6 +16,7 @@ TEST(HeroClasses, ExperienceCurve) {
         int level;
         int64_t exp;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 21},        {2, 70},        {3, 150},        {5, 409},        {10, 1774},      {20, 8571},
         {29, 20652},    {30, 22399},    {50, 77388},     {60, 121197},    {90, 331465},    {100, 431182},
@@ -23,6 +24,7 @@ TEST(HeroClasses, ExperienceCurve) {
         // Corrupt levels are clamped before the formula.
         {0, 21},        {-7, 21},       {100000, 8732189},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(HeroClasses::exp_to_next(c.level), c.exp) << c.level;
 }
 
@@ -61,6 +63,7 @@ TEST(HeroClasses, HiddenClassUnlockRules) {
         std::function<void(FakeHero&)> setup;
         bool meets;
     };
+    // clang-format off
     const Case cases[] = {
         {"base class has no rule", "warrior", [](FakeHero&) {}, true},
         {"unknown id has no rule", "paladin", [](FakeHero&) {}, true},
@@ -77,6 +80,7 @@ TEST(HeroClasses, HiddenClassUnlockRules) {
         {"fallen god abyss 100", "fallen_god", [](FakeHero& h) { h.abyss = 100; }, true},
         {"fallen god peerless", "fallen_god", [](FakeHero& h) { h.peerless = true; }, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         FakeHero hero;
         c.setup(hero);
@@ -86,7 +90,8 @@ TEST(HeroClasses, HiddenClassUnlockRules) {
 
 TEST(HeroClasses, PlayableListsBaseThenUnlockedHiddenInOrder) {
     FakeHero hero;
-    EXPECT_EQ(HeroClasses::playable(hero), (std::vector<std::string_view>{"warrior", "archer", "mage", "tank"}));
+    EXPECT_EQ(HeroClasses::playable(hero),
+              (std::vector<std::string_view>{"warrior", "archer", "mage", "tank"}));
     EXPECT_TRUE(HeroClasses::is_unlocked(hero, "warrior"));
     EXPECT_FALSE(HeroClasses::is_unlocked(hero, "fallen_god"));
     hero.hidden = {"fallen_god", "yin_yang"};

@@ -11,7 +11,7 @@ namespace lomavia {
 namespace {
 
 class MapDBTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { MapDB::TEMP.clear(); }
     void TearDown() override { MapDB::TEMP.clear(); }
 };
@@ -43,7 +43,8 @@ TEST_F(MapDBTest, EveryPortalLeadsToAPortalThatLeadsBack) {
             ASSERT_NE(back, target.portals.end()) << map.id << " " << p.id;
             EXPECT_EQ(back->to, map.id);
             EXPECT_EQ(back->to_portal, p.id);
-            const bool exception = (p.to == "village" && map.interior) || (map.id == "abyss_throne" && p.id == "east");
+            const bool exception =
+                (p.to == "village" && map.interior) || (map.id == "abyss_throne" && p.id == "east");
             if (!exception) {
                 EXPECT_EQ(p.label, target.name) << map.id << " " << p.id;
             }
@@ -58,7 +59,8 @@ TEST_F(MapDBTest, TableShapeAndChapters) {
     int bosses = 0;
     int generated = 0;
     for (const MapDef& map : MapDB::MAPS) {
-        const auto n = std::count_if(map.enemies.begin(), map.enemies.end(), [](const EnemyEntry& e) { return e.boss; });
+        const auto n =
+            std::count_if(map.enemies.begin(), map.enemies.end(), [](const EnemyEntry& e) { return e.boss; });
         EXPECT_LE(n, 1) << map.id;
         bosses += static_cast<int>(n);
         if (!map.laid_out()) {
@@ -131,7 +133,7 @@ TEST_F(MapDBTest, ParserReadsPortalsBeforeNpcsAndTheLastSpawn) {
 
 // The village's grid keeps every place the world's description names.
 class VillageGrid : public ::testing::Test {
-protected:
+  protected:
     const MapDef& def = MapDB::get_def("village");
     char raw(int x, int y) const { return def.layout[y][x]; }
     void expect_run(int x0, int x1, int y0, int y1, char c) const {
@@ -175,7 +177,8 @@ TEST_F(VillageGrid, RoadsSquareAndBorder) {
             EXPECT_EQ(raw(x, y), it == on_square.end() ? ',' : it->second) << x << "," << y;
         }
     }
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{16, 11}, {35, 11}, {16, 23}, {35, 23}}) EXPECT_EQ(raw(x, y), 'L');
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{16, 11}, {35, 11}, {16, 23}, {35, 23}})
+        EXPECT_EQ(raw(x, y), 'L');
 }
 
 TEST_F(VillageGrid, HousesPondFenceAndScatteredObjects) {
@@ -221,22 +224,26 @@ TEST_F(VillageGrid, HousesPondFenceAndScatteredObjects) {
 TEST_F(VillageGrid, ParsedVillagePortalsNpcsAndSpawn) {
     MapLayout lay = MapDB::parse_ascii(def);
     ASSERT_EQ(lay.portals.size(), 3u);
-    const std::pair<std::string, MapCell> want[] = {{"smithy", {31, 14}}, {"east", {51, 16}}, {"tower", {33, 20}}};
+    const std::pair<std::string, MapCell> want[] = {
+        {"smithy", {31, 14}}, {"east", {51, 16}}, {"tower", {33, 20}}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(lay.portals[i].id, want[i].first);
         EXPECT_EQ(lay.portals[i].place.cell, want[i].second);
         EXPECT_EQ(lay.at(want[i].second), '=');
     }
     EXPECT_EQ(lay.npcs.size(), 8u);
+    // clang-format off
     const std::map<std::string, MapCell> npc_cells = {
         {"elder", {25, 20}}, {"merchant", {20, 14}}, {"envoy", {19, 20}}, {"guild_master", {20, 18}},
         {"pet_keeper", {31, 18}}, {"teleporter", {26, 15}}, {"villager_a", {14, 15}}, {"villager_b", {38, 21}}};
+    // clang-format on
     for (const NpcPlace& npc : lay.npcs) EXPECT_EQ(npc_cells.at(npc.id), npc.cell) << npc.id;
     EXPECT_EQ(lay.spawn, (MapCell{28, 20}));
     EXPECT_TRUE(lay.enemies.empty());
     for (const auto& row : lay.grid) {
         for (char c : row) {
-            EXPECT_TRUE(c != '>' && c != '%' && c != 'P' && !std::isdigit(static_cast<unsigned char>(c))) << c;
+            EXPECT_TRUE(c != '>' && c != '%' && c != 'P' && !std::isdigit(static_cast<unsigned char>(c)))
+                << c;
         }
     }
 }
@@ -247,6 +254,7 @@ TEST_F(MapDBTest, InteriorsKeepTheirPlacesAndHoldNoVoidOnceParsed) {
         MapCell size, exit, npc, spawn;
         std::vector<std::pair<MapCell, char>> cells;
     };
+    // clang-format off
     const Case cases[] = {
         {"astro_tower", {24, 14}, {12, 13}, {12, 5}, {12, 10},
          {{{3, 1}, 'c'}, {{20, 1}, 'c'}, {{2, 2}, 'c'}, {{21, 2}, 'c'}, {{8, 4}, 'c'}, {{15, 4}, 'c'}, {{4, 7}, 'c'},
@@ -256,6 +264,7 @@ TEST_F(MapDBTest, InteriorsKeepTheirPlacesAndHoldNoVoidOnceParsed) {
          {{{8, 2}, 'S'}, {{13, 2}, 'S'}, {{3, 2}, 'L'}, {{18, 2}, 'L'}, {{3, 8}, 'L'}, {{18, 8}, 'L'}, {{3, 6}, 'r'},
           {{18, 6}, 'r'}, {{10, 10}, ','}, {{11, 10}, ','}, {{9, 10}, 'r'}, {{1, 5}, 'r'}, {{20, 5}, 'r'}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const MapDef& def = MapDB::get_def(c.id);
         EXPECT_TRUE(def.interior);

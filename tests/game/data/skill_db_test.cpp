@@ -11,8 +11,12 @@
 namespace lomavia {
 namespace {
 
-const SkillRecord& whirl() { return SkillDB::class_skills("warrior")[0]; }   // spin, cd 4, mp 25, power 1.6
-const SkillRecord& guard() { return SkillDB::class_skills("warrior")[4]; }   // cd 16, mp 45, shield 0.12
+const SkillRecord& whirl() {
+    return SkillDB::class_skills("warrior")[0];
+}  // spin, cd 4, mp 25, power 1.6
+const SkillRecord& guard() {
+    return SkillDB::class_skills("warrior")[4];
+}  // cd 16, mp 45, shield 0.12
 
 TEST(SkillDB, ScaledSpinAtLevelsAndRefinements) {
     struct Case {
@@ -70,16 +74,18 @@ TEST(SkillDB, ScaledGuardCountsTicksAndStatus) {
         int count7, ticks6;
         double stun_add;
     };
+    // clang-format off
     const Step steps[] = {
         {1, false, 7, 6, 0.0},  {4, false, 7, 7, 0.15}, {5, false, 8, 7, 0.2},   {7, false, 8, 7, 0.3},
         {8, false, 9, 8, 0.35}, {8, true, 11, 10, 0.75}, {9, false, 10, 9, 0.5}, {12, true, 15, 14, 1.35},
     };
-    SkillRecord fan = SkillDB::class_skills("warrior")[9];  // count 7
-    SkillRecord rain = SkillDB::class_skills("warrior")[11];  // ticks 6
-    SkillRecord single = SkillDB::class_skills("mage")[2];   // ticks 1
+    // clang-format on
+    SkillRecord fan = SkillDB::class_skills("warrior")[9];       // count 7
+    SkillRecord rain = SkillDB::class_skills("warrior")[11];     // ticks 6
+    SkillRecord single = SkillDB::class_skills("mage")[2];       // ticks 1
     SkillRecord straight = SkillDB::class_skills("warrior")[3];  // no count
-    SkillRecord slam = SkillDB::class_skills("warrior")[2];  // stun 1.2
-    SkillRecord slow = SkillDB::class_skills("archer")[5];   // slow 2, count 3
+    SkillRecord slam = SkillDB::class_skills("warrior")[2];      // stun 1.2
+    SkillRecord slow = SkillDB::class_skills("archer")[5];       // slow 2, count 3
     for (const auto& st : steps) {
         SCOPED_TRACE(testing::Message() << "level " << st.level << (st.refined ? " refined" : ""));
         EXPECT_EQ(*SkillDB::scaled(fan, st.level, st.refined).count, st.count7);
@@ -266,7 +272,8 @@ TEST(SkillDB, CastDefaultsComeFromTheClass) {
     ring.slow = 2.0;
     EXPECT_EQ(SkillDB::cast_color(ring, warrior), SkillDB::SLOW_RING_COLOR);
     EXPECT_EQ(SkillDB::cast_color(SkillRecord{.type = SkillType::rain}, warrior), SkillDB::RAIN_COLOR);
-    EXPECT_EQ(SkillDB::cast_color(SkillDB::class_skills("warrior")[3], warrior), (Rgba{1.0f, 0.5f, 0.4f, 1.0f}));
+    EXPECT_EQ(SkillDB::cast_color(SkillDB::class_skills("warrior")[3], warrior),
+              (Rgba{1.0f, 0.5f, 0.4f, 1.0f}));
 }
 
 }  // namespace

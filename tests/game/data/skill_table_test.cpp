@@ -31,7 +31,9 @@ void track(Range& r, const std::optional<T>& v) {
     if (v) r.add(static_cast<double>(*v));
 }
 
-const SkillRecord& row(std::string_view book, int index) { return SkillDB::class_skills(book)[index]; }
+const SkillRecord& row(std::string_view book, int index) {
+    return SkillDB::class_skills(book)[index];
+}
 
 TEST(SkillTable, ShapeCountsAndBounds) {
     auto books = SkillDB::all_books();
@@ -43,8 +45,8 @@ TEST(SkillTable, ShapeCountsAndBounds) {
     std::set<Element> elements;
     std::set<DamageType> dmgs;
     std::set<ProjectileKind> kinds;
-    Range cooldown, mp, power, radius, knockback, stun, slow, delay, ticks, interval, speed, count, spread, explode,
-        guard_duration, summon_duration, reduction, shield, distance, range, heal;
+    Range cooldown, mp, power, radius, knockback, stun, slow, delay, ticks, interval, speed, count, spread,
+        explode, guard_duration, summon_duration, reduction, shield, distance, range, heal;
 
     for (const auto& book : books) {
         EXPECT_TRUE(keys.insert(book.key).second) << book.key;
@@ -130,18 +132,33 @@ TEST(SkillTable, ShapeCountsAndBounds) {
         }
     }
     EXPECT_EQ(names.size(), 444u);
-    EXPECT_EQ(types, (std::map<SkillType, int>{{SkillType::projectile, 144}, {SkillType::rain, 97},
-                                               {SkillType::nova, 66}, {SkillType::spin, 35},
-                                               {SkillType::dash_strike, 47}, {SkillType::guard, 52},
+    EXPECT_EQ(types, (std::map<SkillType, int>{{SkillType::projectile, 144},
+                                               {SkillType::rain, 97},
+                                               {SkillType::nova, 66},
+                                               {SkillType::spin, 35},
+                                               {SkillType::dash_strike, 47},
+                                               {SkillType::guard, 52},
                                                {SkillType::summon, 3}}));
-    EXPECT_EQ(carried, (std::map<std::string, int>{{"power", 392}, {"color", 324}, {"element", 238}, {"dmg", 91},
-                                                   {"stun", 99}, {"slow", 86}, {"speed", 84}, {"pierce", 84},
-                                                   {"projectile count", 69}, {"summon count", 3}, {"spread", 69},
-                                                   {"explode", 64}, {"kind", 41}, {"range", 30}, {"heal", 7},
+    EXPECT_EQ(carried, (std::map<std::string, int>{{"power", 392},
+                                                   {"color", 324},
+                                                   {"element", 238},
+                                                   {"dmg", 91},
+                                                   {"stun", 99},
+                                                   {"slow", 86},
+                                                   {"speed", 84},
+                                                   {"pierce", 84},
+                                                   {"projectile count", 69},
+                                                   {"summon count", 3},
+                                                   {"spread", 69},
+                                                   {"explode", 64},
+                                                   {"kind", 41},
+                                                   {"range", 30},
+                                                   {"heal", 7},
                                                    {"fx", 7}}));
     EXPECT_EQ(elements.size(), 7u);
     EXPECT_EQ(dmgs, (std::set<DamageType>{DamageType::physical, DamageType::true_damage}));
-    EXPECT_EQ(kinds, (std::set<ProjectileKind>{ProjectileKind::bullet, ProjectileKind::shell, ProjectileKind::slash}));
+    EXPECT_EQ(kinds, (std::set<ProjectileKind>{ProjectileKind::bullet, ProjectileKind::shell,
+                                               ProjectileKind::slash}));
     EXPECT_EQ(fx, (std::set<std::string_view>{"dragon"}));
     EXPECT_EQ(icons, (std::set<std::string_view>{"Explosion", "Vision", "OrbLight", "Rain", "DefenseUpgrade",
                                                  "RockSpike", "Cut", "OrbWater", "item_Arrow", "Fireball",
@@ -175,12 +192,14 @@ TEST(SkillTable, PerIndexBounds) {
     struct Bound {
         double cd_lo, cd_hi, mp_lo, mp_hi, pw_lo, pw_hi;
     };
+    // clang-format off
     const Bound bounds[12] = {
         {3, 6, 24, 45, 0.9, 2.52},  {5, 14, 25, 60, 0.55, 3.33}, {5, 15, 38, 100, 0.68, 5.25},
         {5, 16, 35, 60, 0.6, 3.17}, {6, 16, 35, 80, 1.7, 3.67},  {6, 18, 50, 96, 0.7, 5.4},
         {6, 10, 45, 100, 0.95, 5.94}, {7, 16, 50, 120, 2.04, 4.83}, {9, 13, 75, 130, 1.44, 5.37},
         {9, 22, 85, 150, 1.02, 6.3}, {15, 23, 100, 180, 0.95, 8.28}, {22, 24, 120, 230, 1.27, 6.83},
     };
+    // clang-format on
     for (int i = 0; i < 12; ++i) {
         Range cd, mp, pw;
         for (const auto& book : SkillDB::all_books()) {
@@ -197,9 +216,11 @@ TEST(SkillTable, PerIndexBounds) {
 }
 
 TEST(SkillTable, PatternsDownEachBook) {
+    // clang-format off
     const std::map<std::string_view, std::vector<int>> guards = {
         {"warrior", {4}}, {"mage", {4}}, {"yin_yang", {4}}, {"fallen_god", {4}}, {"archer", {7}},
         {"demon_archer", {5}}, {"blood_reaver", {3, 9}}, {"tank", {2, 5, 9}}, {"dragon_knight", {2, 5, 9}}};
+    // clang-format on
     const std::set<std::string_view> reshaped = {"mage_death", "warrior_swordqi", "blood_reaver_bloodqi"};
     for (const auto& book : SkillDB::all_books()) {
         SCOPED_TRACE(std::string(book.key));

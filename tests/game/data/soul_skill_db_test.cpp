@@ -10,11 +10,13 @@ TEST(SoulSkillDB, StagesAndUnlocks) {
         int star, tier, stage, unlocked;
         bool max;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 0, 0, false}, {1, 0, 1, 1, false},   {5, 0, 5, 1, false},   {6, 0, 6, 2, false},
         {9, 4, 49, 10, false}, {10, 4, 50, 10, true}, {12, 5, 50, 10, true}, {-3, 0, 0, 0, false},
         {10, 2000000000, 50, 10, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(SoulSkillDB::stage(c.star, c.tier), c.stage) << c.star << "/" << c.tier;
         EXPECT_EQ(SoulSkillDB::unlocked_count(c.star, c.tier), c.unlocked) << c.star << "/" << c.tier;
@@ -41,8 +43,10 @@ TEST(SoulSkillDB, Describes) {
     auto tiger = SoulSkillDB::skills_of("tiger");
     auto tortoise = SoulSkillDB::skills_of("tortoise");
     auto monkey = SoulSkillDB::skills_of("monkey");
-    EXPECT_EQ(SoulSkillDB::describe(tiger[0], 1.0), "Sát thương 400% • quanh mình, phạm vi 70 • choáng 1.2s • hồi 30s");
-    EXPECT_EQ(SoulSkillDB::describe(tiger[0], 10.0), "Sát thương 850% • quanh mình, phạm vi 70 • choáng 1.2s • hồi 30s");
+    EXPECT_EQ(SoulSkillDB::describe(tiger[0], 1.0),
+              "Sát thương 400% • quanh mình, phạm vi 70 • choáng 1.2s • hồi 30s");
+    EXPECT_EQ(SoulSkillDB::describe(tiger[0], 10.0),
+              "Sát thương 850% • quanh mình, phạm vi 70 • choáng 1.2s • hồi 30s");
     EXPECT_EQ(SoulSkillDB::describe(tortoise[0], 1.0), "Sát thương 150% • khiên 25% HP • làm chậm • hồi 30s");
     EXPECT_EQ(SoulSkillDB::describe(monkey[5], 1.0, "+50% Tấn công, +0.30 Tốc độ đánh, +15% Né tránh"),
               "12s: +50% Tấn công, +0.30 Tốc độ đánh, +15% Né tránh • hồi 50s");

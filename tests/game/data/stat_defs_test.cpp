@@ -47,6 +47,7 @@ TEST(StatDefs, FormatsByUnit) {
         bool is_signed;
         std::string_view text;
     };
+    // clang-format off
     const Case cases[] = {
         {"crit_chance", 5.0, false, "5%"},      {"crit_chance", 12.34, false, "12.3%"},
         {"crit_chance", 0.5, false, "0.5%"},    {"crit_chance", 0.0, true, "+0%"},
@@ -57,6 +58,7 @@ TEST(StatDefs, FormatsByUnit) {
         {"atk", -3.6, true, "-4"},              {"atk", -2.5, false, "-3"},
         {"exp", 12.4, false, "12"},             {"max_hp", 1234.0, true, "+1234"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(StatDefs::format_value(c.key, c.value, c.is_signed), c.text) << c.key << " " << c.value;
     EXPECT_EQ(StatDefs::display_name("exp"), "exp");
@@ -69,6 +71,7 @@ TEST(StatDefs, RoundsByUnit) {
         double value;
         double rounded;
     };
+    // clang-format off
     const Case cases[] = {
         {"atk", 0.3, 1.0},          {"atk", 2.5, 3.0},           {"atk", -7.0, 1.0},
         {"crit_chance", 9.96, 10.0}, {"crit_chance", 10.4, 10.0}, {"crit_chance", 10.5, 11.0},
@@ -76,6 +79,7 @@ TEST(StatDefs, RoundsByUnit) {
         {"hp_regen", 0.04, 0.0},     {"move_speed", 1.234, 1.23}, {"move_speed", 0.004, 0.0},
         {"exp", 0.2, 1.0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(StatDefs::round_value(c.key, c.value), c.rounded) << c.key << " " << c.value;
 }

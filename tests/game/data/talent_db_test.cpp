@@ -15,24 +15,27 @@ TEST(TalentDB, GradeDrawsWalkTheWeights) {
         bool allow_top;
         int grade;
     };
+    // clang-format off
     const Case cases[] = {
         {0, false, 0},    {2999, false, 0}, {3000, false, 1}, {5199, false, 1}, {5200, false, 2},
         {9899, false, 7}, {9900, false, 8}, {9989, true, 8},  {9990, true, 9},  {9999, true, 9},
         // A top-grade draw without the peerless trial falls back to F.
         {9990, false, 0}, {9999, false, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         engine::ScriptedRng rng;
         rng.push_i(c.draw);
         EXPECT_EQ(TalentDB::roll_grade(c.allow_top, rng), c.grade) << c.draw;
     }
-    EXPECT_EQ(std::accumulate(TalentDB::WEIGHTS.begin(), TalentDB::WEIGHTS.end(), int64_t{0}), TalentDB::WEIGHT_SUM);
+    EXPECT_EQ(std::accumulate(TalentDB::WEIGHTS.begin(), TalentDB::WEIGHTS.end(), int64_t{0}),
+              TalentDB::WEIGHT_SUM);
 }
 
 TEST(TalentDB, DrawAddsRaisesOrPaysEssenceForDuplicates) {
     struct Case {
         std::string_view name;
-        int held;   // grade held of the drawn talent, -1 for none
+        int held;  // grade held of the drawn talent, -1 for none
         int64_t grade_draw;
         TalentDraw::Outcome outcome;
         int new_grade;
@@ -89,12 +92,14 @@ TEST(TalentDB, Describes) {
         int grade;
         std::string_view text;
     };
+    // clang-format off
     const Case cases[] = {
         {"cuong_luc", 0, "Tấn công +2.0%"},     {"cuong_luc", 9, "Tấn công +50.0%"},
         {"kim_than", 0, "HP tối đa +2.5%"},     {"ung_nhan", 0, "Tỉ lệ chí mạng +0.6%"},
         {"ung_nhan", 1, "Tỉ lệ chí mạng +1.0%"}, {"tat_phong", 2, "Tốc độ đánh +0.04"},
         {"bat_diet", 0, "Giảm sát thương +0.4%"}, {"bat_diet", 9, "Giảm sát thương +10%"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(TalentDB::describe(c.id, c.grade), c.text) << c.id << c.grade;
 }
 

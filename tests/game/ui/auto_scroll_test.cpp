@@ -14,19 +14,21 @@ using engine::Vector2;
 
 class AutoScrollTest : public test::UiFixture {
   protected:
-    AutoScroll* make(float content_h, float reserve, float screen_h = 720, engine::Control* parent = nullptr) {
+    AutoScroll* make(float content_h, float reserve, float screen_h = 720,
+                     engine::Control* parent = nullptr) {
         engine::Gui::of(tree.get())->set_screen_size({1280, screen_h});
         auto content = std::make_unique<engine::ColorRect>(engine::Color(0.2f, 0.4f, 0.6f));
         content->set_custom_minimum_size({400, content_h});
         content_ = content.get();
         auto box_ptr = AutoScroll::wrap(std::move(content), reserve);
-        AutoScroll* box = parent ? parent->add_child(std::move(box_ptr)) : layer->add_child(std::move(box_ptr));
+        AutoScroll* box =
+            parent ? parent->add_child(std::move(box_ptr)) : layer->add_child(std::move(box_ptr));
         step();
         return box;
     }
     void wheel(Vector2 p, bool down, float factor) {
-        auto e = engine::InputEvent::mouse_button(down ? engine::MouseButton::wheel_down : engine::MouseButton::wheel_up,
-                                                  true, p.x, p.y);
+        auto e = engine::InputEvent::mouse_button(
+            down ? engine::MouseButton::wheel_down : engine::MouseButton::wheel_up, true, p.x, p.y);
         e.value = factor;
         tree->push_input(e);
         e.pressed = false;

@@ -74,7 +74,8 @@ TEST_F(BannerTest, BigLootOverwritesTheLevelUpBannerAndGivesBackTheGold) {
     item.rarity = 5;
     banner->show_big_loot(item);
     EXPECT_EQ(banner->text(), "★ THẦN THOẠI ★\nKiếm Rồng");
-    expect_color(banner->font_color(), engine::Color::from_rgba8(0xFF, 0x37, 0x5F).lighten(0.2f), "rarity colour");
+    expect_color(banner->font_color(), engine::Color::from_rgba8(0xFF, 0x37, 0x5F).lighten(0.2f),
+                 "rarity colour");
     EXPECT_FLOAT_EQ(banner->get_scale().x, 1.3f);
     EXPECT_EQ(banner->pivot_offset(), banner->get_size() * 0.5f) << "scaled around its centre";
     EXPECT_EQ(shakes, std::vector<double>{3.0});
@@ -91,10 +92,12 @@ TEST_F(BannerTest, ComboShowsFromThreeChangesColourAndFadesWhenBroken) {
     auto* combo = add<ComboCounter>();
     combo->update(2);
     EXPECT_FLOAT_EQ(combo->modulate.a, 0.0f) << "a combo of 2 shows nothing";
+    // clang-format off
     const std::pair<int, engine::Color> cases[] = {
         {3, {1.0f, 0.8f, 0.3f}}, {19, {1.0f, 0.8f, 0.3f}}, {20, {1.0f, 0.5f, 0.2f}},
         {49, {1.0f, 0.5f, 0.2f}}, {50, {1.0f, 0.3f, 0.6f}},
     };
+    // clang-format on
     for (const auto& [n, color] : cases) {
         combo->update(n);
         EXPECT_EQ(combo->text(), std::to_string(n) + " COMBO");

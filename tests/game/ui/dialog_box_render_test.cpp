@@ -27,17 +27,19 @@ TEST_F(DialogBoxRenderTest, PortraitTextAndOptionsAtTheBottomCentre) {
     auto* box = layer->add_child(std::make_unique<DialogBox>());
     box->place_bottom_centre();
     box->portrait = engine::Texture::from_image(picture);
-    box->show_dialog("Trưởng Làng",
-                     "Lũ slime ở Đồng Cỏ Xanh ngày càng đông. Con giúp ta dẹp bớt chúng nhé? Ta sẽ trả công xứng "
-                     "đáng.",
-                     {{"Nhận nhiệm vụ"}, {"Hỏi thêm"}, {"Tạm biệt"}});
+    box->show_dialog(
+        "Trưởng Làng",
+        "Lũ slime ở Đồng Cỏ Xanh ngày càng đông. Con giúp ta dẹp bớt chúng nhé? Ta sẽ trả công xứng "
+        "đáng.",
+        {{"Nhận nhiệm vụ"}, {"Hỏi thêm"}, {"Tạm biệt"}});
     engine::Image img = draw("dialog_box.png");
 
     const engine::Rect2 r = box->get_global_rect();
     EXPECT_NEAR(r.position.x + r.size.x * 0.5f, 640, 1) << "centred";
     EXPECT_NEAR(r.end().y, 720 - 120, 1) << "120 px free below";
 
-    EXPECT_TRUE(near(img, {r.end().x - 6, r.position.y + 14}, over_black(UIStyle::PANEL_BG))) << "panel inside";
+    EXPECT_TRUE(near(img, {r.end().x - 6, r.position.y + 14}, over_black(UIStyle::PANEL_BG)))
+        << "panel inside";
     EXPECT_TRUE(near(img, {r.position.x + r.size.x * 0.5f, r.position.y}, over_black(UIStyle::PANEL_BORDER)))
         << "accent border on the top edge";
 

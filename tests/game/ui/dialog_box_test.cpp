@@ -10,7 +10,9 @@
 namespace lomavia {
 namespace {
 
-engine::TexturePtr face() { return engine::Texture::from_image(engine::Image(16, 16, {0.8f, 0.3f, 0.5f})); }
+engine::TexturePtr face() {
+    return engine::Texture::from_image(engine::Image(16, 16, {0.8f, 0.3f, 0.5f}));
+}
 
 class DialogBoxTest : public test::UiFixture {
   protected:
@@ -37,18 +39,20 @@ TEST_F(DialogBoxTest, FirstFourOptionsAreNumberedAndTalkSounds) {
     EXPECT_TRUE(box->is_visible());
     EXPECT_EQ(box->speaker_label().text(), "Trưởng Làng");
     EXPECT_EQ(box->text_label().text(), "Chào con!");
-    EXPECT_EQ(captions(), (std::vector<std::string>{"[1] Một", "[2] Hai", "[3] Ba", "[4] Bốn", "Năm", "Tạm biệt"}));
+    EXPECT_EQ(captions(),
+              (std::vector<std::string>{"[1] Một", "[2] Hai", "[3] Ba", "[4] Bốn", "Năm", "Tạm biệt"}));
     EXPECT_EQ(box->option_count(), 6);
     EXPECT_EQ(sounds_played(), std::vector<std::string>{"talk"});
 }
 
 TEST_F(DialogBoxTest, ChoosingClosesFirstThenRunsTheCallbackWhichMayOpenTheNext) {
     const auto next_face = face();
-    box->show_dialog("A", "first", {{"Tiếp", [&] {
-                                         log.push_back(box->is_visible() ? "ran while open" : "ran after closing");
-                                         box->portrait = next_face;
-                                         box->show_dialog("B", "second", {{"Xong", [&] { log.push_back("done"); }}});
-                                     }}});
+    box->show_dialog("A", "first",
+                     {{"Tiếp", [&] {
+                           log.push_back(box->is_visible() ? "ran while open" : "ran after closing");
+                           box->portrait = next_face;
+                           box->show_dialog("B", "second", {{"Xong", [&] { log.push_back("done"); }}});
+                       }}});
     step();
     click(centre(*box->option_buttons().at(0)));
     EXPECT_EQ(log, std::vector<std::string>{"ran after closing"});

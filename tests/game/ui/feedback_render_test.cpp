@@ -56,7 +56,8 @@ TEST_F(FeedbackRenderTest, ToastLogAndRewardOverTheWorld) {
     const Color bg = ToastColumn::CARD_BG;
     EXPECT_TRUE(near(img, {card.end().x - 4, card.end().y - 4}, ground.lerp(bg.with_alpha(1.0f), bg.a)))
         << "card background over the ground";
-    EXPECT_TRUE(near(img, {card.position.x + card.size.x * 0.5f, card.position.y}, border)) << "border colour";
+    EXPECT_TRUE(near(img, {card.position.x + card.size.x * 0.5f, card.position.y}, border))
+        << "border colour";
 
     const engine::Rect2 lines = log->column().get_global_rect();
     EXPECT_NEAR(lines.end().y, 420 + MessageLog::LOG_HEIGHT, 1) << "lines stand on the bottom edge";

@@ -70,7 +70,8 @@ TEST_F(FeedbackTest, EighthLineDropsTheOldestAtOnceAndTallLinesAtTheEndOfTheFram
     EXPECT_EQ(log->lines().front().text, "2");
     step();
     EXPECT_EQ(log->lines().size(), 7u) << "seven short lines fit in 150 px";
-    EXPECT_NEAR(log->column().get_rect().end().y, MessageLog::LOG_HEIGHT, 0.5) << "standing on the bottom edge";
+    EXPECT_NEAR(log->column().get_rect().end().y, MessageLog::LOG_HEIGHT, 0.5)
+        << "standing on the bottom edge";
 
     log->post(long_text(25));
     log->post(long_text(25));
@@ -90,11 +91,13 @@ TEST_F(FeedbackTest, EighthLineDropsTheOldestAtOnceAndTallLinesAtTheEndOfTheFram
 TEST_F(FeedbackTest, WithDamageNumbersOffOnlyBareNumbersAreDropped) {
     auto* popups = add<PopupTexts>();
     game->settings.damage_numbers = false;
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         {"125", false},  {"125!", false},      {"+120", false},        {"-7", false},
         {"Né!", true},   {"Đỡ 50", true},      {"+12 MP", true},       {"Túi đồ đầy!", true},
         {"!", true},     {"12!!", true},       {"", true},
     };
+    // clang-format on
     for (const auto& [text, shown] : cases) {
         const size_t before = popups->floats().size();
         popups->popup({0, 0}, text, engine::Color::white(), false);
@@ -136,7 +139,8 @@ TEST_F(FeedbackTest, PopupsRiseFollowTheCameraFadeAndExpire) {
 
 TEST_F(FeedbackTest, ToastsKeepFourCardsFadeInHoldAndLeave) {
     auto* toasts = add<ToastColumn>();
-    for (int i = 1; i <= 5; ++i) toasts->toast("Thành tựu " + std::to_string(i), i == 5 ? "" : "Mở khóa", {1, 0.5f, 0});
+    for (int i = 1; i <= 5; ++i)
+        toasts->toast("Thành tựu " + std::to_string(i), i == 5 ? "" : "Mở khóa", {1, 0.5f, 0});
     auto cards = toasts->cards();
     ASSERT_EQ(cards.size(), 4u) << "the fifth removed the oldest at once";
     EXPECT_NE(cards.front()->find_child("Text"), nullptr);

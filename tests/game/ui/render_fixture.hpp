@@ -21,14 +21,17 @@ inline ::testing::AssertionResult near(const engine::Image& img, Vector2 p, Colo
     auto exp = want.to_rgba8();
     for (int i = 0; i < 3; ++i)
         if (std::abs(int(got[i]) - int(exp[i])) > tolerance)
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(got[0]) << ", "
-                                                 << int(got[1]) << ", " << int(got[2]) << "), expected ("
-                                                 << int(exp[0]) << ", " << int(exp[1]) << ", " << int(exp[2]) << ")";
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") is (" << int(got[0]) << ", " << int(got[1]) << ", "
+                   << int(got[2]) << "), expected (" << int(exp[0]) << ", " << int(exp[1]) << ", "
+                   << int(exp[2]) << ")";
     return ::testing::AssertionSuccess();
 }
 
 // A panel colour over the black clear colour, as it blends.
-inline Color over_black(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a}; }
+inline Color over_black(Color c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a};
+}
 
 class RenderFixture : public UiFixture {
   protected:

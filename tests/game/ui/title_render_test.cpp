@@ -32,15 +32,18 @@ TEST_F(TitleRenderTest, PanelsDrawInsideTheScreen) {
     frames(1);
     const engine::Image slots = draw("title_slots.png");
     const engine::Rect2 list = title.slot_list()->get_global_rect();
-    EXPECT_NEAR(list.position.x + list.size.x * 0.5f, 640.0f, 2.0f) << "the panels sit in the screen's centre";
+    EXPECT_NEAR(list.position.x + list.size.x * 0.5f, 640.0f, 2.0f)
+        << "the panels sit in the screen's centre";
     for (int slot : {1, 2}) {
-        auto* row = dynamic_cast<engine::Control*>(title.slot_list()->find_child("Slot" + std::to_string(slot)));
+        auto* row =
+            dynamic_cast<engine::Control*>(title.slot_list()->find_child("Slot" + std::to_string(slot)));
         ASSERT_NE(row, nullptr);
         const engine::Rect2 r = row->get_global_rect();
         EXPECT_GE(r.position.x, 0.0f);
         EXPECT_LE(r.position.x + r.size.x, 1280.0f);
         const engine::Vector2 left_edge{r.position.x + 0.5f, r.position.y + r.size.y * 0.5f};
-        EXPECT_TRUE(test::near(slots, left_edge, slot == 1 ? engine::Color{1.0f, 0.85f, 0.4f} : UIStyle::SLOT_BORDER, 24))
+        EXPECT_TRUE(test::near(slots, left_edge,
+                               slot == 1 ? engine::Color{1.0f, 0.85f, 0.4f} : UIStyle::SLOT_BORDER, 24))
             << "slot " << slot;
     }
     title.show_name_entry();

@@ -18,8 +18,12 @@
 namespace lomavia {
 namespace {
 
-std::string class_name(std::string_view id) { return std::string(HeroClasses::get_data(id).name); }
-std::string map_name(std::string_view id) { return MapDB::get_def(id).name; }
+std::string class_name(std::string_view id) {
+    return std::string(HeroClasses::get_data(id).name);
+}
+std::string map_name(std::string_view id) {
+    return MapDB::get_def(id).name;
+}
 
 class TitleSceneTest : public test::GameFixture {
   protected:
@@ -38,7 +42,9 @@ class TitleSceneTest : public test::GameFixture {
         if (!map.empty()) r["map"] = map;
         return r;
     }
-    void write_slot(int slot, const SaveRecord& record) { game->slots().write(game->slot_path(slot), record); }
+    void write_slot(int slot, const SaveRecord& record) {
+        game->slots().write(game->slot_path(slot), record);
+    }
 
     // The title scene as the game opens it, with a main scene to change to.
     TitleScene& open_title() {
@@ -84,6 +90,7 @@ TEST_F(TitleSceneTest, SlotSummaryFillsMissingFields) {
         SaveRecord save;
         std::string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {hero("Lan", "warrior", 12, "forest"), "Lan  •  " + class_name("warrior") + "  Lv 12  —  " + map_name("forest")},
         // No name: the class comes first. No class: the archer's name.
@@ -91,6 +98,7 @@ TEST_F(TitleSceneTest, SlotSummaryFillsMissingFields) {
         {hero("Mai", "nobody", 5, "nowhere"), "Mai  •  " + class_name("archer") + "  Lv 5  —  " + map_name("village")},
         {SaveRecord::object({{"hero_name", "Tú"}}), "Tú  •  " + class_name("archer") + "  Lv 1  —  " + map_name("village")},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(TitleScene::slot_summary(c.save), c.expected) << c.save.dump();
 }
 
@@ -265,7 +273,8 @@ TEST_F(TitleSceneTest, SettingsEntryShowsTheSettingsPanelInTheMenusPlaceUntilDon
     press(button(title.menu(), "Settings"));
     EXPECT_FALSE(title.menu()->is_visible());
     EXPECT_TRUE(title.settings_panel()->is_visible());
-    EXPECT_EQ(title.settings_panel()->get_parent(), title.slot_list()->get_parent()) << "the panels' shared place";
+    EXPECT_EQ(title.settings_panel()->get_parent(), title.slot_list()->get_parent())
+        << "the panels' shared place";
 
     EXPECT_FALSE(std::filesystem::exists(file("settings.cfg")));
     press(button(title.settings_panel(), "Done"));

@@ -16,7 +16,8 @@ class UiFixture : public GameFixture {
         GameFixture::SetUp();
         std::filesystem::create_directories(sounds.dir() / "assets/ninja_adventure/sfx");
         for (const char* name : {"ui_accept", "ui_move", "talk"})
-            ASSERT_TRUE(sounds.write(std::string("assets/ninja_adventure/sfx/") + name + ".wav", {.seconds = 0.1}));
+            ASSERT_TRUE(
+                sounds.write(std::string("assets/ninja_adventure/sfx/") + name + ".wav", {.seconds = 0.1}));
         engine::CanvasRenderer::set_viewport_size(
             {engine::CanvasRenderer::kBaseWidth, engine::CanvasRenderer::kBaseHeight});
         start();

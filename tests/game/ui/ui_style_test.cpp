@@ -37,6 +37,7 @@ TEST(UIStyleBoxes, BuildersUseTheKitsColoursAndSizes) {
     auto slot = UIStyle::slot();
     auto bar = UIStyle::bar({0.8f, 0.1f, 0.1f}, 276, 18);
     const Color slot_border(0.35f, 0.36f, 0.45f);
+    // clang-format off
     const BoxCase cases[] = {
         {"panel default", UIStyle::panel()->style(), {0.07f, 0.08f, 0.12f, 0.92f}, accent.with_alpha(0.55f), 1, 5,
          10},
@@ -52,6 +53,7 @@ TEST(UIStyleBoxes, BuildersUseTheKitsColoursAndSizes) {
         {"bar background", bar->background_style(), {0.02f, 0.02f, 0.04f, 0.9f}, {}, 0, 3, 0},
         {"bar fill", bar->fill_style(), {0.8f, 0.1f, 0.1f}, {}, 0, 3, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ASSERT_NE(c.box, nullptr) << c.what;
         expect_color(c.box->bg_color(), c.bg, c.what);
@@ -66,7 +68,8 @@ TEST(UIStyleBoxes, BuildersUseTheKitsColoursAndSizes) {
 
     UIStyle::set_slot_color(*slot, {1.0f, 0.5f, 0.0f});
     expect_color(slot->style(Button::State::normal)->border_color(), {1.0f, 0.5f, 0.0f}, "rarity border");
-    expect_color(slot->style(Button::State::pressed)->border_color(), {1.0f, 0.65f, 0.3f}, "lightened by 0.3");
+    expect_color(slot->style(Button::State::pressed)->border_color(), {1.0f, 0.65f, 0.3f},
+                 "lightened by 0.3");
 }
 
 TEST(UIStyleBoxes, ButtonTextColoursAndSlotSize) {

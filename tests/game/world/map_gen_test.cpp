@@ -23,7 +23,9 @@ uint64_t grid_hash(const MapLayout& lay) {
     return engine::hash_text(std::accumulate(lay.grid.begin(), lay.grid.end(), std::string()));
 }
 
-double distance(MapCell a, MapCell b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(MapCell a, MapCell b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 TEST(MapGen, SameDefinitionGivesTheSameLayout) {
     for (const MapDef* def : wild_areas()) {
@@ -41,16 +43,19 @@ TEST(MapGen, DrawOrderIsPinnedBySeed) {
         size_t enemies;
         MapCell first_portal;
     };
+    // clang-format off
     const Pin pins[] = {
         {"meadow", 6832333095212850390ull, {{{10, 10}, 'p'}, {{20, 30}, '.'}, {{33, 17}, '~'}}, {12, 33}, {52, 12}, 41, {0, 29}},
         {"lair", 11579491126318494176ull, {{{10, 10}, 'c'}, {{20, 30}, '.'}, {{33, 17}, '~'}}, {18, 13}, {27, 26}, 13, {24, 41}},
         {"desert_1", 13570262419427972420ull, {{{10, 10}, '.'}, {{20, 30}, '.'}, {{33, 17}, '.'}}, {50, 42}, {84, 11}, 38, {0, 30}},
         {"dragon_nest", 13354303184224617441ull, {{{10, 10}, '.'}, {{20, 30}, '.'}, {{33, 17}, '.'}}, {42, 2}, {34, 30}, 11, {0, 23}},
     };
+    // clang-format on
     for (const Pin& pin : pins) {
         MapLayout lay = MapGen::generate(MapDB::get_def(pin.id));
         EXPECT_EQ(grid_hash(lay), pin.grid_hash) << pin.id;
-        for (auto [cell, ch] : pin.cells) EXPECT_EQ(lay.at(cell), ch) << pin.id << " " << cell.x << "," << cell.y;
+        for (auto [cell, ch] : pin.cells)
+            EXPECT_EQ(lay.at(cell), ch) << pin.id << " " << cell.x << "," << cell.y;
         ASSERT_EQ(lay.enemies.size(), pin.enemies) << pin.id;
         EXPECT_EQ(lay.enemies[1].cell, pin.second_enemy) << pin.id;
         EXPECT_EQ(lay.enemies.back().cell, pin.last_enemy) << pin.id;
@@ -81,7 +86,8 @@ TEST(MapGen, BorderGatesAndHub) {
             for (int x = 0; x < w; ++x) {
                 const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
                 if (edge < 2 && !gate[y * w + x]) {
-                    EXPECT_NE(def->tree_kinds.find(lay.grid[y][x]), std::string::npos) << def->id << " " << x << "," << y;
+                    EXPECT_NE(def->tree_kinds.find(lay.grid[y][x]), std::string::npos)
+                        << def->id << " " << x << "," << y;
                 }
             }
         }
@@ -158,7 +164,11 @@ TEST(MapGen, SandOnlyWhereGrassMetWater) {
 }
 
 TEST(MapGen, WithoutPortalsReachabilityStartsAtTheHub) {
-    MapDef def{.id = "bare", .size = {40, 30}, .seed = 9, .trees = 0.9, .water = 0.9,
+    MapDef def{.id = "bare",
+               .size = {40, 30},
+               .seed = 9,
+               .trees = 0.9,
+               .water = 0.9,
                .enemies = {{.type = "slime", .count = 5, .x0 = 0, .y0 = 0, .x1 = 1, .y1 = 1}}};
     MapLayout lay = MapGen::generate(def);
     EXPECT_TRUE(lay.portals.empty());

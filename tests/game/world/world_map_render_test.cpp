@@ -22,13 +22,14 @@ using engine::Color;
 using engine::Image;
 
 class WorldMapRender : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kW = 320;
     static constexpr int kH = 192;
 
     void SetUp() override {
         std::string error;
-        if (!engine::GlContext::shared_offscreen(&error)) GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
+        if (!engine::GlContext::shared_offscreen(&error))
+            GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
         renderer_ = engine::Renderer::create(&error);
         ASSERT_NE(renderer_, nullptr) << error;
         target_ = engine::RenderTarget::create(kW, kH, &error);
@@ -43,7 +44,8 @@ protected:
         engine::CanvasRenderer(*renderer_).draw_tree(tree_.root());
         renderer_->end_frame();
         Image out = renderer_->read_pixels();
-        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT")) out.save_png(std::string(dir) + "/world_map_" + name + ".png");
+        if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT"))
+            out.save_png(std::string(dir) + "/world_map_" + name + ".png");
         return out;
     }
 
@@ -67,9 +69,9 @@ protected:
         auto w = want.to_rgba8();
         for (int i = 0; i < 3; ++i) {
             if (std::abs(int(got[i]) - int(w[i])) > tol) {
-                return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << int(got[0]) << "," << int(got[1])
-                                                     << "," << int(got[2]) << " want " << int(w[0]) << "," << int(w[1])
-                                                     << "," << int(w[2]);
+                return ::testing::AssertionFailure()
+                       << "(" << x << ", " << y << ") is " << int(got[0]) << "," << int(got[1]) << ","
+                       << int(got[2]) << " want " << int(w[0]) << "," << int(w[1]) << "," << int(w[2]);
             }
         }
         return ::testing::AssertionSuccess();
@@ -103,7 +105,8 @@ TEST_F(WorldMapRender, VillageMeadowAndLair) {
         std::string_view id;
         engine::Vector2 origin;
     };
-    for (const Case& c : {Case{"village", {16 * 14, 16 * 12}}, Case{"meadow", {0, 16 * 24}}, Case{"lair", {16 * 8, 16 * 20}}}) {
+    for (const Case& c : {Case{"village", {16 * 14, 16 * 12}}, Case{"meadow", {0, 16 * 24}},
+                          Case{"lair", {16 * 8, 16 * 20}}}) {
         WorldMap* map = build(c.id);
         Image out = draw(map, std::string(c.id), c.origin);
         // A ground cell without anything on it shows its atlas tile under the light.
@@ -116,7 +119,8 @@ TEST_F(WorldMapRender, VillageMeadowAndLair) {
                     for (int dx = -2; dx <= 2 && clear; ++dx) clear = map->is_open(cell + MapCell{dx, dy});
                 }
                 if (!clear) continue;
-                EXPECT_TRUE(near(out, cx * 16 + 8, cy * 16 + 8, atlas_colour(*map, {cell.x, cell.y}, 8, 8))) << c.id;
+                EXPECT_TRUE(near(out, cx * 16 + 8, cy * 16 + 8, atlas_colour(*map, {cell.x, cell.y}, 8, 8)))
+                    << c.id;
                 ++checked;
             }
         }

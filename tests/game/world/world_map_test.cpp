@@ -17,7 +17,7 @@ namespace lomavia {
 namespace {
 
 class WorldMapTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { MapDB::TEMP.clear(); }
 
     WorldMap* build(std::string_view id, const WorldMapHooks& hooks = {}) {
@@ -27,7 +27,8 @@ protected:
     }
     static int glows(const WorldMap& map) {
         int n = 0;
-        for (engine::Node* child : map.decals->get_children()) n += child->is_in_group(WorldMap::LIGHTS_GROUP);
+        for (engine::Node* child : map.decals->get_children())
+            n += child->is_in_group(WorldMap::LIGHTS_GROUP);
         return n;
     }
     engine::SceneTree tree_;
@@ -50,7 +51,9 @@ std::set<MapCell> walk_from(const WorldMap& map, MapCell start) {
     return seen;
 }
 
-MapCell cell_of(engine::Vector2 p) { return {static_cast<int>(p.x) / 16, static_cast<int>(p.y) / 16}; }
+MapCell cell_of(engine::Vector2 p) {
+    return {static_cast<int>(p.x) / 16, static_cast<int>(p.y) / 16};
+}
 
 TEST_F(WorldMapTest, EveryMapBuildsWithEveryPortalReachableFromTheSpawn) {
     std::vector<std::string> ids;
@@ -68,7 +71,8 @@ TEST_F(WorldMapTest, EveryMapBuildsWithEveryPortalReachableFromTheSpawn) {
             EXPECT_TRUE(reach.count(p.cell)) << id << " portal " << p.id;
             EXPECT_TRUE(reach.count(cell_of(map->arrival_point(p.id)))) << id << " arrival " << p.id;
         }
-        for (const NpcPlace& npc : map->npc_spawns) EXPECT_FALSE(map->is_blocked(npc.cell)) << id << " " << npc.id;
+        for (const NpcPlace& npc : map->npc_spawns)
+            EXPECT_FALSE(map->is_blocked(npc.cell)) << id << " " << npc.id;
         EXPECT_EQ(map->collision->shapes().size(), static_cast<size_t>(map->collision_rect_count()));
         map->queue_free();
     }
@@ -80,7 +84,8 @@ TEST_F(WorldMapTest, TwoBuildsLayOutAndPaintAlike) {
         WorldMap* b = build(id);
         EXPECT_EQ(a->grid, b->grid) << id;
         ASSERT_EQ(a->chest_spots.size(), b->chest_spots.size());
-        for (size_t i = 0; i < a->chest_spots.size(); ++i) EXPECT_EQ(a->chest_spots[i].id, b->chest_spots[i].id);
+        for (size_t i = 0; i < a->chest_spots.size(); ++i)
+            EXPECT_EQ(a->chest_spots[i].id, b->chest_spots[i].id);
         ASSERT_EQ(a->actors->get_child_count(), b->actors->get_child_count());
         for (int i = 0; i < a->actors->get_child_count(); ++i) {
             auto* sa = static_cast<engine::Sprite*>(a->actors->get_child(i));
@@ -90,7 +95,8 @@ TEST_F(WorldMapTest, TwoBuildsLayOutAndPaintAlike) {
         }
         for (int y = 0; y < a->size.y; ++y) {
             for (int x = 0; x < a->size.x; ++x) {
-                ASSERT_EQ(a->ground->get_cell_atlas_coords(0, {x, y}), b->ground->get_cell_atlas_coords(0, {x, y}));
+                ASSERT_EQ(a->ground->get_cell_atlas_coords(0, {x, y}),
+                          b->ground->get_cell_atlas_coords(0, {x, y}));
             }
         }
         EXPECT_EQ(a->minimap->image(), b->minimap->image());
@@ -136,7 +142,8 @@ TEST_F(WorldMapTest, Village) {
     EXPECT_EQ(map->ground_class({28, 20}), WorldMap::PATH);
     // The house at (4, 8) blocks four by two cells and stands on its lower edge.
     for (int y = 6; y <= 9; ++y) {
-        for (int x = 3; x <= 8; ++x) EXPECT_EQ(map->is_blocked({x, y}), x >= 4 && x <= 7 && y >= 7 && y <= 8) << x << "," << y;
+        for (int x = 3; x <= 8; ++x)
+            EXPECT_EQ(map->is_blocked({x, y}), x >= 4 && x <= 7 && y >= 7 && y <= 8) << x << "," << y;
     }
     bool house_found = false;
     for (engine::Node* n : map->actors->get_children()) {
@@ -167,10 +174,11 @@ TEST_F(WorldMapTest, IndoorsAndLairsAreLitByAFixedTintOrNotAtAll) {
         bool outdoor;
         MapLight light;
     };
-    const Case cases[] = {{"astro_tower", false, MapLight::none}, {"smithy", false, MapLight::none},
-                          {"lair", false, MapLight::fixed_tint}, {"flam_lair", false, MapLight::fixed_tint},
-                          {"abyss_1", false, MapLight::fixed_tint}, {"dragon_nest", false, MapLight::fixed_tint},
-                          {"forest", true, MapLight::day_night}, {"swamp_2", true, MapLight::day_night}};
+    const Case cases[] = {
+        {"astro_tower", false, MapLight::none},   {"smithy", false, MapLight::none},
+        {"lair", false, MapLight::fixed_tint},    {"flam_lair", false, MapLight::fixed_tint},
+        {"abyss_1", false, MapLight::fixed_tint}, {"dragon_nest", false, MapLight::fixed_tint},
+        {"forest", true, MapLight::day_night},    {"swamp_2", true, MapLight::day_night}};
     for (const Case& c : cases) {
         WorldMap* map = build(c.id);
         EXPECT_EQ(map->outdoor(), c.outdoor) << c.id;
@@ -195,21 +203,19 @@ TEST_F(WorldMapTest, WildAreaChestsArePlacedOpenApartAndNamedByCell) {
         EXPECT_TRUE(map->is_open(s.cell));
         EXPECT_NE(map->grid[s.cell.y][s.cell.x], '=');
         EXPECT_EQ(s.id, "desert_1:" + std::to_string(s.cell.x) + ":" + std::to_string(s.cell.y));
-        for (size_t j = 0; j < i; ++j) EXPECT_GE(std::hypot(s.cell.x - map->chest_spots[j].cell.x, s.cell.y - map->chest_spots[j].cell.y), 10.0);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GE(
+                std::hypot(s.cell.x - map->chest_spots[j].cell.x, s.cell.y - map->chest_spots[j].cell.y),
+                10.0);
     }
     EXPECT_EQ(build("dragon_nest")->chest_spots.front().level, 76);
 }
 
 // A small grid shows the tiles that autotiling and the corner fill give.
 TEST_F(WorldMapTest, GroundTilesFollowTheirNeighbours) {
-    MapDB::TEMP["fixture"] = MapDef{.id = "fixture",
-                                    .layout = {"........",
-                                               ".~......",
-                                               "....~~~.",
-                                               "..f.~~~.",
-                                               "....~~~T",
-                                               ".==.....",
-                                               "F.FF..L."}};
+    MapDB::TEMP["fixture"] = MapDef{
+        .id = "fixture",
+        .layout = {"........", ".~......", "....~~~.", "..f.~~~.", "....~~~T", ".==.....", "F.FF..L."}};
     WorldMap* map = build("fixture");
     EXPECT_EQ(map->ground->get_cell_atlas_coords(0, {1, 1}), (engine::Vector2i{3, 10}));  // lone water
     // A tree beside water, not diagonal to an all-water cell, stays a tree.
@@ -264,10 +270,10 @@ void expect_colour(const engine::Image& img, MapCell c, engine::Color want, std:
 TEST_F(WorldMapTest, MinimapShowsEachCellInTheThemesColours) {
     MapDB::TEMP["fixture"] = MapDef{.id = "fixture",
                                     .theme = "snow",
-                                    .layout = {"H.......",    // a house on the top row
-                                               "Tp~=,s.f",    // trees, water, road, cobbles, sand
-                                               "bSWOrP.t",    // one-cell objects and a fountain
-                                               "....J...",    // a house reaching past the right edge
+                                    .layout = {"H.......",  // a house on the top row
+                                               "Tp~=,s.f",  // trees, water, road, cobbles, sand
+                                               "bSWOrP.t",  // one-cell objects and a fountain
+                                               "....J...",  // a house reaching past the right edge
                                                "mc......"}};
     WorldMap* map = build("fixture");
     const PixelTheme& snow = PixelArt::get_theme("snow");
