@@ -70,6 +70,11 @@ function(lomavia_test target dir)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
   lomavia_warnings(${target})
+  if(target MATCHES "^test_game_")
+    # The game's tests read the build tree as the game reads its folder: the
+    # generated assets and the installation's settings (config/).
+    target_compile_definitions(${target} PRIVATE LOMAVIA_TEST_RESOURCES="${CMAKE_BINARY_DIR}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "LOMAVIA_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test_output")

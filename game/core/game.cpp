@@ -97,9 +97,10 @@ void Game::start_up() {
     account_ = add_child(make_part(parts_.account));
     trace("account");
 
+    // Only once every old file is signed: an unsigned one left behind would
+    // read as tampered from then on.
     if (!OnlineRank::is_test_run() && !signed_install()) {
-        slots_.resign_legacy_saves();
-        online_->mark_signed_install();
+        if (slots_.resign_legacy_saves()) online_->mark_signed_install();
         trace("resign_saves");
     }
 

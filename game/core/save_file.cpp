@@ -10,9 +10,6 @@
 namespace lomavia {
 namespace {
 
-// Every build that reads the same files must keep this value.
-constexpr std::string_view BUILT_IN_KEY = "2edd09e4cddb9a19bddeac77e794eaa4fff47bab8c18e7547fb0a0aa88db5439";
-
 bool is_lower_hex_key(std::string_view text) {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -37,11 +34,13 @@ std::string SaveFile::save_key() {
             if (is_lower_hex_key(key)) return key;
         }
     }
-    return std::string(BUILT_IN_KEY);
+    return {};
 }
 
 std::string SaveFile::save_hmac(std::string_view text) {
-    return engine::Crypto::hmac_sha256_hex(save_key(), text);
+    const std::string key = save_key();
+    if (key.empty()) return {};
+    return engine::Crypto::hmac_sha256_hex(key, text);
 }
 
 std::string SaveFile::sign_save_text(std::string_view json_text) {

@@ -21,8 +21,12 @@ struct SaveFile {
     static constexpr std::string_view KEY_RESOURCE = "config/save.cfg";
     static constexpr std::string_view SIG_STATE = "_sig_state";
 
-    // The signing key's text, used as its UTF-8 bytes. Never log or show it.
+    // The signing key's text, used as its UTF-8 bytes: the installation's
+    // setting KEY_RESOURCE, never a constant of the code. Empty when the
+    // setting is missing or malformed; then nothing can be signed and no
+    // signature verifies. Never log or show it.
     static std::string save_key();
+    // Empty without a key.
     static std::string save_hmac(std::string_view text);
     static std::string sign_save_text(std::string_view json_text);
     // The body of the file: the record, sorted by key, one tab per level.

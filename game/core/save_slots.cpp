@@ -59,7 +59,9 @@ SaveRecord SaveSlots::load_game(bool signed_install) {
     return read_file(path_, signed_install);
 }
 
+// Without the signing key a file would read as tampered: write nothing.
 bool SaveSlots::write(std::string_view path, const SaveRecord& record) {
+    if (SaveFile::save_key().empty()) return false;
     return files_.write_text(path, SaveFile::to_text(record));
 }
 
@@ -69,8 +71,8 @@ bool SaveSlots::move_legacy_save() {
     return files_.rename(LEGACY_SAVE, first);
 }
 
-int SaveSlots::resign_legacy_saves() {
-    int signed_files = 0;
+bool SaveSlots::resign_legacy_saves() {
+    bool all_signed = true;
     for (int slot = 1; slot <= SAVE_SLOTS; ++slot) {
         const std::string path = slot_file(slot);
         if (!files_.exists(path)) continue;
@@ -78,9 +80,9 @@ int SaveSlots::resign_legacy_saves() {
         if (record.empty() || record.value(SaveFile::SIG_STATE, "") != "legacy") continue;
         record.erase(std::string(SaveFile::SIG_STATE));
         record["sig_v"] = 1;
-        if (write(path, record)) ++signed_files;
+        all_signed = write(path, record) && all_signed;
     }
-    return signed_files;
+    return all_signed;
 }
 
 }  // namespace lomavia

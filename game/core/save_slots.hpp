@@ -56,9 +56,9 @@ class SaveSlots {
 
     // "save.json" becomes "save_1.json" of the guest folder when that is free.
     bool move_legacy_save();
-    // Signs the guest folder's unsigned slot files of older versions; the
-    // number of files signed.
-    int resign_legacy_saves();
+    // Signs the guest folder's unsigned slot files of older versions; false
+    // when one of them could not be rewritten.
+    bool resign_legacy_saves();
 
   private:
     engine::UserFiles& files_;

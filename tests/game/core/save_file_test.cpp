@@ -9,6 +9,7 @@
 #include "engine/core/resources.hpp"
 #include "game/core/game.hpp"
 #include "game/core/save_file.hpp"
+#include "game/core/save_slots.hpp"
 #include "tests/engine/core/temp_dir.hpp"
 #include "tests/game/core/game_fixture.hpp"
 
@@ -133,8 +134,12 @@ TEST(SaveFile, LastMarkerSeparatesBodyFromSignature) {
     EXPECT_EQ(SaveFile::parse_save_text(text)["hero_name"], "a\n#sig:b");
 }
 
-TEST(SaveFile, SigningKeyComesFromTheResourcesWhenTheyHoldAValidOne) {
-    const std::string built_in = SaveFile::save_key();
+TEST(SaveFile, ShippedKeyIsTheOneEverySaveWasSignedWith) {
+    // Changing the setting would make every existing save read as tampered.
+    EXPECT_EQ(SaveFile::save_hmac("x"), "4168dddf78ad61a24db3c463cd103dfed0d92e1b688ba3ba70904d68bf22c9c9");
+}
+
+TEST(SaveFile, SigningKeyComesFromTheSettingOnlyWhenItIsValid) {
     engine::test::TempDir res("save-key");
     const std::string other(64, '7');
     struct Case {
@@ -143,19 +148,33 @@ TEST(SaveFile, SigningKeyComesFromTheResourcesWhenTheyHoldAValidOne) {
     };
     const Case cases[] = {
         {"[save]\nkey = \"7777777777777777777777777777777777777777777777777777777777777777\"\n", other},
-        {"[save]\nkey = \"7777\"\n", built_in},
-        {"[save]\nkey = \"7777777777777777777777777777777777777777777777777777777777777777x\"\n", built_in},
-        {"[save]\nkey = \"77777777777777777777777777777777777777777777777777777777777777AB\"\n", built_in},
-        {"not a config file", built_in},
+        {"[save]\nkey = \"7777\"\n", ""},
+        {"[save]\nkey = \"7777777777777777777777777777777777777777777777777777777777777777x\"\n", ""},
+        {"[save]\nkey = \"77777777777777777777777777777777777777777777777777777777777777AB\"\n", ""},
+        {"not a config file", ""},
     };
     for (const Case& c : cases) {
         test::write_file(res.path() / SaveFile::KEY_RESOURCE, c.file);
         ASSERT_TRUE(engine::Resources::init(res.path().string()));
         EXPECT_EQ(SaveFile::save_key(), c.expected) << c.file;
-        EXPECT_EQ(SaveFile::save_hmac("x"), openssl_hmac(c.expected, "x")) << c.file;
+        EXPECT_EQ(SaveFile::save_hmac("x"), c.expected.empty() ? "" : openssl_hmac(c.expected, "x"))
+            << c.file;
         engine::Resources::shutdown();
     }
-    EXPECT_EQ(SaveFile::save_key(), built_in);
+    EXPECT_EQ(SaveFile::save_key(), "");
+}
+
+TEST(SaveFile, WithoutAKeyNothingIsWrittenAndNoSignatureHolds) {
+    engine::Resources::shutdown();
+    const std::string body = SaveFile::body_text(sample_record());
+    // Signed with an empty key, as a forger would sign when none is set.
+    const SaveRecord forged = SaveFile::parse_save_text(body + "\n#sig:" + openssl_hmac("", body), true);
+    EXPECT_EQ(forged[std::string(SaveFile::SIG_STATE)], "bad");
+    engine::test::TempDir data("save-no-key");
+    engine::UserFiles files(data.path());
+    SaveSlots slots(files);
+    EXPECT_FALSE(slots.write(slots.write_path(), sample_record()));
+    EXPECT_FALSE(slots.has_save());
 }
 
 }  // namespace

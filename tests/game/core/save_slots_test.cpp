@@ -3,6 +3,8 @@
 // files that can't be read.
 #include <gtest/gtest.h>
 
+#include "engine/core/resources.hpp"
+
 #include "engine/core/config_file.hpp"
 #include "game/core/save_file.hpp"
 #include "tests/game/core/game_fixture.hpp"
@@ -81,6 +83,19 @@ TEST_F(SaveSlotsTest, OldSingleSaveMovesToSlotOneAndIsSignedOncePerInstallation)
     start();
     EXPECT_EQ(read_file(file("save_2.json")), legacy_body("Hai"));
     EXPECT_EQ(game->read_slot(2)["_sig_state"], "bad");
+}
+
+TEST_F(SaveSlotsTest, InstallationCountsAsSigningOnlyOnceEveryOldFileIsSigned) {
+    write_file(file("save_2.json"), legacy_body("Hai"));
+    engine::Resources::shutdown();  // without the key nothing can be signed
+    start();
+    EXPECT_EQ(read_file(file("save_2.json")), legacy_body("Hai"));
+    EXPECT_FALSE(device_flag());
+
+    ASSERT_TRUE(engine::Resources::init(LOMAVIA_BUILD_DIR));
+    start();
+    EXPECT_EQ(game->read_slot(2)["_sig_state"], "ok");
+    EXPECT_TRUE(device_flag());
 }
 
 TEST_F(SaveSlotsTest, OldSaveStaysWhenSlotOneIsTakenAndHeadlessRunsSignNothing) {
