@@ -162,7 +162,7 @@ void Aura::draw_ground_extra(engine::Canvas& canvas, Color c, float t, float pul
         case 11:
             for (int i = 0; i < 3; ++i) {
                 const float a = 3.0f * t + TAU * fi(i) / 3.0f;
-                const Color hue = Color::from_hsv(frac(0.3f * t + 0.33f * fi(i)), 0.7f, 1.0f, 0.9f);
+                const Color hue = Color::from_hsv(360.0f * frac(0.3f * t + 0.33f * fi(i)), 0.7f, 1.0f, 0.9f);
                 ground_arc(canvas, 12.0f + 3.5f * fi(i), a, a + 1.8f, hue, 1.5f);
                 ground_arc(canvas, 20.0f, -a, -a + 0.9f, c.with_alpha(0.8f), 1.2f);
             }
@@ -238,11 +238,12 @@ void Aura::draw_front(engine::Canvas& canvas, Color c, float t, float pulse) con
             }
             break;
         case 11:
-            halo(canvas, {0.0f, -28.0f + pulse}, 7.5f, 24, Color::from_hsv(frac(0.4f * t), 0.5f, 1.0f), 2.0f);
+            halo(canvas, {0.0f, -28.0f + pulse}, 7.5f, 24,
+                 Color::from_hsv(360.0f * frac(0.4f * t), 0.5f, 1.0f), 2.0f);
             for (int i = 0; i < 5; ++i) {
                 const float a = 2.4f * t + TAU * fi(i) / 5.0f;
                 const Vector2 at(13.0f * std::cos(a), -11.0f + 5.0f * std::sin(a));
-                const Color hue = Color::from_hsv(frac(0.3f * t + 0.2f * fi(i)), 0.65f, 1.0f);
+                const Color hue = Color::from_hsv(360.0f * frac(0.3f * t + 0.2f * fi(i)), 0.65f, 1.0f);
                 canvas.draw_circle(at, 3.4f, hue.with_alpha(0.3f));
                 canvas.draw_circle(at, 1.7f, hue);
             }

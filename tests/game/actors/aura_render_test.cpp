@@ -93,6 +93,23 @@ TEST_F(AuraDrawing, TierNineAddsAHaloOverTheOrbsItSharesWithTierEight) {
     }
 }
 
+// Tier 11's inner arcs are a rainbow a third of the hue circle apart; its
+// own colour is a red-orange, so green and blue can come only from them.
+TEST_F(AuraDrawing, TierElevenArcsSpanTheHueCircle) {
+    Aura* layer = place(11, false, {32.0f, 40.0f});
+    engine::Image out = draw(layer);
+    keep(out, "aura_ground_11_hues");
+    int green = 0, blue = 0;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const Color p = out.get_pixel(x, y);
+            if (p.g > p.r + 0.2f && p.g > p.b + 0.2f) ++green;
+            if (p.b > p.r + 0.2f && p.b > p.g + 0.2f) ++blue;
+        }
+    EXPECT_GT(green, 0);
+    EXPECT_GT(blue, 0);
+}
+
 class HeroAura : public test::HeroCombatFixture {};
 
 TEST_F(HeroAura, LayersLieAroundTheFigureAndTakeTheHighestTierOfFourPieces) {
