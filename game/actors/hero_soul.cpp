@@ -8,6 +8,7 @@
 
 #include "engine/core/rng.hpp"
 #include "engine/core/text_format.hpp"
+#include "engine/render/texture_cache.hpp"
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/hero_attacks.hpp"
 #include "game/actors/hero_defence.hpp"
@@ -55,7 +56,9 @@ constexpr double BARRAGE_SPEED = 260.0;
 constexpr double BARRAGE_RANGE = 170.0;
 constexpr float DASH_REACH = 14.0f;
 constexpr double SHAKE = 5.0;
-constexpr std::string_view MONKEY_FACE = "monkey";
+constexpr std::string_view MONKEY = "monkey";
+// Not a townsman's portrait, so not in the sheets' face table.
+constexpr std::string_view MONKEY_FACE = "face_monkey.png";
 
 Color to_color(Rgba c) {
     return {c.r, c.g, c.b, c.a};
@@ -111,7 +114,10 @@ void HeroSoul::announce(const Cast& cast) {
                  true);
     game().shake(SHAKE);
     if (!cast.max_form) return;
-    const engine::TexturePtr face = cast.soul.id == MONKEY_FACE ? ActorSheets::face("monkey") : nullptr;
+    const engine::TexturePtr face =
+        cast.soul.id == MONKEY
+            ? engine::TextureCache::load(std::string(ActorSheets::DIR) + std::string(MONKEY_FACE))
+            : nullptr;
     hero_.skills().cutin(std::string(cast.skill.name),
                          engine::format("%s · Võ Hồn Chân Thân", {std::string(cast.soul.name)}), cast.color,
                          face);

@@ -47,9 +47,9 @@ class HeroSoulTest : public test::HeroCombatFixture {
         game->message_posted.connect([this](const std::string& m) { messages.push_back(m); });
     }
     // The tiger soul at a stage short of the true form, its skill `index` chosen.
-    void awaken(int index, int star = 10, int tier = 3) {
+    void awaken(int index, int star = 10, int tier = 3, const char* soul = "tiger") {
         CompanionState& c = *hero->companions;
-        c.soul = "tiger";
+        c.soul = soul;
         c.soul_star = star;
         c.soul_tier = tier;
         c.soul_skill = index;
@@ -230,6 +230,20 @@ TEST_F(HeroSoulTest, TheTrueFormShowsTheCutInAndStrikesHarder) {
     EXPECT_EQ(banners(), 1);
     ASSERT_EQ(e->hits.size(), 2u);
     EXPECT_GT(e->hits[1].result.damage, e->hits[0].result.damage * 1.2);
+}
+
+TEST_F(HeroSoulTest, TheMonkeysTrueFormBannerCarriesItsPortrait) {
+    auto made = std::make_unique<Hud>();
+    made->player = hero;
+    Hud* hud = tree->root()->add_child(std::move(made));
+    frames(1);
+    awaken(0, 10, 4, "monkey");
+    hero->use_soul_skill();
+    SkillCutin* banner = nullptr;
+    for (engine::Node* c : hud->get_children())
+        if (auto* cut = dynamic_cast<SkillCutin*>(c)) banner = cut;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_NE(banner->portrait, nullptr);
 }
 
 // ---- mount ----------------------------------------------------------------------
