@@ -59,7 +59,7 @@ struct InputEvent {
     MouseButton button = MouseButton::none;
     bool double_click = false;
     bool emulated = false;  // a mouse event the platform made up from a touch
-    float x = 0, y = 0;     // pointer or touch position in window pixels
+    float x = 0, y = 0;     // pointer or touch position in drawable pixels
     float rel_x = 0, rel_y = 0;
     float value = 0;     // axis value -1..1, wheel amount, action strength
     std::string action;  // for action events

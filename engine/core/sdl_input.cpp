@@ -57,8 +57,11 @@ KeyModifiers SdlInput::modifiers(uint16_t mod) {
             .meta = (mod & KMOD_GUI) != 0};
 }
 
-std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int window_h) {
+std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int window_h, float pixel_ratio_x,
+                                          float pixel_ratio_y) {
     std::vector<InputEvent> out;
+    const float rx = pixel_ratio_x, ry = pixel_ratio_y;
+    const float finger_w = static_cast<float>(window_w) * rx, finger_h = static_cast<float>(window_h) * ry;
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -68,9 +71,9 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            InputEvent ev =
-                InputEvent::mouse_button(mouse_button_of(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
-                                         static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            InputEvent ev = InputEvent::mouse_button(
+                mouse_button_of(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
+                static_cast<float>(e.button.x) * rx, static_cast<float>(e.button.y) * ry);
             ev.double_click = e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks == 2;
             ev.emulated = e.button.which == SDL_TOUCH_MOUSEID;
             if (ev.button != MouseButton::none) out.push_back(ev);
@@ -78,8 +81,8 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
         }
         case SDL_MOUSEMOTION:
             out.push_back(InputEvent::mouse_motion(
-                static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
-                static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+                static_cast<float>(e.motion.x) * rx, static_cast<float>(e.motion.y) * ry,
+                static_cast<float>(e.motion.xrel) * rx, static_cast<float>(e.motion.yrel) * ry));
             out.back().emulated = e.motion.which == SDL_TOUCH_MOUSEID;
             break;
         case SDL_TEXTINPUT:
@@ -94,7 +97,7 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
                 dy = -dy;
                 dx = -dx;
             }
-            float mx = static_cast<float>(e.wheel.mouseX), my = static_cast<float>(e.wheel.mouseY);
+            float mx = static_cast<float>(e.wheel.mouseX) * rx, my = static_cast<float>(e.wheel.mouseY) * ry;
             bool emulated = e.wheel.which == SDL_TOUCH_MOUSEID;
             size_t first = out.size();
             if (dy > 0) add_wheel(out, MouseButton::wheel_up, dy, mx, my);
@@ -116,14 +119,12 @@ std::vector<InputEvent> SdlInput::convert(const SDL_Event& e, int window_w, int 
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
             out.push_back(InputEvent::touch(static_cast<int>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN,
-                                            e.tfinger.x * static_cast<float>(window_w),
-                                            e.tfinger.y * static_cast<float>(window_h)));
+                                            e.tfinger.x * finger_w, e.tfinger.y * finger_h));
             break;
         case SDL_FINGERMOTION:
-            out.push_back(InputEvent::drag(
-                static_cast<int>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(window_w),
-                e.tfinger.y * static_cast<float>(window_h), e.tfinger.dx * static_cast<float>(window_w),
-                e.tfinger.dy * static_cast<float>(window_h)));
+            out.push_back(InputEvent::drag(static_cast<int>(e.tfinger.fingerId), e.tfinger.x * finger_w,
+                                           e.tfinger.y * finger_h, e.tfinger.dx * finger_w,
+                                           e.tfinger.dy * finger_h));
             break;
         default:
             break;
@@ -169,10 +170,17 @@ bool SdlInput::handle(const SDL_Event& e) {
             break;
     }
     int w = 1, h = 1;
-    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
-        if (SDL_Window* window = focused_window()) SDL_GetWindowSize(window, &w, &h);
+    float ratio_x = 1.0f, ratio_y = 1.0f;
+    if (SDL_Window* window = focused_window()) {
+        SDL_GetWindowSize(window, &w, &h);
+        int draw_w = 0, draw_h = 0;
+        SDL_GL_GetDrawableSize(window, &draw_w, &draw_h);
+        if (w > 0 && h > 0 && draw_w > 0 && draw_h > 0) {
+            ratio_x = static_cast<float>(draw_w) / static_cast<float>(w);
+            ratio_y = static_cast<float>(draw_h) / static_cast<float>(h);
+        }
     }
-    std::vector<InputEvent> events = convert(e, w, h);
+    std::vector<InputEvent> events = convert(e, w, h, ratio_x, ratio_y);
     for (InputEvent& ev : events) tree_.push_input(std::move(ev));
     return !events.empty();
 }

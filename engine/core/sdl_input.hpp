@@ -31,7 +31,12 @@ class SdlInput {
     bool handle(const SDL_Event& event);
     // The InputEvents an SDL event stands for (a wheel turn is a press and a
     // release); touch positions are scaled to a window of the given size.
-    static std::vector<InputEvent> convert(const SDL_Event& event, int window_w = 1, int window_h = 1);
+    // Pointer positions come out in drawable pixels, the space the interface
+    // and the camera draw in: SDL gives mice in window points and fingers as
+    // fractions of the window, and a high-density display has `pixel_ratio`
+    // drawable pixels to the point.
+    static std::vector<InputEvent> convert(const SDL_Event& event, int window_w = 1, int window_h = 1,
+                                           float pixel_ratio_x = 1.0f, float pixel_ratio_y = 1.0f);
     static KeyModifiers modifiers(uint16_t sdl_mod);
 
     // Vibrates every open pad: weak (high-frequency) and strong

@@ -182,6 +182,42 @@ TEST(SdlInput, ConvertsKeysWheelAndPads) {
     EXPECT_TRUE(engine::SdlInput::convert(e).empty());
 }
 
+// On a display with two drawable pixels to the point, a pointer lands where
+// the picture under it was drawn.
+TEST(SdlInput, PointersComeOutInDrawablePixels) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    auto out = engine::SdlInput::convert(e, 640, 360, 2.0f, 2.0f);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_FLOAT_EQ(out[0].x, 20.0f);
+    EXPECT_FLOAT_EQ(out[0].y, 40.0f);
+
+    e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 5;
+    e.motion.y = 6;
+    e.motion.xrel = 1;
+    e.motion.yrel = -1;
+    out = engine::SdlInput::convert(e, 640, 360, 2.0f, 2.0f);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_FLOAT_EQ(out[0].x, 10.0f);
+    EXPECT_FLOAT_EQ(out[0].rel_y, -2.0f);
+
+    e = {};
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    e.tfinger.dx = 0.1f;
+    out = engine::SdlInput::convert(e, 640, 360, 2.0f, 2.0f);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_FLOAT_EQ(out[0].x, 640.0f);
+    EXPECT_FLOAT_EQ(out[0].y, 180.0f);
+    EXPECT_FLOAT_EQ(out[0].rel_x, 128.0f);
+}
+
 TEST(SdlInput, BackKeyFocusLossAndQuitBecomeNotifications) {
     SceneTree tree;
     engine::SdlInput sdl(tree);
