@@ -182,10 +182,26 @@ void LineEdit::keep_caret_visible() {
     scroll_x_ = std::max(0.0f, scroll_x_);
 }
 
+// SDL places the input-method box in window points: the control's rectangle
+// goes from the canvas to drawable pixels, then to points.
 void LineEdit::update_ime_rect() {
-    Rect2 g = get_global_rect();
-    SDL_Rect r{static_cast<int>(g.position.x), static_cast<int>(g.position.y), static_cast<int>(g.size.x),
-               static_cast<int>(g.size.y)};
+    const Rect2 g = get_global_rect();
+    const Transform2D to_window = Gui::canvas_to_window(this);
+    Vector2 from = to_window.apply(g.position);
+    Vector2 to = to_window.apply(g.position + g.size);
+    if (SDL_Window* window = SDL_GetKeyboardFocus()) {
+        int w = 0, h = 0, draw_w = 0, draw_h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GL_GetDrawableSize(window, &draw_w, &draw_h);
+        if (w > 0 && h > 0 && draw_w > 0 && draw_h > 0) {
+            const Vector2 points{static_cast<float>(w) / static_cast<float>(draw_w),
+                                 static_cast<float>(h) / static_cast<float>(draw_h)};
+            from = {from.x * points.x, from.y * points.y};
+            to = {to.x * points.x, to.y * points.y};
+        }
+    }
+    SDL_Rect r{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+               static_cast<int>(to.y - from.y)};
     SDL_SetTextInputRect(&r);
 }
 
