@@ -179,8 +179,10 @@ void Renderer::flush() {
     apply_state();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the buffer so the driver need not wait for the previous draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr,
+    // Orphan the buffer so the driver need not wait for the previous draw;
+    // a single run longer than the usual stream gets a buffer of its size.
+    const size_t capacity = std::max(kMaxVertices, stream_.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Vertex)), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(stream_.size() * sizeof(Vertex)),
                     stream_.data());

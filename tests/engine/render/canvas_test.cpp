@@ -23,6 +23,19 @@ TEST_F(CanvasTest, OverbrightTintTurnsGreySpriteWhite) {
     EXPECT_TRUE(pixel_near(out, 40, 8, Color(0.3f, 0.25f, 0.4f)));
 }
 
+// A single run longer than the renderer's usual stream is still drawn whole.
+TEST_F(CanvasTest, RunLongerThanTheStreamDraws) {
+    const size_t count = 60000;  // more than the 49,152 vertices the stream holds
+    Vertex* v = renderer_->allocate(count, nullptr, BlendMode::normal, nullptr);
+    for (size_t i = 0; i < count; ++i) v[i] = Vertex{.position = {}, .uv = {}, .color = Color::white()};
+    // The last two triangles cover the left half.
+    const Vector2 corners[6] = {{0, 0}, {32, 0}, {32, 64}, {0, 0}, {32, 64}, {0, 64}};
+    for (size_t i = 0; i < 6; ++i) v[count - 6 + i].position = corners[i];
+    Image out = finish();
+    EXPECT_TRUE(pixel_near(out, 8, 32, Color::white()));
+    EXPECT_TRUE(pixel_near(out, 48, 32, Color::black()));
+}
+
 TEST_F(CanvasTest, AdditiveGlowBrightensWhatIsUnder) {
     Canvas canvas(*renderer_);
     canvas.draw_rect(Rect2(0, 0, 64, 64), Color(0.2f, 0.3f, 0.1f));
