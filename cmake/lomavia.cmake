@@ -27,6 +27,10 @@ function(lomavia_warnings target)
   endif()
 endfunction()
 
+# The same seeds give the same land, rivals and loot on every machine: no
+# fused multiply-adds where one processor has them and another has not.
+add_compile_options(-ffp-contract=off)
+
 if(LOMAVIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
