@@ -10,6 +10,9 @@
 #include "game/actors/player.hpp"
 #include "game/data/map_db.hpp"
 #include "game/scenes/main_scene.hpp"
+#include "game/ui/help_panel.hpp"
+#include "game/ui/hud.hpp"
+#include "game/ui/map_banner.hpp"
 #include "game/world/weather.hpp"
 #include "game/world/world_map.hpp"
 #include "tests/game/core/game_fixture.hpp"
@@ -65,7 +68,13 @@ class HeroScreenshotTest : public test::GameFixture {
         engine::CanvasRenderer::set_viewport_size({1280, 720});
     }
 
+    // The help panel and the map's banner stand over the hero at first; the
+    // pictures are of the world.
     engine::Image shot(const std::string& name) {
+        if (Hud* hud = game->hud.get()) {
+            if (hud->help) hud->help->set_visible(false);
+            if (hud->map_banner) hud->map_banner->set_visible(false);
+        }
         renderer->begin_frame(target.get(), W, H);
         renderer->clear(engine::Color::black());
         engine::CanvasRenderer(*renderer).draw_tree(tree->root());
