@@ -175,10 +175,11 @@ TEST_F(WorldMapTest, IndoorsAndLairsAreLitByAFixedTintOrNotAtAll) {
         MapLight light;
     };
     const Case cases[] = {
-        {"astro_tower", false, MapLight::none},   {"smithy", false, MapLight::none},
-        {"lair", false, MapLight::fixed_tint},    {"flam_lair", false, MapLight::fixed_tint},
-        {"abyss_1", false, MapLight::fixed_tint}, {"dragon_nest", false, MapLight::fixed_tint},
-        {"forest", true, MapLight::day_night},    {"swamp_2", true, MapLight::day_night}};
+        {"astro_tower", false, MapLight::none},      {"smithy", false, MapLight::none},
+        {"lair", false, MapLight::fixed_tint},       {"flam_lair", false, MapLight::fixed_tint},
+        {"abyss_1", false, MapLight::fixed_tint},    {"dragon_nest", false, MapLight::fixed_tint},
+        {"swamp_lair", false, MapLight::fixed_tint}, {"forest", true, MapLight::day_night},
+        {"swamp_2", true, MapLight::day_night}};
     for (const Case& c : cases) {
         WorldMap* map = build(c.id);
         EXPECT_EQ(map->outdoor(), c.outdoor) << c.id;
