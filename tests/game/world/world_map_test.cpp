@@ -154,6 +154,15 @@ TEST_F(WorldMapTest, Village) {
         }
     }
     EXPECT_TRUE(house_found);
+    // Odd widths centre on a cell's middle: a lamp is one cell wide, a stall three.
+    int odd = 0;
+    for (engine::Node* n : map->actors->get_children()) {
+        auto* s = static_cast<engine::Sprite*>(n);
+        if (s->name() != "lamp" && s->name() != "stall") continue;
+        ++odd;
+        EXPECT_FLOAT_EQ(std::fmod(s->position.x, 16.0f), 8.0f) << s->name();
+    }
+    EXPECT_GT(odd, 0);
     // The village's fences stand in runs: all horizontal.
     auto fence_h = TileArt::prop("fence_h", "meadow");
     for (engine::Node* n : map->actors->get_children()) {
