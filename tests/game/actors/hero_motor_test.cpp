@@ -308,6 +308,31 @@ TEST_F(HeroMotorTest, MapBuildSetsCameraLimitsAndTheAmbientDrift) {
     EXPECT_FALSE(motor->ambient()->visible);
 }
 
+// A shake keeps the strongest request, throws the view at most that far and
+// dies down at its fixed rate; a critical punch zooms in a little and back.
+TEST_F(HeroMotorTest, ShakeDecaysAndTheCriticalPunchReturnsToTheZoom) {
+    game().shake(4.0);
+    game().shake(2.0);
+    EXPECT_FLOAT_EQ(motor->shake_strength, 4.0f);
+    run(1.0 / 60.0);
+    const Vector2 thrown = motor->camera()->offset;
+    EXPECT_LE(std::abs(thrown.x), 4.0f);
+    EXPECT_LE(std::abs(thrown.y), 4.0f);
+    EXPECT_GT(std::abs(thrown.x) + std::abs(thrown.y), 0.0f);
+    EXPECT_NEAR(motor->shake_strength, 4.0f - HeroMotor::SHAKE_DECAY / 60.0f, 1e-4);
+    run(0.5);
+    EXPECT_FLOAT_EQ(motor->shake_strength, 0.0f);
+    run(1.0 / 60.0);
+    EXPECT_EQ(motor->camera()->offset, Vector2{});
+
+    const float base = motor->camera()->zoom.x;
+    motor->crit_punch();
+    run(0.05);
+    EXPECT_NEAR(motor->camera()->zoom.x, base * 1.03f, 1e-3);
+    run(0.25);
+    EXPECT_FLOAT_EQ(motor->camera()->zoom.x, base);
+}
+
 TEST_F(HeroMotorTest, WeaponSparkleFromPlusTen) {
     struct Case {
         int enhance;
