@@ -32,6 +32,10 @@ class GameWindow : public engine::PanelContainer {
     virtual void open();
     // Rebuilds while shown (after a purchase, an upgrade...); nothing when hidden.
     void refresh();
+    // Called once the HUD has let the pointer through its controls, for the
+    // windows that take it: the panel stops it again (a window with its own
+    // scroll boxes stops it there too).
+    virtual void take_pointer() { mouse_filter = engine::MouseFilter::stop; }
 
   protected:
     // Fills the panel from the hero, which exists when this is called.

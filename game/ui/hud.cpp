@@ -257,10 +257,11 @@ void Hud::read_window_keys() {
     handle_window_keys(tree->input());
 }
 
-// The dialogue box stops all of the hero's input; the inventory only its attacks.
+// The dialogue box, the shop and the windows that ask for choices stop all of
+// the hero's input; the other windows only its attacks.
 void Hud::write_blocked_flags() {
     Game& g = game();
-    g.input_blocked = dialog->is_visible();
+    g.input_blocked = dialog->is_visible() || input_blocking_window_visible();
     g.attack_blocked = g.input_blocked || windows_visible();
 }
 

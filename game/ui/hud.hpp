@@ -20,6 +20,7 @@
 //   Hud* h = scene->add_child(std::move(hud));
 //   h->set_map(map);
 //   h->dialog->show_dialog("Trưởng Làng", "Chào con!", {{"Tạm biệt"}});
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,7 @@ class CritFlash;
 class DeathScreen;
 class DialogBox;
 class HelpPanel;
+class GameWindow;
 class InventoryWindow;
 class ItemTooltip;
 class MapBanner;
@@ -127,6 +129,18 @@ class Hud : public engine::CanvasLayer {
     ShopWindow* shop = nullptr;
     // The item under the pointer in an item window.
     ItemTooltip* tooltip = nullptr;
+
+    // The row's other windows, after the inventory in this order.
+    struct WindowEntry {
+        std::string_view field;      // the window's name here: "pets", "forge"...
+        std::string_view toggle_id;  // its id for toggle_window; "" when only townsfolk open it
+        std::string_view action;     // its hotkey; "" for none
+        bool takes_pointer = false;  // stops the pointer over it from reaching the world
+        bool blocks_input = false;   // stops the hero walking, not only attacking
+    };
+    static const std::array<WindowEntry, 12> WINDOWS;
+    // The window of a WINDOWS field, or null while that window is not built.
+    GameWindow* window(std::string_view field) const;
     // A child of the hero, drawn around it in the world (hud_guides.cpp).
     QuestGuide* guide = nullptr;
     // The hint bar, centred in a row 14 px below the top (hud_guides.cpp).
@@ -161,9 +175,17 @@ class Hud : public engine::CanvasLayer {
     // The dialogue box or a window is shown; the pause menu does not count.
     bool any_window_open() const;
     // For a window id of the menu grid: closes every window, then opens the
-    // window unless it was the one open. Only "inventory" exists so far; other
-    // ids do nothing.
+    // window unless it was the one open. Ids of windows not built do nothing.
     void toggle_window(std::string_view which);
+    // Closes every window, then opens that one (for the townsfolk's menus).
+    void open_window(std::string_view field);
+
+  protected:
+    // A new window for a WINDOWS field, or null while that window is not
+    // built (hud_window_table.cpp); called once per field as the HUD is built.
+    virtual std::unique_ptr<GameWindow> make_window(std::string_view field) const;
+
+  public:
     // The dialogue box and the windows that are shown, in that order.
     std::vector<engine::Control*> open_panels() const;
 
@@ -211,11 +233,15 @@ class Hud : public engine::CanvasLayer {
     void update_world_view(double delta, const Player& hero);
     // The windows row and the item tooltip (hud_windows.cpp).
     void build_windows();
+    const WindowEntry* entry_for_toggle(std::string_view toggle_id) const;
+    bool input_blocking_window_visible() const;
     void windows_take_pointer();
     void show_inventory(bool shop_mode);
     bool windows_visible() const;
     void hide_windows();
     void handle_window_keys(const engine::InputMap& input);
+    bool hotkeys_suspended() const;
+    std::map<std::string, GameWindow*, std::less<>> windows_;
     bool outside_open_panels(engine::Vector2 point) const;
 
     // Finger index -> where it pressed outside every open panel (touch mode).

@@ -1,15 +1,18 @@
 // The HUD's window manager: the windows row, the item tooltip, opening and
 // closing windows by their keys and the menu grid, and what the open
-// windows block. Of the game's windows only the shop and the inventory
-// exist so far; requests for the others are ignored.
+// windows block. Windows of the table not built yet are left out; requests
+// for them are ignored.
 #include <string_view>
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/ui/center_container.hpp"
+#include "engine/ui/gui.hpp"
 #include "engine/ui/hbox_container.hpp"
+#include "engine/ui/line_edit.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/game.hpp"
 #include "game/ui/dialog_box.hpp"
+#include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/inventory_window.hpp"
 #include "game/ui/item_tooltip.hpp"
@@ -18,6 +21,34 @@
 #include "game/ui/touch_controls.hpp"
 
 namespace lomavia {
+
+// clang-format off
+const std::array<Hud::WindowEntry, 12> Hud::WINDOWS = {{
+    {.field = "challenges",    .takes_pointer = true, .blocks_input = true},
+    {.field = "pets",          .toggle_id = "pets",         .action = "pets",          .takes_pointer = true},
+    {.field = "souls",         .toggle_id = "soul",         .action = "soul",          .takes_pointer = true},
+    {.field = "guild",         .toggle_id = "guild",        .action = "guild",         .takes_pointer = true, .blocks_input = true},
+    {.field = "world_map",     .toggle_id = "world_map",    .action = "world_map"},
+    {.field = "achievements",  .toggle_id = "achievements", .action = "achievements"},
+    {.field = "forge"},
+    {.field = "daily_window",  .toggle_id = "daily",        .action = "daily"},
+    {.field = "skill_window",  .toggle_id = "skills",       .action = "skills_window"},
+    {.field = "bestiary",      .toggle_id = "bestiary",     .action = "bestiary"},
+    {.field = "season_window", .toggle_id = "season",       .action = "season"},
+    {.field = "rank_window",   .toggle_id = "ranking",      .action = "ranking"},
+}};
+// clang-format on
+
+GameWindow* Hud::window(std::string_view field) const {
+    const auto it = windows_.find(field);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+const Hud::WindowEntry* Hud::entry_for_toggle(std::string_view toggle_id) const {
+    for (const WindowEntry& e : WINDOWS)
+        if (!e.toggle_id.empty() && e.toggle_id == toggle_id) return &e;
+    return nullptr;
+}
 
 // One centred row, 12 px between windows (only shown windows take room),
 // under the dialogue layer; the tooltip over the row.
@@ -37,6 +68,13 @@ void Hud::build_windows() {
     window->player = player;
     window->set_visible(false);
     inventory = row->add_child(std::move(window));
+    for (const WindowEntry& entry : WINDOWS) {
+        std::unique_ptr<GameWindow> made = make_window(entry.field);
+        if (!made) continue;
+        made->player = player;
+        made->set_visible(false);
+        windows_.emplace(std::string(entry.field), row->add_child(std::move(made)));
+    }
     tooltip = layer->add_child(std::make_unique<ItemTooltip>());
     root->add_child(std::move(layer));
     inventory->hovered.connect(this, [this](const ItemRecord& item, const ItemRecord* compare) {
@@ -54,6 +92,8 @@ void Hud::build_windows() {
 void Hud::windows_take_pointer() {
     inventory->take_pointer();
     shop->take_pointer();
+    for (const WindowEntry& entry : WINDOWS)
+        if (GameWindow* w = window(entry.field); w && entry.takes_pointer) w->take_pointer();
 }
 
 void Hud::show_inventory(bool shop_mode) {
@@ -69,14 +109,40 @@ void Hud::open_shop(std::string_view kind, const std::string& owner_name) {
 }
 
 void Hud::toggle_window(std::string_view which) {
-    if (which != "inventory" || !inventory) return;
-    const bool was_open = inventory->is_visible();
+    if (which == "inventory") {
+        if (!inventory) return;
+        const bool was_open = inventory->is_visible();
+        close_windows();
+        if (!was_open) show_inventory(false);
+        return;
+    }
+    const WindowEntry* entry = entry_for_toggle(which);
+    GameWindow* target = entry ? window(entry->field) : nullptr;
+    if (!target) return;
+    const bool was_open = target->is_visible();
     close_windows();
-    if (!was_open) show_inventory(false);
+    if (!was_open) target->open();
+}
+
+void Hud::open_window(std::string_view field) {
+    GameWindow* target = window(field);
+    if (!target) return;
+    close_windows();
+    target->open();
 }
 
 bool Hud::windows_visible() const {
-    return (inventory && inventory->is_visible()) || (shop && shop->is_visible());
+    if ((inventory && inventory->is_visible()) || (shop && shop->is_visible())) return true;
+    for (const auto& [field, w] : windows_)
+        if (w->is_visible()) return true;
+    return false;
+}
+
+bool Hud::input_blocking_window_visible() const {
+    if (shop && shop->is_visible()) return true;
+    for (const WindowEntry& entry : WINDOWS)
+        if (GameWindow* w = window(entry.field); w && entry.blocks_input && w->is_visible()) return true;
+    return false;
 }
 
 void Hud::hide_windows() {
@@ -84,22 +150,38 @@ void Hud::hide_windows() {
     inventory->set_visible(false);
     inventory->shop_mode = false;
     shop->set_visible(false);
+    for (const auto& [field, w] : windows_) w->set_visible(false);
     tooltip->set_visible(false);
 }
 
+// While the guild window's name entry has the keyboard, letters are text.
+bool Hud::hotkeys_suspended() const {
+    const GameWindow* guild = window("guild");
+    if (!guild || !guild->is_visible()) return false;
+    const engine::Gui* g = engine::Gui::of(const_cast<Hud*>(this)->get_tree());
+    return g && dynamic_cast<const engine::LineEdit*>(g->focus_owner());
+}
+
 // `close` closes the open windows (the pause menu opens only when none is);
-// the inventory key opens the inventory beside any open window.
+// the window keys toggle their windows; the inventory key opens the
+// inventory beside any open window, selling while a shop is open.
 void Hud::handle_window_keys(const engine::InputMap& input) {
     if (!inventory) return;
     if (input.is_action_just_pressed("close") && windows_visible()) {
         close_windows();
         return;
     }
+    if (hotkeys_suspended()) return;
+    for (const WindowEntry& entry : WINDOWS) {
+        if (entry.action.empty() || !input.is_action_just_pressed(entry.action)) continue;
+        toggle_window(entry.toggle_id);
+        return;
+    }
     if (!input.is_action_just_pressed("inventory")) return;
     if (inventory->is_visible()) {
         close_windows();
     } else {
-        show_inventory(false);
+        show_inventory(shop->is_visible());
     }
 }
 
@@ -108,6 +190,8 @@ std::vector<engine::Control*> Hud::open_panels() const {
     for (engine::Control* panel : {static_cast<engine::Control*>(dialog), static_cast<engine::Control*>(shop),
                                    static_cast<engine::Control*>(inventory)})
         if (panel && panel->is_visible_in_tree()) panels.push_back(panel);
+    for (const WindowEntry& entry : WINDOWS)
+        if (GameWindow* w = window(entry.field); w && w->is_visible_in_tree()) panels.push_back(w);
     return panels;
 }
 
