@@ -65,6 +65,17 @@ DialogOption farewell() {
     return {std::string(NpcMenus::FAREWELL), {}};
 }
 
+// An option that opens a window of the HUD's row; only windows that are built
+// get one.
+void add_window_option(std::vector<DialogOption>& options, Hud& hud, Player& hero, const NpcRecord& npc,
+                       std::string label, std::string_view field) {
+    if (!hud.window(field)) return;
+    options.push_back({std::move(label),
+                       later(hud, hero, npc, [field = std::string(field)](Hud& h, Player&, const NpcRecord&) {
+                           h.open_window(field);
+                       })});
+}
+
 DialogOption trade(Hud& hud, Player& hero, const NpcRecord& npc) {
     return {"Mua bán", later(hud, hero, npc, [](Hud& h, Player&, const NpcRecord& n) {
                 h.open_shop(n.role, std::string(n.name));
@@ -100,8 +111,11 @@ void NpcMenus::open(Hud& hud, Player& hero, const NpcRecord& npc) {
     if (role == "travel") return teleport_menu(hud, hero, npc);
     if (role == "astrologer") return astrologer(hud, hero, npc);
     if (role == "guild") return guild_master(hud, hero, npc);
-    // The challenge window is not built yet: the envoy only talks.
-    show(hud, npc, random_line(npc), {farewell()});
+    // The challenge envoy.
+    std::vector<DialogOption> options;
+    add_window_option(options, hud, hero, npc, "Xem thử thách", "challenges");
+    options.push_back(farewell());
+    show(hud, npc, random_line(npc), std::move(options));
 }
 
 void NpcMenus::potion_seller(Hud& hud, Player& hero, const NpcRecord& npc) {
@@ -142,9 +156,12 @@ bool NpcMenus::cook(Player& hero, std::string_view dish_id) {
     return true;
 }
 
-// The guild window is not built yet: its option is left out.
 void NpcMenus::guild_master(Hud& hud, Player& hero, const NpcRecord& npc) {
-    show(hud, npc, random_line(npc), {{"Thuê đồng đội", later(hud, hero, npc, ally_menu)}, farewell()});
+    std::vector<DialogOption> options;
+    add_window_option(options, hud, hero, npc, "Mở Bang hội", "guild");
+    options.push_back({"Thuê đồng đội", later(hud, hero, npc, ally_menu)});
+    options.push_back(farewell());
+    show(hud, npc, random_line(npc), std::move(options));
 }
 
 void NpcMenus::ally_menu(Hud& hud, Player& hero, const NpcRecord& npc) {
@@ -187,14 +204,15 @@ void NpcMenus::pet_keeper(Hud& hud, Player& hero, const NpcRecord& npc) {
     const std::string text = random_line(npc) + "\n\n" +
                              engine::format("Trứng Thú: %d vàng. Bạn đang có %d vàng và %d trứng.",
                                             {CompanionDB::EGG_PRICE, hero.gold, hero.companions->eggs});
-    show(hud, npc, text,
-         {{"Mua 1 trứng", later(hud, hero, npc,
-                                [](Hud& h, Player& p, const NpcRecord& n) {
-                                    buy_egg(p);
-                                    pet_keeper(h, p, n);
-                                })},
-          {"Thú cưỡi", later(hud, hero, npc, mount_shop)},
-          farewell()});
+    std::vector<DialogOption> options({{"Mua 1 trứng", later(hud, hero, npc,
+                                                             [](Hud& h, Player& p, const NpcRecord& n) {
+                                                                 buy_egg(p);
+                                                                 pet_keeper(h, p, n);
+                                                             })},
+                                       {"Thú cưỡi", later(hud, hero, npc, mount_shop)}});
+    add_window_option(options, hud, hero, npc, "Xem thú sủng", "pets");
+    options.push_back(farewell());
+    show(hud, npc, text, std::move(options));
 }
 
 void NpcMenus::buy_egg(Player& hero) {
@@ -312,7 +330,6 @@ bool NpcMenus::teleport(Player& hero, int chapter) {
     return true;
 }
 
-// The skill window is not built yet: its option is left out.
 void NpcMenus::astrologer(Hud& hud, Player& hero, const NpcRecord& npc) {
     const std::string text =
         "Các vì sao cho ta biết... ngươi sinh ra để vượt lên giới hạn.\n\n" +
@@ -331,6 +348,7 @@ void NpcMenus::astrologer(Hud& hud, Player& hero, const NpcRecord& npc) {
     options.push_back(
         {engine::format("Chuyển chức (%d/%d)", {hero.advancement, ClassAdvancement::MAX_ADVANCEMENT}),
          later(hud, hero, npc, advancement)});
+    add_window_option(options, hud, hero, npc, "Chuyên tinh pháp thuật", "skill_window");
     if (hero.advancement >= 1)
         options.push_back(
             {engine::format("Ngộ Đạo — thêm 1 lượt Thiên phú (%d Đá Chuyên Tinh, %d vàng)",
