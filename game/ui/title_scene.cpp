@@ -39,6 +39,21 @@ constexpr float CARD_MIN_WIDTH = 230.0f;
 constexpr Vector2 CARD_STAGE{200.0f, 120.0f};
 constexpr const char* SUBTITLE = "5 chương  •  17 vùng đất  •  12 boss  •  4 hệ phái  •  10 cấp trang bị";
 
+// Nine lines: what the game holds, then who made what.
+constexpr std::string_view CREDITS =
+    "Game nhập vai hành động góc nhìn từ trên xuống, đồ họa pixel, chơi ngoại tuyến: 5 chương, 19 vùng đất,\n"
+    "boss và boss thế giới, 9 lớp nhân vật và chuyển chức, 37 chỉ số, 11 ô trang bị, 12 phẩm cấp, bộ đồ và "
+    "hào\n"
+    "quang, cường hóa, ngọc, tẩy luyện, thú cưng tiến hóa, thú cưỡi, võ hồn, bang hội, hầm ngục, ải, tháp "
+    "thử\n"
+    "thách, đấu trường, nhiệm vụ hằng ngày, thành tựu và danh hiệu.\n"
+    "\n"
+    "Động cơ: viết riêng bằng C++20, trên SDL2 và OpenGL.\n"
+    "Nhân vật, quái vật, bản đồ, hiệu ứng: do công cụ của chính dự án vẽ ra khi dựng game.\n"
+    "Nhạc và âm thanh: do công cụ của chính dự án tổng hợp khi dựng game.\n"
+    "Nhân vật chính, trang bị đổi ngoại hình và hào quang được vẽ bằng mã.";
+constexpr std::string_view FOOTER = "Đồ họa và âm thanh: do dự án tự vẽ và tự tổng hợp";
+
 struct ClassText {
     std::string_view id;
     std::string_view text;
@@ -184,6 +199,7 @@ void TitleScene::build_interface() {
     build_name_entry();
     build_class_select();
     build_settings();
+    build_credits(*layer);
 
     auto* overlay = layer->add_child(std::make_unique<engine::ColorRect>(Color::transparent(), "Fade"));
     overlay->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
@@ -263,10 +279,33 @@ void TitleScene::build_settings() {
     panel->closed.connect(this, [this] { show_menu(); });
 }
 
+// The art and sound are the project's own, drawn and synthesised by its tools.
+void TitleScene::build_credits(engine::CanvasLayer& layer) {
+    engine::VBoxContainer* column = add_panel(*place_.get(), credits_, "CreditsPanel");
+    column->add_child(UIStyle::label(std::string(Game::GAME_TITLE), 26, UIStyle::ACCENT));
+    column->add_child(UIStyle::label(std::string(CREDITS), 14, UIStyle::TEXT));
+    auto* back = column->add_child(UIStyle::button("Quay lại", 16));
+    back->set_name("Back");
+    back->pressed.connect([this] { show_menu(); });
+    credits_.get()->hide();
+
+    auto footer = UIStyle::label(std::string(FOOTER), 12, Color{1.0f, 1.0f, 1.0f, 0.55f});
+    footer->set_name("Footer");
+    footer->set_anchors_and_offsets_preset(engine::LayoutPreset::bottom_left, 8.0f);
+    footer->set_v_grow_direction(engine::GrowDirection::begin);
+    footer->mouse_filter = engine::MouseFilter::ignore;
+    footer_ = layer.add_child(std::move(footer));
+}
+
+void TitleScene::show_credits() {
+    hide_panels();
+    credits_.get()->show();
+}
+
 void TitleScene::hide_panels() {
     for (engine::Control* panel :
          {static_cast<engine::Control*>(menu_.get()), slots_.get(), name_panel_.get(), class_panel_.get(),
-          static_cast<engine::Control*>(settings_.get())})
+          static_cast<engine::Control*>(settings_.get()), credits_.get()})
         if (panel) panel->hide();
 }
 
@@ -296,8 +335,7 @@ void TitleScene::build_menu() {
         line->set_h_align(engine::HAlign::center);
         menu.add_child(std::move(line));
     }
-    // The account panel and the credits have no screen here yet: their
-    // entries are shown but do nothing.
+    // The account panel has no screen here yet: its entry is shown but does nothing.
     const Account* account = g.account();
     const std::string account_text =
         account && account->is_logged_in()
@@ -310,7 +348,9 @@ void TitleScene::build_menu() {
     auto* settings = menu.add_child(menu_button("Cài đặt"));
     settings->set_name("Settings");
     settings->pressed.connect([this] { show_settings(); });
-    menu.add_child(menu_button("Giới thiệu"))->set_name("Credits");
+    auto* credits = menu.add_child(menu_button("Giới thiệu"));
+    credits->set_name("Credits");
+    credits->pressed.connect([this] { show_credits(); });
     auto* quit = menu.add_child(menu_button("Thoát"));
     quit->set_name("Quit");
     quit->pressed.connect([this] {

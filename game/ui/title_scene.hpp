@@ -21,6 +21,7 @@
 #include "game/core/save_record.hpp"
 
 namespace engine {
+class CanvasLayer;
 class Button;
 class Camera2D;
 class ColorRect;
@@ -60,6 +61,7 @@ class TitleScene : public engine::PhysicsSpace {
     void show_name_entry();
     void show_class_select();
     void show_settings();
+    void show_credits();
     // Checks the typed name; a valid one moves on to the class select.
     void submit_name();
     // Starts the game on the current slot: with a class a new hero, with ""
@@ -73,6 +75,8 @@ class TitleScene : public engine::PhysicsSpace {
     engine::Control* name_entry() const { return name_panel_.get(); }
     engine::Control* class_select() const { return class_panel_.get(); }
     SettingsPanel* settings_panel() const { return settings_.get(); }
+    engine::Control* credits() const { return credits_.get(); }
+    engine::Label* footer() const { return footer_.get(); }
     engine::LineEdit* name_field() const { return name_field_.get(); }
     engine::Label* name_error() const { return name_error_.get(); }
     engine::ColorRect* overlay() const { return overlay_.get(); }
@@ -89,6 +93,7 @@ class TitleScene : public engine::PhysicsSpace {
     void build_name_entry();
     void build_class_select();
     void build_settings();
+    void build_credits(engine::CanvasLayer& layer);
     void build_menu();
     void build_slot_rows();
     std::unique_ptr<engine::Control> slot_row(int slot);
@@ -116,6 +121,8 @@ class TitleScene : public engine::PhysicsSpace {
     engine::NodeRef<engine::Label> name_error_;
     engine::NodeRef<engine::Control> class_panel_;
     engine::NodeRef<SettingsPanel> settings_;
+    engine::NodeRef<engine::Control> credits_;
+    engine::NodeRef<engine::Label> footer_;
     std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 

@@ -283,5 +283,23 @@ TEST_F(TitleSceneTest, SettingsEntryShowsTheSettingsPanelInTheMenusPlaceUntilDon
     EXPECT_TRUE(std::filesystem::exists(file("settings.cfg")));
 }
 
+TEST_F(TitleSceneTest, CreditsTakeTheMenusPlaceUntilBackAndTheFooterStaysAtTheBottomLeft) {
+    TitleScene& title = open_title();
+    ASSERT_NE(title.credits(), nullptr);
+    EXPECT_FALSE(title.credits()->is_visible());
+    press(button(title.menu(), "Credits"));
+    EXPECT_FALSE(title.menu()->is_visible());
+    EXPECT_TRUE(title.credits()->is_visible());
+    EXPECT_EQ(title.credits()->get_parent(), title.slot_list()->get_parent());
+    press(button(title.credits(), "Back"));
+    EXPECT_FALSE(title.credits()->is_visible());
+    EXPECT_TRUE(title.menu()->is_visible());
+
+    frames(1);
+    const engine::Rect2 footer = title.footer()->get_global_rect();
+    EXPECT_NEAR(footer.position.x, 8.0f, 1.0f);
+    EXPECT_NEAR(footer.end().y, 720.0f - 8.0f, 1.0f);
+}
+
 }  // namespace
 }  // namespace lomavia
