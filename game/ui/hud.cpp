@@ -9,6 +9,7 @@
 #include "engine/ui/margin_container.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/enemy.hpp"
+#include "game/actors/hero_attacks.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/world_boss_director.hpp"
@@ -228,8 +229,8 @@ void Hud::_process(double delta) {
     if (Player* hero = player.get()) {
         update_frames(*hero);
         update_world_view(delta, *hero);
+        combo->update(hero->attacks().combo);
     }
-    // The hero has no combo count yet, so the combo counter stays idle.
 }
 
 void Hud::update_help(double delta) {

@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "game/actors/hero_attacks.hpp"
+#include "game/ui/combo_counter.hpp"
+
 #include "engine/core/text_format.hpp"
 #include "game/actors/enemy.hpp"
 #include "game/actors/hero_defence.hpp"
@@ -129,6 +132,16 @@ TEST_F(HudFramesTest, PanelRedrawsTheHeroEveryFrame) {
     step();
     EXPECT_EQ(UIStyle::bar_text(panel.hp_bar())->text(), "HP  250 / 400");
     EXPECT_NE(panel.gold_label().text().find("\nMón ăn: Cá Nướng 1:35"), std::string::npos);
+}
+
+TEST_F(HudFramesTest, ComboCounterFollowsTheHerosCombo) {
+    add_hud();
+    hero->attacks().combo = 5;
+    step();
+    EXPECT_EQ(hud->combo->shown_combo(), 5);
+    hero->attacks().combo = 0;
+    step();
+    EXPECT_EQ(hud->combo->shown_combo(), 0);
 }
 
 TEST_F(HudFramesTest, FramesStandWhereTheLayoutPutsThem) {
