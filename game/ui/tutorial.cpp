@@ -11,6 +11,7 @@
 #include "game/core/game.hpp"
 #include "game/data/map_db.hpp"
 #include "game/systems/quest_log.hpp"
+#include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/inventory_window.hpp"
 #include "game/ui/ui_style.hpp"
@@ -47,6 +48,11 @@ bool inventory_shown(const Hud* hud) {
     return hud && hud->inventory && hud->inventory->is_visible_in_tree();
 }
 
+bool skill_window_shown(const Hud* hud) {
+    const GameWindow* window = hud ? hud->window("skill_window") : nullptr;
+    return window && window->is_visible_in_tree();
+}
+
 const std::array<StepRow, Tutorial::STEP_COUNT> STEPS = {{
     {.keyboard = "Dùng WASD (hoặc phím mũi tên) để di chuyển.",
      .touch = "Chạm và kéo bên TRÁI màn hình (joystick) để di chuyển.",
@@ -81,10 +87,9 @@ const std::array<StepRow, Tutorial::STEP_COUNT> STEPS = {{
              const QuestLog* q = v.hero.quests.get();
              return (q && q->index > 0) || v.clock >= 40.0;
          }},
-    // The HUD has no skill window yet, so only the time ends this step.
     {.keyboard = "Mỗi lần lên cấp được 1 điểm kỹ năng — nhấn T để nâng kỹ năng.",
      .touch = "Mỗi lần lên cấp được 1 điểm kỹ năng — mở Kỹ năng để nâng.",
-     .done = [](const StepView& v) { return v.clock >= 30.0; }},
+     .done = [](const StepView& v) { return skill_window_shown(v.hud) || v.clock >= 30.0; }},
     {.keyboard = "Mẹo: M bản đồ thế giới · N nhiệm vụ hằng ngày · H thành tựu · Z thú cưỡi · Esc menu. Chúc "
                  "phiêu lưu vui!",
      .touch = "Mẹo: Bản đồ · Ngày (nhiệm vụ hằng ngày) · Thành tựu · Cưỡi thú · Menu. Chúc phiêu lưu vui!",
