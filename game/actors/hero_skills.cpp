@@ -19,6 +19,7 @@
 #include "game/combat/fx_layer.hpp"
 #include "game/combat/hittable.hpp"
 #include "game/combat/pixel_vfx.hpp"
+#include "game/combat/skill_vfx.hpp"
 #include "game/combat/skill_zone.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
@@ -233,6 +234,8 @@ void HeroSkills::big_skill_effects(const SkillRecord& skill) {
     const auto steps = static_cast<float>(level - BIG_SKILL_LEVEL);
     const Color tint = to_color(SkillDB::tier_color(level, skill.refined));
     const Vector2 here = hero_.get_global_position();
+    SkillVFX::spawn(here, level, skill.refined, tint,
+                    static_cast<float>(skill.radius.value_or(DEFAULT_RADIUS)));
     PixelVFX::spawn(here, "arcane/magic-circle", 1.0f + 0.25f * steps);
     if (level >= 9) PixelVFX::spawn(here, "holy/divine-beam", 0.8f + 0.15f * static_cast<float>(level - 9));
     if (level >= 11) PixelVFX::spawn(here, "explosions/arcane-burst", 1.0f + 0.25f * steps);

@@ -21,6 +21,7 @@
 #include "game/combat/fx.hpp"
 #include "game/combat/fx_layer.hpp"
 #include "game/combat/hittable.hpp"
+#include "game/combat/skill_vfx.hpp"
 #include "game/combat/skill_zone.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
@@ -114,6 +115,7 @@ void HeroSoul::announce(const Cast& cast) {
                  true);
     game().shake(SHAKE);
     if (!cast.max_form) return;
+    SkillVFX::spawn(hero_.get_global_position(), SkillVFX::MAX_TIER, true, cast.color, cast.radius);
     const engine::TexturePtr face =
         cast.soul.id == MONKEY
             ? engine::TextureCache::load(std::string(ActorSheets::DIR) + std::string(MONKEY_FACE))

@@ -1,13 +1,17 @@
 // The magic-circle burst: its tier, size, time and second colour from the
 // cast, the beams taken once onto the nearest enemies at the top tier, its
-// end, the pillar and beams it draws.
+// end, the pillar and beams it draws, and the casts that raise it.
 #include "game/combat/skill_vfx.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/render/canvas_renderer.hpp"
+#include "game/actors/hero_skills.hpp"
+#include "game/actors/hero_soul.hpp"
+#include "game/systems/companion_state.hpp"
 #include "tests/engine/render/render_fixture.hpp"
+#include "tests/game/actors/hero_combat_fixture.hpp"
 #include "tests/game/combat/combat_map.hpp"
 
 namespace lomavia {
@@ -166,6 +170,60 @@ TEST_F(SkillVFXDrawing, TopTierBeamsRiseOverTheStruckAndTheShockWaveRunsWithoutT
         EXPECT_FALSE(lit(out, 10 + 38, 8)) << "a narrow column";
         tree.root()->remove_child(fx);
     }
+}
+
+class SkillVFXCasts : public test::HeroCombatFixture {
+  protected:
+    // The tiger soul; tier 4 at star 10 is its true form.
+    void awaken(int tier) {
+        CompanionState& c = *hero->companions;
+        c.soul = "tiger";
+        c.soul_star = 10;
+        c.soul_tier = tier;
+        c.soul_skill = 0;
+    }
+};
+
+TEST_F(SkillVFXCasts, ASkillFromLevelEightRaisesTheBurstOnTheHero) {
+    struct Case {
+        int level;
+        bool ultimate;
+        size_t bursts;
+    } cases[] = {{7, false, 0}, {8, false, 1}, {12, true, 0}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const size_t before = effects<SkillVFX>().size();
+        SkillRecord s{.name = "Thử", .type = SkillType::guard, .cooldown = 5.0, .mp = 1.0, .index = index++};
+        s.level = c.level;
+        s.radius = 70.0;
+        s.ultimate = c.ultimate;
+        hero->skills().cast(s);
+        const std::vector<SkillVFX*> now = effects<SkillVFX>();
+        ASSERT_EQ(now.size() - before, c.bursts);
+        if (!c.bursts) continue;
+        EXPECT_EQ(now.back()->tier, c.level);
+        EXPECT_EQ(now.back()->position, hero->get_global_position());
+        EXPECT_NEAR(now.back()->size, 70.0f, 1e-4f);
+    }
+}
+
+TEST_F(SkillVFXCasts, OnlyTheSoulsTrueFormRaisesATopTierBurstInItsColour) {
+    awaken(3);
+    FakeEnemy* e = enemy_at({30.0f, 0.0f});
+    hero->use_soul_skill();
+    EXPECT_TRUE(effects<SkillVFX>().empty()) << "short of the true form";
+    hero->soul_skill().fixed_step(100.0);
+    awaken(4);
+    hero->use_soul_skill();
+    const std::vector<SkillVFX*> now = effects<SkillVFX>();
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(now[0]->tier, SkillVFX::MAX_TIER);
+    const Vector2 here = hero->get_global_position();
+    EXPECT_EQ(now[0]->position, here);
+    ASSERT_EQ(now[0]->beams.size(), 1u);
+    EXPECT_EQ(now[0]->beams[0], e->hit_position() - here);
+    expect_color(now[0]->color2, Color(now[0]->color.b, now[0]->color.r, now[0]->color.g).lighten(0.3f));
 }
 
 }  // namespace
