@@ -2,12 +2,39 @@
 #include <memory>
 #include <string_view>
 
+#include "game/ui/achievement_window.hpp"
+#include "game/ui/bestiary_window.hpp"
+#include "game/ui/daily_window.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
 
 namespace lomavia {
 
-std::unique_ptr<GameWindow> Hud::make_window(std::string_view /*field*/) const {
+namespace {
+
+template <class Window>
+std::unique_ptr<GameWindow> made() {
+    return std::make_unique<Window>();
+}
+
+struct WindowMaker {
+    std::string_view field;
+    std::unique_ptr<GameWindow> (*make)();
+};
+
+// clang-format off
+constexpr WindowMaker MAKERS[] = {
+    {.field = "achievements", .make = made<AchievementWindow>},
+    {.field = "daily_window", .make = made<DailyWindow>},
+    {.field = "bestiary",     .make = made<BestiaryWindow>},
+};
+// clang-format on
+
+}  // namespace
+
+std::unique_ptr<GameWindow> Hud::make_window(std::string_view field) const {
+    for (const WindowMaker& maker : MAKERS)
+        if (maker.field == field) return maker.make();
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.hpp"
 #include "game/core/game.hpp"
 #include "game/ui/dialog_box.hpp"
+#include "game/ui/game_window.hpp"
 #include "game/ui/item_tooltip.hpp"
 #include "game/ui/menu_grid.hpp"
 #include "game/ui/pause_menu.hpp"
@@ -40,21 +41,20 @@ TEST_F(HudWindowsTest, InventoryKeyTogglesTheWindowThatBlocksOnlyAttacks) {
     EXPECT_FALSE(game->attack_blocked);
 }
 
-TEST_F(HudWindowsTest, MenuButtonTogglesTheInventoryAndOtherWindowsAreIgnored) {
+TEST_F(HudWindowsTest, MenuButtonTogglesTheInventoryAndAnotherWindowTakesItsPlace) {
     engine::Button* bag_button = hud->menu->buttons()[0];
     ASSERT_EQ(MenuGrid::ENTRIES[0].window, "inventory");
     click(centre(*bag_button));
     ASSERT_TRUE(open());
 
-    // No other window exists yet: asking for one changes nothing.
-    for (const MenuEntry& entry : MenuGrid::ENTRIES) {
-        if (entry.window == "inventory") continue;
-        hud->menu->window_requested.emit(entry.window);
-        EXPECT_TRUE(open()) << entry.window;
-    }
-    hud->close_windows();
-    hud->menu->window_requested.emit("pets");
+    hud->menu->window_requested.emit("nowhere");  // no such window: nothing changes
+    EXPECT_TRUE(open());
+    hud->menu->window_requested.emit("daily");
     EXPECT_FALSE(open());
+    ASSERT_NE(hud->window("daily_window"), nullptr);
+    EXPECT_TRUE(hud->window("daily_window")->is_visible());
+    hud->menu->window_requested.emit("daily");
+    EXPECT_FALSE(hud->any_window_open());
 
     click(centre(*bag_button));
     EXPECT_TRUE(open());
