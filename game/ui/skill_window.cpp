@@ -3,6 +3,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/hbox_container.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/margin_container.hpp"
 #include "engine/ui/scroll_container.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/player.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr std::array<const char*, 3> TAB_NAMES = {"Kỹ năng", "Thuộc tính", "Thiên phú"};
 constexpr int TAB_FONT = 15;
 constexpr int FOOTER_FONT = 12;
+constexpr int BAR_ROOM = 14;
 
 }  // namespace
 
@@ -35,9 +37,12 @@ SkillWindow::SkillWindow() : GameWindow("SkillWindow") {
     scroll_ = column->add_child(std::make_unique<engine::ScrollContainer>("List"));
     scroll_->set_horizontal_mode(engine::ScrollMode::disabled);
     scroll_->set_custom_minimum_size({LIST_WIDTH, LIST_HEIGHT});
-    list_ = scroll_->add_child(std::make_unique<engine::VBoxContainer>("Rows"));
+    // Room for the bar, so it never covers the rows' buttons.
+    auto* margin = scroll_->add_child(std::make_unique<engine::MarginContainer>("BarRoom"));
+    margin->set_margin(engine::Side::right, BAR_ROOM);
+    margin->set_h_size_flags(engine::SizeFlags::expand_fill);
+    list_ = margin->add_child(std::make_unique<engine::VBoxContainer>("Rows"));
     list_->set_separation(6);
-    list_->set_h_size_flags(engine::SizeFlags::expand_fill);
     column->add_child(UIStyle::label("T / Esc: đóng", FOOTER_FONT, UIStyle::MUTED));
     add_child(std::move(column));
     style_tabs();

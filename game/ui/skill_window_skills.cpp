@@ -175,7 +175,7 @@ std::unique_ptr<engine::Control> SkillWindow::make_action_column(const Player& h
         row.top = column->add_child(UIStyle::label("TỐI THƯỢNG", NAME_FONT, TOP));
     } else {
         const std::string why = HeroBook::skill_blocker(hero, index);
-        row.step = column->add_child(UIStyle::button(SkillTexts::step_label(hero, index), SMALL_FONT));
+        row.step = column->add_child(UIStyle::button(SkillTexts::step_label(hero, index), TINY_FONT));
         row.step->set_disabled(!why.empty());
         row.step->tooltip_text = why;
         row.step->pressed.connect(row.step, [this, index] { press_step(index); });

@@ -94,9 +94,11 @@ std::unique_ptr<engine::Control> SkillWindow::make_attribute_cell(const Player& 
     out.name = cell->add_child(UIStyle::label(std::string(StatDefs::display_name(key)), LINE_FONT,
                                               spent ? engine::Color::white() : UIStyle::MUTED));
     out.name->set_h_size_flags(engine::SizeFlags::expand_fill);
+    out.name->set_v_size_flags(engine::SizeFlags::shrink_center);
     const std::string gain = StatDefs::format_value(key, StatDefs::attr_value(key, points, hero.level), true);
     out.gain = cell->add_child(UIStyle::label(engine::format("%d đ · %s", {points, gain}), SMALL_FONT,
                                               spent ? GAIN : UIStyle::MUTED));
+    out.gain->set_v_size_flags(engine::SizeFlags::shrink_center);
     out.plus = cell->add_child(UIStyle::button("+", LINE_FONT));
     out.plus->set_disabled(HeroTraits::attr_points_free(hero) <= 0);
     out.plus->tooltip_text = engine::format(
