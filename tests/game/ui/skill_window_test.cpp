@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <tuple>
 
 #include "engine/core/text_format.hpp"
@@ -19,6 +21,7 @@
 #include "game/data/skill_db.hpp"
 #include "game/data/stat_defs.hpp"
 #include "game/data/talent_db.hpp"
+#include "game/ui/hud.hpp"
 #include "game/ui/skill_texts.hpp"
 #include "game/ui/ui_style.hpp"
 #include "tests/game/ui/ui_fixture.hpp"
@@ -477,6 +480,59 @@ TEST_F(SkillWindowTalentsTest, RowsByGradeWithPricesAndTheLimitOfTheTitle) {
     EXPECT_EQ(talent(id(1)).badge->font_size(), 14);
     ASSERT_NE(talent(id(1)).top, nullptr);
     EXPECT_EQ(talent(id(1)).top->text(), "TỐI ĐA");
+}
+
+// ---- in the HUD ------------------------------------------------------------------------
+
+class SkillHud : public Hud {
+  protected:
+    std::unique_ptr<GameWindow> make_window(std::string_view field) const override {
+        return field == "skill_window" ? std::make_unique<SkillWindow>() : nullptr;
+    }
+};
+
+class SkillWindowInHudTest : public test::UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        if (IsSkipped()) return;
+        hero = add_player("Lan");
+        hero->set_class("warrior");
+        hero->recalc_stats(true);
+        auto h = std::make_unique<SkillHud>();
+        h->player = hero;
+        hud = tree->root()->add_child(std::move(h));
+        hud->fade_to(0.0, 0.0);
+        step();
+        window = static_cast<SkillWindow*>(hud->window("skill_window"));
+    }
+    void t_key() {
+        for (bool down : {true, false}) {
+            tree->begin_frame();
+            tree->push_input(engine::InputEvent::key(SDL_SCANCODE_T, down, false, SDLK_t));
+            step();
+        }
+    }
+
+    test::FakePlayer* hero = nullptr;
+    Hud* hud = nullptr;
+    SkillWindow* window = nullptr;
+};
+
+TEST_F(SkillWindowInHudTest, TheKeyTogglesItAndTheWheelScrollsTheListThoughThePanelLetsThePointerThrough) {
+    ASSERT_NE(window, nullptr);
+    t_key();
+    ASSERT_TRUE(window->is_visible());
+    EXPECT_EQ(window->skill_rows().size(), 12u);
+    engine::ScrollContainer* list = window->list_scroll();
+    ASSERT_GT(list->max_scroll_vertical(), 0);
+    const engine::Vector2 at = centre(*list);
+    for (bool down : {true, false})
+        tree->push_input(engine::InputEvent::mouse_button(engine::MouseButton::wheel_down, down, at.x, at.y));
+    step();
+    EXPECT_GT(list->scroll_vertical(), 0);
+    t_key();
+    EXPECT_FALSE(window->is_visible());
 }
 
 }  // namespace
