@@ -133,9 +133,9 @@ class SkillWindow : public GameWindow {
     engine::Label* header_line(std::string text, int size, engine::Color color, bool wrap = false);
 
     // ---- skills tab ----
-    void build_skills(Player& hero);
+    void build_skills(const Player& hero);
     void build_schools(const Player& hero);
-    void build_loadout(Player& hero);
+    void build_loadout(const Player& hero);
     std::unique_ptr<engine::Control> make_skill_row(const Player& hero, int index);
     std::unique_ptr<engine::Control> make_action_column(const Player& hero, int index, SkillRow& row);
     void announce_step(const Player& hero, int index, std::string_view step);

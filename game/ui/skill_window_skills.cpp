@@ -50,7 +50,7 @@ void color_button_text(engine::Button& button, engine::Color color) {
 
 // ---- header ------------------------------------------------------------------------
 
-void SkillWindow::build_skills(Player& hero) {
+void SkillWindow::build_skills(const Player& hero) {
     header_line(engine::format("Kỹ Năng — %s", {hero.class_data->name}), TITLE_FONT, UIStyle::ACCENT);
     header_line(
         engine::format("Điểm kỹ năng: %s   •   Vàng: %s   •   Đá Chuyên Tinh: %d   •   %s: %d",
@@ -99,7 +99,7 @@ void SkillWindow::build_schools(const Player& hero) {
     }
 }
 
-void SkillWindow::build_loadout(Player& hero) {
+void SkillWindow::build_loadout(const Player& hero) {
     auto* bar = header_->add_child(std::make_unique<engine::HBoxContainer>("Loadout"));
     bar->set_separation(6);
     bar->add_child(UIStyle::label("Đang gắn:", LINE_FONT));
