@@ -7,6 +7,7 @@
 #include "game/ui/daily_window.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
+#include "game/ui/skill_window.hpp"
 
 namespace lomavia {
 
@@ -26,6 +27,7 @@ struct WindowMaker {
 constexpr WindowMaker MAKERS[] = {
     {.field = "achievements", .make = made<AchievementWindow>},
     {.field = "daily_window", .make = made<DailyWindow>},
+    {.field = "skill_window", .make = made<SkillWindow>},
     {.field = "bestiary",     .make = made<BestiaryWindow>},
 };
 // clang-format on

@@ -81,7 +81,7 @@ TEST_F(NpcMenusTest, EachRoleOffersItsOptions) {
          {"[1] Ch.1 Đồng Bằng Khởi Nguyên (Lv1)", "[2] [Khóa] Ch.2 Hoang Mạc Lửa (Lv15)",
           "[3] [Khóa] Ch.3 Tuyết Sơn Vĩnh Hằng (Lv30)", "[4] [Khóa] Ch.4 Đầm Lầy Tử Khí (Lv44)",
           "[Khóa] Ch.5 Ma Vực Huyết Hải (Lv58)", "Tạm biệt"}},
-        {"astrologer", {"[1] Chuyển chức (0/10)", "[2] Tạm biệt"}},
+        {"astrologer", {"[1] Chuyển chức (0/10)", "[2] Chuyên tinh pháp thuật", "[3] Tạm biệt"}},
         {"envoy", {"[1] Tạm biệt"}},
         {"guild_master", {"[1] Thuê đồng đội", "[2] Tạm biệt"}},
         {"villager_a", {"[1] Tạm biệt"}},
@@ -371,8 +371,9 @@ TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
     hero->level = 10;
     hero->advancement = ClassAdvancement::MAX_ADVANCEMENT;
     talk("astrologer");
-    EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", ROLL_OPTION,
-                                 "[4] ⚔ Thử Thách Vô Song", "Tạm biệt"}));
+    EXPECT_EQ(options(),
+              (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", "[3] Chuyên tinh pháp thuật",
+                      ROLL_OPTION, "[5] ⚔ Thử Thách Vô Song", "Tạm biệt"}));
     choose("Chuyển chức (10/10)");
     EXPECT_EQ(text(),
               engine::format("Ngươi đã là %s — cảnh giới cao nhất mà các vì sao cho phép.", {hero->title()}));
@@ -384,8 +385,8 @@ TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
 
     hero->progress.peerless = true;
     talk("astrologer");
-    EXPECT_EQ(options(),
-              (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", ROLL_OPTION, "[4] Tạm biệt"}))
+    EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)",
+                                 "[3] Chuyên tinh pháp thuật", ROLL_OPTION, "[5] Tạm biệt"}))
         << "no trial once won";
 }
 
