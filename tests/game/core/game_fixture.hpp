@@ -14,6 +14,7 @@
 #include "engine/audio/audio_server.hpp"
 #include "engine/audio/recording_backend.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/config_file.hpp"
 #include "engine/core/fake_clock.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/user_files.hpp"
@@ -58,6 +59,14 @@ class FakeAccount : public Account {
     void flush() override { ++flushes; }
     void delete_cloud(int slot) override { deleted.push_back(slot); }
     std::vector<int> marked;
+    // A stored login, as the account file would give it at start.
+    void log_in(const std::string& token, const std::string& login_uid) {
+        engine::ConfigFile file;
+        file.set_text("account", "token", token);
+        file.set_text("account", "uid", login_uid);
+        file.save(engine::user_files(), ACCOUNT_FILE);
+        read_account_file();
+    }
 
   private:
     Log* log_;
