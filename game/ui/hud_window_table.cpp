@@ -7,7 +7,9 @@
 #include "game/ui/daily_window.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
+#include "game/ui/rank_window.hpp"
 #include "game/ui/skill_window.hpp"
+#include "game/ui/world_map_window.hpp"
 
 namespace lomavia {
 
@@ -25,10 +27,12 @@ struct WindowMaker {
 
 // clang-format off
 constexpr WindowMaker MAKERS[] = {
+    {.field = "world_map",    .make = made<WorldMapWindow>},
     {.field = "achievements", .make = made<AchievementWindow>},
     {.field = "daily_window", .make = made<DailyWindow>},
     {.field = "skill_window", .make = made<SkillWindow>},
     {.field = "bestiary",     .make = made<BestiaryWindow>},
+    {.field = "rank_window",  .make = made<RankWindow>},
 };
 // clang-format on
 

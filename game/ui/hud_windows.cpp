@@ -154,14 +154,16 @@ void Hud::hide_windows() {
     tooltip->set_visible(false);
 }
 
-// While the guild window's name entry has the keyboard, letters are text.
+// While a text entry of an open window (the guild's name, the ranking's
+// player name) has the keyboard, letters are text, not hotkeys.
 bool Hud::hotkeys_suspended() const {
-    const GameWindow* guild = window("guild");
-    if (!guild || !guild->is_visible()) return false;
     const engine::Gui* g = engine::Gui::of(const_cast<Hud*>(this)->get_tree());
-    return g && dynamic_cast<const engine::LineEdit*>(g->focus_owner());
+    const auto* entry = g ? dynamic_cast<const engine::LineEdit*>(g->focus_owner()) : nullptr;
+    if (!entry) return false;
+    for (const auto& [field, w] : windows_)
+        if (w->is_visible() && w->is_ancestor_of(entry)) return true;
+    return false;
 }
-
 // `close` closes the open windows (the pause menu opens only when none is);
 // the window keys toggle their windows; the inventory key opens the
 // inventory beside any open window, selling while a shop is open.

@@ -371,9 +371,9 @@ TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
     hero->level = 10;
     hero->advancement = ClassAdvancement::MAX_ADVANCEMENT;
     talk("astrologer");
-    EXPECT_EQ(options(),
-              (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)", "[3] Chuyên tinh pháp thuật",
-                      ROLL_OPTION, "[5] ⚔ Thử Thách Vô Song", "Tạm biệt"}));
+    const std::string roll = "[4]" + ROLL_OPTION.substr(3);
+    EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)",
+                                 "[3] Chuyên tinh pháp thuật", roll, "⚔ Thử Thách Vô Song", "Tạm biệt"}));
     choose("Chuyển chức (10/10)");
     EXPECT_EQ(text(),
               engine::format("Ngươi đã là %s — cảnh giới cao nhất mà các vì sao cho phép.", {hero->title()}));
@@ -386,7 +386,7 @@ TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
     hero->progress.peerless = true;
     talk("astrologer");
     EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)",
-                                 "[3] Chuyên tinh pháp thuật", ROLL_OPTION, "[5] Tạm biệt"}))
+                                 "[3] Chuyên tinh pháp thuật", roll, "Tạm biệt"}))
         << "no trial once won";
 }
 
