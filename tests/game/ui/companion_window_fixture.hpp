@@ -20,42 +20,42 @@ struct PostedPopup {
     bool big = false;
 };
 
-template <class Window>
-class CompanionWindowFixture : public UiFixture {
+template <class Window, class Base = UiFixture>
+class CompanionWindowFixture : public Base {
   protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        if (IsSkipped()) return;
+        Base::SetUp();
+        if (this->IsSkipped()) return;
         for (const char* name : {"powerup", "levelup"})
-            ASSERT_TRUE(
-                sounds.write(std::string("assets/ninja_adventure/sfx/") + name + ".wav", {.seconds = 0.1}));
-        hero = add_player("Lan");
+            ASSERT_TRUE(this->sounds.write(std::string("assets/ninja_adventure/sfx/") + name + ".wav",
+                                           {.seconds = 0.1}));
+        hero = this->add_player("Lan");
         hero->set_class("warrior");
         hero->level = 10;
         hero->recalc_stats(true);
         hero->set_global_position({300.0f, 200.0f});
         auto made = std::make_unique<Window>();
         made->player = hero;
-        window = layer->add_child(std::move(made));
+        window = this->layer->add_child(std::move(made));
         window->take_pointer();
-        game->message_posted.connect([this](const std::string& text) { messages.push_back(text); });
-        game->toast_requested.connect(
+        this->game->message_posted.connect([this](const std::string& text) { messages.push_back(text); });
+        this->game->toast_requested.connect(
             [this](const std::string& title, const std::string& text, engine::Color c) {
                 toasts.push_back(title + " | " + text);
                 toast_colors.push_back(c);
             });
-        game->popup_requested.connect(
+        this->game->popup_requested.connect(
             [this](engine::Vector2 p, const std::string& text, engine::Color c, bool big) {
                 popups.push_back({p, text, c, big});
             });
-        game->shake_requested.connect([this](double strength) { shakes.push_back(strength); });
-        step();
-        sounds_played();
+        this->game->shake_requested.connect([this](double strength) { shakes.push_back(strength); });
+        this->step();
+        this->sounds_played();
     }
 
     void open() {
         window->open();
-        step();
+        this->step();
     }
     CompanionState& companions() { return *hero->companions; }
 
