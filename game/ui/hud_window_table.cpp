@@ -7,8 +7,10 @@
 #include "game/ui/daily_window.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
+#include "game/ui/pet_window.hpp"
 #include "game/ui/rank_window.hpp"
 #include "game/ui/skill_window.hpp"
+#include "game/ui/soul_window.hpp"
 #include "game/ui/world_map_window.hpp"
 
 namespace lomavia {
@@ -27,6 +29,8 @@ struct WindowMaker {
 
 // clang-format off
 constexpr WindowMaker MAKERS[] = {
+    {.field = "pets",         .make = made<PetWindow>},
+    {.field = "souls",        .make = made<SoulWindow>},
     {.field = "world_map",    .make = made<WorldMapWindow>},
     {.field = "achievements", .make = made<AchievementWindow>},
     {.field = "daily_window", .make = made<DailyWindow>},
