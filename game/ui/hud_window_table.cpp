@@ -4,11 +4,13 @@
 
 #include "game/ui/achievement_window.hpp"
 #include "game/ui/bestiary_window.hpp"
+#include "game/ui/challenge_window.hpp"
 #include "game/ui/daily_window.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/pet_window.hpp"
 #include "game/ui/rank_window.hpp"
+#include "game/ui/season_window.hpp"
 #include "game/ui/skill_window.hpp"
 #include "game/ui/soul_window.hpp"
 #include "game/ui/world_map_window.hpp"
@@ -29,6 +31,7 @@ struct WindowMaker {
 
 // clang-format off
 constexpr WindowMaker MAKERS[] = {
+    {.field = "challenges",   .make = made<ChallengeWindow>},
     {.field = "pets",         .make = made<PetWindow>},
     {.field = "souls",        .make = made<SoulWindow>},
     {.field = "world_map",    .make = made<WorldMapWindow>},
@@ -36,6 +39,7 @@ constexpr WindowMaker MAKERS[] = {
     {.field = "daily_window", .make = made<DailyWindow>},
     {.field = "skill_window", .make = made<SkillWindow>},
     {.field = "bestiary",     .make = made<BestiaryWindow>},
+    {.field = "season_window", .make = made<SeasonWindow>},
     {.field = "rank_window",  .make = made<RankWindow>},
 };
 // clang-format on

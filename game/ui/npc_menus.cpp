@@ -111,9 +111,8 @@ void NpcMenus::open(Hud& hud, Player& hero, const NpcRecord& npc) {
     if (role == "travel") return teleport_menu(hud, hero, npc);
     if (role == "astrologer") return astrologer(hud, hero, npc);
     if (role == "guild") return guild_master(hud, hero, npc);
-    // The challenge envoy.
     std::vector<DialogOption> options;
-    add_window_option(options, hud, hero, npc, "Xem thử thách", "challenges");
+    if (role == "challenge") add_window_option(options, hud, hero, npc, "Xem thử thách", "challenges");
     options.push_back(farewell());
     show(hud, npc, random_line(npc), std::move(options));
 }
