@@ -23,6 +23,7 @@
 #include "game/combat/hittable.hpp"
 #include "game/combat/skill_vfx.hpp"
 #include "game/combat/skill_zone.hpp"
+#include "game/combat/soul_apparition.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/companion_db.hpp"
@@ -111,6 +112,7 @@ void HeroSoul::use() {
 }
 
 void HeroSoul::announce(const Cast& cast) {
+    SoulApparition::spawn(hero_.get_global_position(), cast.soul.id, cast.max_form);
     game().popup(above(44.0f), engine::format("Võ Hồn: %s", {std::string(cast.skill.name)}), cast.color,
                  true);
     game().shake(SHAKE);

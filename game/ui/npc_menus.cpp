@@ -14,6 +14,7 @@
 #include "game/actors/hero_traits.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
+#include "game/combat/soul_apparition.hpp"
 #include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/abyss_db.hpp"
@@ -381,6 +382,7 @@ bool NpcMenus::awaken_soul(Player& hero) {
     const engine::Color colour =
         soul ? engine::Color(soul->color.r, soul->color.g, soul->color.b, soul->color.a)
              : engine::Color::white();
+    SoulApparition::spawn(hero.get_global_position(), companions.soul);
     game().popup(hero.position + engine::Vector2{0.0f, -SOUL_POPUP_RISE}, "VÕ HỒN: " + name, colour, true);
     game().message(engine::format("Võ hồn thức tỉnh: %s! Nhấn %s để dùng Hồn Kỹ.",
                                   {name, Game::key_name(game().main_key("soul_skill"))}));

@@ -17,6 +17,7 @@
 #include "game/combat/chan_long.hpp"
 #include "game/combat/projectile.hpp"
 #include "game/combat/skill_zone.hpp"
+#include "game/combat/soul_apparition.hpp"
 #include "game/data/companion_db.hpp"
 #include "game/data/fishing_db.hpp"
 #include "game/data/hero_classes.hpp"
@@ -230,6 +231,22 @@ TEST_F(HeroSoulTest, TheTrueFormShowsTheCutInAndStrikesHarder) {
     EXPECT_EQ(banners(), 1);
     ASSERT_EQ(e->hits.size(), 2u);
     EXPECT_GT(e->hits[1].result.damage, e->hits[0].result.damage * 1.2);
+}
+
+TEST_F(HeroSoulTest, EveryCastRaisesTheSoulsVisionGrandInTheTrueForm) {
+    awaken(0, 10, 3, "bird");
+    hero->use_soul_skill();
+    hero->soul_skill().fixed_step(100.0);
+    awaken(0, 10, 4, "bird");
+    hero->use_soul_skill();
+    const std::vector<SoulApparition*> visions = effects<SoulApparition>();
+    ASSERT_EQ(visions.size(), 2u);
+    for (SoulApparition* vision : visions) {
+        EXPECT_EQ(vision->soul_id, "bird");
+        EXPECT_EQ(vision->get_global_position(), hero->get_global_position() - Vector2(0.0f, 26.0f));
+    }
+    EXPECT_FALSE(visions[0]->grand);
+    EXPECT_TRUE(visions[1]->grand);
 }
 
 TEST_F(HeroSoulTest, TheMonkeysTrueFormBannerCarriesItsPortrait) {

@@ -16,6 +16,7 @@
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/npc.hpp"
+#include "game/combat/soul_apparition.hpp"
 #include "game/data/abyss_db.hpp"
 #include "game/data/class_advancement.hpp"
 #include "game/data/fishing_db.hpp"
@@ -347,6 +348,24 @@ TEST_F(NpcMenusTest, SoulAwakensFreeFirstAndKeepsItsGrowthWhenRolledAgain) {
     EXPECT_EQ(c.soul_star, 4);
     EXPECT_EQ(c.soul_tier, 2);
     EXPECT_EQ(c.soul_skill, 0) << "back to the first soul skill";
+}
+
+TEST_F(NpcMenusTest, AnAwakenedSoulRisesOverTheHeroARefusedOneDoesNot) {
+    auto* fx = tree->root()->add_child(std::make_unique<engine::CanvasItem>("Fx"));
+    game->fx_layer = fx;
+    auto visions = [fx] {
+        std::vector<SoulApparition*> out;
+        for (engine::Node* n : fx->get_children())
+            if (auto* v = dynamic_cast<SoulApparition*>(n)) out.push_back(v);
+        return out;
+    };
+    ASSERT_TRUE(NpcMenus::awaken_soul(*hero));
+    ASSERT_EQ(visions().size(), 1u);
+    EXPECT_EQ(visions()[0]->soul_id, hero->companions->soul);
+    EXPECT_FALSE(visions()[0]->grand);
+    hero->gold = 0;
+    EXPECT_FALSE(NpcMenus::awaken_soul(*hero));
+    EXPECT_EQ(visions().size(), 1u);
 }
 
 TEST_F(NpcMenusTest, AdvancementMenuShowsTheNextStageAndItsBlocker) {
