@@ -42,10 +42,17 @@ std::unique_ptr<engine::HBoxContainer> row(int separation = ROW_GAP) {
     return box;
 }
 
+// Text in a row of buttons, level with their captions.
+std::unique_ptr<engine::Label> row_label(std::string text, int font_size) {
+    auto label = UIStyle::label(std::move(text), font_size);
+    label->set_v_align(engine::VAlign::center);
+    return label;
+}
+
 // A line of text that takes the row's free width, with its button after it.
 engine::Button* add_priced_line(engine::VBoxContainer& parent, const std::string& text, int64_t price) {
     auto* line = parent.add_child(row());
-    line->add_child(UIStyle::label(text, LINE_FONT))->set_h_size_flags(engine::SizeFlags::expand_fill);
+    line->add_child(row_label(text, LINE_FONT))->set_h_size_flags(engine::SizeFlags::expand_fill);
     return line->add_child(UIStyle::button(engine::format("%d", {price}), LINE_FONT));
 }
 
@@ -162,7 +169,7 @@ void GuildWindow::build_overview(Player& hero, const GuildRecord& guild) {
 
 std::unique_ptr<engine::Control> GuildWindow::donation_row() {
     auto line = row();
-    line->add_child(UIStyle::label("Quyên góp:", TEXT_FONT));
+    line->add_child(row_label("Quyên góp:", TEXT_FONT));
     for (int64_t amount : CompanionDB::DONATIONS) {
         auto* button = line->add_child(UIStyle::button(engine::format("%d vàng", {amount}), LINE_FONT));
         button->pressed.connect(this, [this, amount] { donate(amount); });

@@ -16,87 +16,13 @@
 #include "engine/ui/vbox_container.hpp"
 #include "game/data/companion_db.hpp"
 #include "game/systems/companion_state.hpp"
-#include "game/ui/hud.hpp"
-#include "tests/game/ui/inventory_fixture.hpp"
+#include "game/ui/inventory_window.hpp"
+#include "tests/game/ui/guild_fixture.hpp"
 
 namespace lomavia {
 namespace {
 
-class GuildHud : public Hud {
-  protected:
-    std::unique_ptr<GameWindow> make_window(std::string_view field) const override {
-        if (field != "guild") return nullptr;
-        return std::make_unique<GuildWindow>();
-    }
-};
-
-class GuildWindowTest : public test::UiFixture {
-  protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        if (IsSkipped()) return;
-        hero = add_player("Lan");
-        hero->set_class("warrior");
-        hero->level = 10;
-        hero->recalc_stats(true);
-        auto h = std::make_unique<GuildHud>();
-        h->player = hero;
-        hud = tree->root()->add_child(std::move(h));
-        hud->fade_to(0.0, 0.0);
-        game->message_posted.connect([this](const std::string& text) { messages.push_back(text); });
-        step();
-        window = static_cast<GuildWindow*>(hud->window("guild"));
-        ASSERT_NE(window, nullptr);
-    }
-    void key(int scancode, int keycode) {
-        for (bool down : {true, false}) {
-            tree->begin_frame();
-            tree->push_input(engine::InputEvent::key(scancode, down, false, keycode));
-            step();
-        }
-    }
-    void open() {
-        hud->toggle_window("guild");
-        step();
-    }
-    // A founded guild at `level` with the contribution given, shown.
-    GuildRecord& founded(int level = 1, int64_t contribution = 0) {
-        companions().create_guild("Phong Vân Các");
-        companions().guild->level = level;
-        companions().guild->contribution = contribution;
-        open();
-        return *companions().guild;
-    }
-    CompanionState& companions() { return *hero->companions; }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        collect(*window->column(), out);
-        return out;
-    }
-    bool shows(const std::string& text) const {
-        const std::vector<std::string> all = texts();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
-    engine::Button* button(const std::string& text) const {
-        std::vector<engine::Node*> todo{window->column()};
-        while (!todo.empty()) {
-            engine::Node* node = todo.back();
-            todo.pop_back();
-            if (auto* b = dynamic_cast<engine::Button*>(node); b && b->text() == text) return b;
-            for (engine::Node* child : node->get_children()) todo.push_back(child);
-        }
-        return nullptr;
-    }
-    static void collect(engine::Node& node, std::vector<std::string>& out) {
-        if (auto* label = dynamic_cast<engine::Label*>(&node)) out.push_back(label->text());
-        for (engine::Node* child : node.get_children()) collect(*child, out);
-    }
-
-    test::FakePlayer* hero = nullptr;
-    Hud* hud = nullptr;
-    GuildWindow* window = nullptr;
-    std::vector<std::string> messages;
-};
+using GuildWindowTest = test::GuildFixture<>;
 
 TEST_F(GuildWindowTest, FormOffersANameIdeaInAFieldThatKeepsThePointer) {
     hero->level = 1;
