@@ -7,6 +7,7 @@
 #include "game/ui/challenge_window.hpp"
 #include "game/ui/daily_window.hpp"
 #include "game/ui/game_window.hpp"
+#include "game/ui/guild_window.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/pet_window.hpp"
 #include "game/ui/rank_window.hpp"
@@ -34,6 +35,7 @@ constexpr WindowMaker MAKERS[] = {
     {.field = "challenges",   .make = made<ChallengeWindow>},
     {.field = "pets",         .make = made<PetWindow>},
     {.field = "souls",        .make = made<SoulWindow>},
+    {.field = "guild",        .make = made<GuildWindow>},
     {.field = "world_map",    .make = made<WorldMapWindow>},
     {.field = "achievements", .make = made<AchievementWindow>},
     {.field = "daily_window", .make = made<DailyWindow>},

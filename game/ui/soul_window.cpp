@@ -12,6 +12,7 @@
 #include "engine/ui/panel_container.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/player.hpp"
+#include "game/combat/soul_apparition.hpp"
 #include "game/core/game.hpp"
 #include "game/data/companion_db.hpp"
 #include "game/data/item_db.hpp"
@@ -153,6 +154,7 @@ void SoulWindow::celebrate_evolution(Player& hero) {
     const engine::Vector2 at = hero.get_global_position();
     game().sfx("levelup");
     game().shake(EVOLVE_SHAKE);
+    SoulApparition::spawn(at, c.soul);
     soul_evolved.emit(c.soul, at);
     game().popup(at - engine::Vector2(0.0f, POPUP_RISE),
                  engine::format("TIẾN HÓA: %s", {engine::TextUtil::upper(tier_name)}), tier_color, true);

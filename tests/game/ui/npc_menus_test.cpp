@@ -84,7 +84,7 @@ TEST_F(NpcMenusTest, EachRoleOffersItsOptions) {
           "[Khóa] Ch.5 Ma Vực Huyết Hải (Lv58)", "Tạm biệt"}},
         {"astrologer", {"[1] Chuyển chức (0/10)", "[2] Chuyên tinh pháp thuật", "[3] Tạm biệt"}},
         {"envoy", {"[1] Xem thử thách", "[2] Tạm biệt"}},
-        {"guild_master", {"[1] Thuê đồng đội", "[2] Tạm biệt"}},
+        {"guild_master", {"[1] Mở Bang hội", "[2] Thuê đồng đội", "[3] Tạm biệt"}},
         {"villager_a", {"[1] Tạm biệt"}},
     };
     for (const Case& c : cases) {
