@@ -244,8 +244,16 @@ int Player::level_cap() const {
 
 // ---- gains ---------------------------------------------------------------
 
+// Spending the last of a gem removes it, so the bag never lists an empty id.
 void Player::add_gem(std::string_view gem_id, int64_t n) {
-    if (n > 0 && !gem_id.empty()) materials.gems[std::string(gem_id)] += n;
+    if (n == 0 || gem_id.empty()) return;
+    auto it = materials.gems.find(gem_id);
+    if (it == materials.gems.end()) {
+        if (n > 0) materials.gems.emplace(std::string(gem_id), n);
+        return;
+    }
+    it->second += n;
+    if (it->second <= 0) materials.gems.erase(it);
 }
 
 void Player::gain_exp(int64_t amount) {

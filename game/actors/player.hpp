@@ -164,6 +164,7 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     void add_stones(int64_t n) { materials.enhance_stone += n; }
     void add_refine_stones(int64_t n) { materials.refine_stone += n; }
     void add_star_crystals(int64_t n) { materials.star_crystal += n; }
+    // A negative amount spends; a gem whose count falls to 0 leaves the bag.
     void add_gem(std::string_view gem_id, int64_t n = 1);
     // Experience with the pet's share, level-ups up to the level cap.
     void gain_exp(int64_t amount);
