@@ -6,6 +6,7 @@
 #include "game/ui/bestiary_window.hpp"
 #include "game/ui/challenge_window.hpp"
 #include "game/ui/daily_window.hpp"
+#include "game/ui/forge_window.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/guild_window.hpp"
 #include "game/ui/hud.hpp"
@@ -38,6 +39,7 @@ constexpr WindowMaker MAKERS[] = {
     {.field = "guild",        .make = made<GuildWindow>},
     {.field = "world_map",    .make = made<WorldMapWindow>},
     {.field = "achievements", .make = made<AchievementWindow>},
+    {.field = "forge",        .make = made<ForgeWindow>},
     {.field = "daily_window", .make = made<DailyWindow>},
     {.field = "skill_window", .make = made<SkillWindow>},
     {.field = "bestiary",     .make = made<BestiaryWindow>},

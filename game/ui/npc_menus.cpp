@@ -28,6 +28,7 @@
 #include "game/data/talent_db.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/ui/dialog_box.hpp"
+#include "game/ui/forge_window.hpp"
 #include "game/ui/hud.hpp"
 
 namespace lomavia {
@@ -46,6 +47,17 @@ int percent(double fraction) {
 }
 
 using Step = std::function<void(Hud&, Player&, const NpcRecord&)>;
+
+// The smith's ways into the forge, each opening it in its mode.
+struct ForgeEntry {
+    std::string_view label;
+    std::string_view mode;
+};
+constexpr ForgeEntry FORGE_ENTRIES[] = {
+    {.label = "Cường hóa", .mode = "enhance"}, {.label = "Nâng phẩm cấp", .mode = "rarity"},
+    {.label = "Luyện hóa", .mode = "temper"},  {.label = "Khảm / ghép ngọc", .mode = "socket"},
+    {.label = "Tẩy luyện", .mode = "refine"},  {.label = "Nung đồ không cần thiết", .mode = "smelt"},
+};
 
 // A callback that runs `step` only while the HUD and the hero still exist:
 // a menu can outlive neither.
@@ -182,11 +194,20 @@ void NpcMenus::ally_menu(Hud& hud, Player& hero, const NpcRecord& npc) {
 }
 
 void NpcMenus::smith(Hud& hud, Player& hero, const NpcRecord& npc) {
-    show(hud, npc, random_line(npc),
-         {trade(hud, hero, npc),
-          {engine::format("Mua Bùa Tất Thành (%d vàng)", {ItemDB::CHARM_PRICE}),
-           later(hud, hero, npc, [](Hud&, Player& h, const NpcRecord&) { buy_charm(h); })},
-          farewell()});
+    std::vector<DialogOption> options{trade(hud, hero, npc)};
+    if (hud.window("forge")) {
+        for (const ForgeEntry& entry : FORGE_ENTRIES)
+            options.push_back({std::string(entry.label),
+                               later(hud, hero, npc, [mode = entry.mode](Hud& h, Player&, const NpcRecord&) {
+                                   auto* forge = static_cast<ForgeWindow*>(h.window("forge"));
+                                   h.close_windows();
+                                   forge->open(mode);
+                               })});
+    }
+    options.push_back({engine::format("Mua Bùa Tất Thành (%d vàng)", {ItemDB::CHARM_PRICE}),
+                       later(hud, hero, npc, [](Hud&, Player& h, const NpcRecord&) { buy_charm(h); })});
+    options.push_back(farewell());
+    show(hud, npc, random_line(npc), std::move(options));
 }
 
 void NpcMenus::buy_charm(Player& hero) {

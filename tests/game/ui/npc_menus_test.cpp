@@ -24,6 +24,8 @@
 #include "game/data/run_record.hpp"
 #include "game/systems/companion_state.hpp"
 #include "game/ui/dialog_box.hpp"
+#include "game/ui/forge_window.hpp"
+#include "game/ui/game_window.hpp"
 #include "game/ui/shop_window.hpp"
 #include "tests/game/ui/inventory_fixture.hpp"
 
@@ -75,7 +77,9 @@ TEST_F(NpcMenusTest, EachRoleOffersItsOptions) {
     const Case cases[] = {
         {"merchant", {"[1] Mua bán", "[2] Nấu ăn", "[3] Tạm biệt"}},
         {"camp_merchant", {"[1] Mua bán", "[2] Nấu ăn", "[3] Tạm biệt"}},
-        {"smith", {"[1] Mua bán", "[2] " + charm, "[3] Tạm biệt"}},
+        {"smith",
+         {"[1] Mua bán", "[2] Cường hóa", "[3] Nâng phẩm cấp", "[4] Luyện hóa", "Khảm / ghép ngọc",
+          "Tẩy luyện", "Nung đồ không cần thiết", charm, "Tạm biệt"}},
         {"pet_keeper", {"[1] Mua 1 trứng", "[2] Thú cưỡi", "[3] Xem thú sủng", "[4] Tạm biệt"}},
         {"villager_b", {"[1] Đổi màu áo", "[2] Đổi màu tóc", "[3] Về mặc định", "[4] Tạm biệt"}},
         {"teleporter",
@@ -407,6 +411,30 @@ TEST_F(NpcMenusTest, PeerlessTrialIsOfferedAfterTheTenthAdvancementUntilWon) {
     EXPECT_EQ(options(), (Labels{"[1] Thức tỉnh Võ hồn", "[2] Chuyển chức (10/10)",
                                  "[3] Chuyên tinh pháp thuật", roll, "Tạm biệt"}))
         << "no trial once won";
+}
+
+TEST_F(NpcMenusTest, TownsfolksOptionsOpenTheirWindows) {
+    talk("smith");
+    choose("Tẩy luyện");
+    auto* forge = static_cast<ForgeWindow*>(hud->window("forge"));
+    ASSERT_NE(forge, nullptr);
+    EXPECT_TRUE(forge->is_visible());
+    EXPECT_EQ(forge->mode(), "refine");
+    struct Case {
+        const char* npc;
+        const char* option;
+        const char* field;
+    } cases[] = {{"pet_keeper", "Xem thú sủng", "pets"},
+                 {"envoy", "Xem thử thách", "challenges"},
+                 {"guild_master", "Mở Bang hội", "guild"},
+                 {"astrologer", "Chuyên tinh pháp thuật", "skill_window"}};
+    for (const Case& c : cases) {
+        talk(c.npc);
+        choose(c.option);
+        ASSERT_NE(hud->window(c.field), nullptr) << c.field;
+        EXPECT_TRUE(hud->window(c.field)->is_visible()) << c.field;
+        EXPECT_FALSE(forge->is_visible()) << "one window at a time";
+    }
 }
 
 }  // namespace
