@@ -78,6 +78,14 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     return owned;
 }
 
+void Node::clear_children() {
+    SceneTree* tree = get_tree();
+    for (Node* child : get_children()) {
+        std::unique_ptr<Node> detached = remove_child(child);
+        if (tree) tree->free_at_frame_end(std::move(detached));
+    }
+}
+
 bool Node::move_child(Node* child, int index) {
     if (!child || child->parent_ != this) return false;
     int from = child->get_index();

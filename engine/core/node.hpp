@@ -94,6 +94,10 @@ class Node {
     // that wants itself gone uses queue_free(): dropping the returned pointer
     // from inside the child's own hook would free the object that is running.
     std::unique_ptr<Node> remove_child(Node* child);
+    // Detaches every child at once, so a rebuild starts from an empty node,
+    // and frees them at the end of the frame, so a button may clear the list
+    // it sits in. Outside a tree they are freed at once.
+    void clear_children();
     // Moves a child to `index` among its siblings (negative counts from the end).
     bool move_child(Node* child, int index);
     // Moves this node under `new_parent` without freeing it; _ready does not

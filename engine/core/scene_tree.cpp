@@ -108,7 +108,7 @@ void SceneTree::run_frame(double real_delta) {
     for (int round = 0; round < 8; ++round) {
         deferred_.flush();
         flush_deletions();
-        if (deferred_.empty() && delete_queue_.empty()) break;
+        if (deferred_.empty() && delete_queue_.empty() && detached_.empty()) break;
     }
     apply_scene_change();
     frame_begun_ = false;
@@ -282,7 +282,14 @@ void SceneTree::queue_delete(Node* node) {
     delete_queue_.emplace_back(node);
 }
 
+void SceneTree::free_at_frame_end(std::unique_ptr<Node> node) {
+    if (node) detached_.push_back(std::move(node));
+}
+
 void SceneTree::flush_deletions() {
+    std::vector<std::unique_ptr<Node>> detached;
+    detached.swap(detached_);
+    detached.clear();
     std::vector<NodeRef<Node>> batch;
     batch.swap(delete_queue_);
     for (const NodeRef<Node>& ref : batch) {

@@ -96,6 +96,9 @@ class SceneTree {
 
     // ---- deferred calls and deletion --------------------------------------
     void call_deferred(std::function<void()> call) { deferred_.push(std::move(call)); }
+    // Takes a node already detached from the tree and frees it with this
+    // frame's deletions (see Node::clear_children).
+    void free_at_frame_end(std::unique_ptr<Node> node);
     CallQueue& deferred_calls() { return deferred_; }
     size_t node_count() const { return node_count_; }
 
@@ -199,6 +202,7 @@ class SceneTree {
     uint64_t structure_version_ = 1;
     uint64_t order_version_ = 0;
     std::vector<NodeRef<Node>> delete_queue_;
+    std::vector<std::unique_ptr<Node>> detached_;
     std::map<std::string, SceneFactory, std::less<>> scenes_;
     NodeRef<Node> current_scene_;
     std::unique_ptr<Node> pending_scene_;

@@ -46,11 +46,6 @@ AchievementWindow::AchievementWindow() : GameWindow("AchievementWindow") {
     column->add_child(UIStyle::label("H / Esc: đóng", FOOTER_FONT, UIStyle::MUTED));
 }
 
-void AchievementWindow::_process(double delta) {
-    GameWindow::_process(delta);
-    retired_.clear();
-}
-
 bool AchievementWindow::wear(std::string_view achievement_id) {
     Player* hero = player.get();
     const AchievementEntry* entry = AchievementDB::get_entry(achievement_id);
@@ -70,7 +65,7 @@ void AchievementWindow::take_off() {
 }
 
 void AchievementWindow::rebuild(Player& hero) {
-    for (engine::Node* child : list_->get_children()) retired_.push_back(list_->remove_child(child));
+    list_->clear_children();
     rows_.clear();
     take_off_ = nullptr;
     const ProgressRecord& p = hero.progress;

@@ -60,8 +60,6 @@ class AchievementWindow : public GameWindow {
     engine::Button* take_off_button() const { return take_off_; }
     engine::ScrollContainer* list_box() const { return scroll_; }
 
-    void _process(double delta) override;
-
   protected:
     void rebuild(Player& hero) override;
 
@@ -74,9 +72,6 @@ class AchievementWindow : public GameWindow {
     engine::VBoxContainer* list_ = nullptr;
     std::vector<Row> rows_;
     engine::Button* take_off_ = nullptr;
-    // Wearing a title rebuilds the list from inside the pressed button's
-    // signal: the old rows live until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

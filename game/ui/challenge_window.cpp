@@ -81,10 +81,6 @@ void ChallengeWindow::take_pointer() {
     scroll_->mouse_filter = engine::MouseFilter::stop;
 }
 
-void ChallengeWindow::_process(double /*delta*/) {
-    retired_.clear();
-}
-
 void ChallengeWindow::show_tab(std::string_view id) {
     if (std::find(TABS.begin(), TABS.end(), id) == TABS.end()) return;
     tab_ = std::string(id);
@@ -112,7 +108,7 @@ void ChallengeWindow::dim_tabs() {
 }
 
 void ChallengeWindow::build_list(Player& hero) {
-    for (engine::Node* child : list_->get_children()) retired_.push_back(list_->remove_child(child));
+    list_->clear_children();
     enters_.clear();
     shop_.clear();
     reroll_ = nullptr;

@@ -61,7 +61,6 @@ class ChallengeWindow : public GameWindow {
 
     // The panel and its scroll box (for the wheel) take the pointer.
     void take_pointer() override;
-    void _process(double delta) override;
 
   protected:
     void rebuild(Player& hero) override;
@@ -82,9 +81,6 @@ class ChallengeWindow : public GameWindow {
     engine::Button* reroll_ = nullptr;
     engine::VBoxContainer* list_ = nullptr;
     engine::Control* scroll_ = nullptr;
-    // Controls of the last list, kept one frame: a press may rebuild the
-    // list from inside the pressed button's own handler.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

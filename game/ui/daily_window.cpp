@@ -53,11 +53,6 @@ void DailyWindow::_enter_tree() {
     daily_link_ = hero->daily->changed.connect(this, [this] { refresh(); });
 }
 
-void DailyWindow::_process(double delta) {
-    GameWindow::_process(delta);
-    retired_.clear();
-}
-
 void DailyWindow::open() {
     if (Player* hero = player.get())
         hero->daily->refresh_day(hero->level,
@@ -82,7 +77,7 @@ bool DailyWindow::claim_chest(int chest) {
 }
 
 void DailyWindow::clear_content() {
-    for (engine::Node* child : column_->get_children()) retired_.push_back(column_->remove_child(child));
+    column_->clear_children();
     task_labels_.clear();
     task_buttons_.clear();
     chest_buttons_.clear();

@@ -65,7 +65,6 @@ class DailyWindow : public GameWindow {
     engine::VBoxContainer* content() const { return column_; }
 
     void _enter_tree() override;
-    void _process(double delta) override;
 
   protected:
     void rebuild(Player& hero) override;
@@ -84,9 +83,6 @@ class DailyWindow : public GameWindow {
     std::vector<engine::Button*> task_buttons_;
     std::vector<engine::Button*> chest_buttons_;
     std::vector<engine::PanelContainer*> login_cells_;
-    // A claim rebuilds the content from inside the pressed button's signal:
-    // the old controls live until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
     engine::Connection daily_link_;
 };
 

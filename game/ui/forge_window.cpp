@@ -130,10 +130,6 @@ void ForgeWindow::set_use_charm(bool on) {
     refresh();
 }
 
-void ForgeWindow::_process(double /*delta*/) {
-    retired_.clear();
-}
-
 void ForgeWindow::rebuild(Player& hero) {
     const ItemRecord* item = settle_selection(hero);
     show_header(hero);
@@ -205,7 +201,7 @@ void ForgeWindow::fill_slot(engine::Button& slot, const ItemRecord* item, bool s
 }
 
 void ForgeWindow::clear_detail() {
-    for (engine::Node* child : detail_->get_children()) retired_.push_back(detail_->remove_child(child));
+    detail_->clear_children();
 }
 
 void ForgeWindow::fill_detail(Player& hero, const ItemRecord* item) {

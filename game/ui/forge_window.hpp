@@ -128,8 +128,6 @@ class ForgeWindow : public GameWindow {
     // The pane the mode fills, rebuilt at every refresh.
     engine::VBoxContainer* detail() const { return detail_; }
 
-    void _process(double delta) override;
-
   protected:
     void rebuild(Player& hero) override;
 
@@ -199,9 +197,6 @@ class ForgeWindow : public GameWindow {
     engine::GridContainer* grid_ = nullptr;
     engine::VBoxContainer* detail_ = nullptr;
     std::array<engine::Button*, SLOT_COUNT> slots_{};
-    // The old pane may be mid-press (every action redraws it): kept alive
-    // until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

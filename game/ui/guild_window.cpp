@@ -94,10 +94,6 @@ void GuildWindow::_enter_tree() {
     hero->companions->changed.connect(this, [this] { refresh(); });
 }
 
-void GuildWindow::_process(double /*delta*/) {
-    retired_.clear();
-}
-
 // ---- building -------------------------------------------------------------------
 
 void GuildWindow::rebuild(Player& hero) {
@@ -125,7 +121,7 @@ void GuildWindow::rebuild(Player& hero) {
 
 void GuildWindow::clear_column() {
     name_edit_.reset();
-    for (engine::Node* child : column_->get_children()) retired_.push_back(column_->remove_child(child));
+    column_->clear_children();
     buff_buttons_.clear();
     shop_buttons_.clear();
     donate_buttons_.clear();

@@ -68,7 +68,6 @@ class GuildWindow : public GameWindow {
     void take_pointer() override;
 
     void _enter_tree() override;
-    void _process(double delta) override;
 
   protected:
     void rebuild(Player& hero) override;
@@ -90,8 +89,6 @@ class GuildWindow : public GameWindow {
     std::vector<engine::Button*> buff_buttons_;
     std::vector<engine::Button*> shop_buttons_;
     std::vector<engine::Button*> donate_buttons_;
-    // A press rebuilds the very rows it came from: they live to the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
     bool connected_ = false;
 };
 

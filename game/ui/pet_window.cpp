@@ -93,7 +93,6 @@ void PetWindow::_enter_tree() {
 // Gold has no signal of its own, yet it decides which train buttons work.
 void PetWindow::_process(double delta) {
     GameWindow::_process(delta);
-    retired_.clear();
     const Player* hero = player.get();
     if (hero && is_visible() && hero->gold != shown_gold_) refresh();
 }
@@ -127,7 +126,7 @@ std::string PetWindow::train(std::string_view id) {
 // ---- drawing -----------------------------------------------------------------------
 
 void PetWindow::clear_content() {
-    for (engine::Node* child : column_->get_children()) retired_.push_back(column_->remove_child(child));
+    column_->clear_children();
     eggs_ = nullptr;
     hatch_button_ = nullptr;
     hint_ = nullptr;

@@ -93,9 +93,6 @@ class PetWindow : public GameWindow {
     engine::Button* hatch_button_ = nullptr;
     engine::Label* hint_ = nullptr;
     std::vector<PetRow> rows_;
-    // An action rebuilds the content from inside the pressed button's signal:
-    // the old controls live until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
     engine::Connection companions_link_;
     // The gold the last rebuild priced the training against.
     int64_t shown_gold_ = -1;

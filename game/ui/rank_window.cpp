@@ -84,10 +84,6 @@ void RankWindow::_enter_tree() {
     });
 }
 
-void RankWindow::_process(double /*delta*/) {
-    retired_.clear();
-}
-
 void RankWindow::open() {
     set_visible(true);
     if (OnlineRank* client = online()) {
@@ -161,7 +157,7 @@ bool RankWindow::claim() {
 }
 
 void RankWindow::forget_controls() {
-    for (engine::Node* child : get_children()) retired_.push_back(remove_child(child));
+    clear_children();
     header_ = status_ = summary_ = nullptr;
     name_field_ = nullptr;
     name_button_ = claim_button_ = nullptr;

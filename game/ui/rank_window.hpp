@@ -91,7 +91,6 @@ class RankWindow : public GameWindow {
     std::string status_line() const;
 
     void _enter_tree() override;
-    void _process(double delta) override;
 
   protected:
     void rebuild(Player& hero) override;
@@ -121,9 +120,6 @@ class RankWindow : public GameWindow {
     std::vector<engine::Label*> tier_lines_;
     std::vector<engine::Label*> news_lines_;
     engine::NodeRef<engine::Control> hero_line_;
-    // A rebuild may come from a press inside the old content (a tab, the
-    // claim or name button): it lives until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

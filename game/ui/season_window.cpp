@@ -67,10 +67,6 @@ engine::Button* SeasonWindow::claim_button(int tier) const {
     return at_tier(buttons_, tier);
 }
 
-void SeasonWindow::_process(double /*delta*/) {
-    retired_.clear();
-}
-
 void SeasonWindow::rebuild(Player& hero) {
     const SeasonRecord& s = hero.season();
     const int reached = SeasonDB::tier_of(s.xp);
@@ -82,7 +78,7 @@ void SeasonWindow::rebuild(Player& hero) {
     bar_->set_value(static_cast<double>(s.xp));
     if (engine::Label* caption = UIStyle::bar_text(*bar_))
         caption->set_text(engine::format("%d / %d", {s.xp, SeasonDB::MAX_XP}));
-    for (engine::Node* child : grid_->get_children()) retired_.push_back(grid_->remove_child(child));
+    grid_->clear_children();
     cells_.clear();
     texts_.clear();
     buttons_.clear();

@@ -54,8 +54,6 @@ class SeasonWindow : public GameWindow {
     engine::Label* cell_text(int tier) const;
     engine::Button* claim_button(int tier) const;
 
-    void _process(double delta) override;
-
   protected:
     void rebuild(Player& hero) override;
 
@@ -70,9 +68,6 @@ class SeasonWindow : public GameWindow {
     std::vector<engine::PanelContainer*> cells_;
     std::vector<engine::Label*> texts_;
     std::vector<engine::Button*> buttons_;
-    // The last cells, kept one frame: a claim rebuilds them from inside the
-    // pressed button's own handler.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

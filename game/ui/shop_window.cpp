@@ -94,7 +94,6 @@ engine::Button* ShopWindow::buy_button(int index) const {
 }
 
 void ShopWindow::_process(double /*delta*/) {
-    retired_.clear();
     if (is_visible_in_tree()) show_gold();
 }
 
@@ -105,7 +104,7 @@ void ShopWindow::show_gold() {
 // The old rows may be mid-press (a buy rebuilds them): they are kept alive
 // until the next frame.
 void ShopWindow::rebuild() {
-    for (engine::Node* row : rows_->get_children()) retired_.push_back(rows_->remove_child(row));
+    rows_->clear_children();
     icons_.clear();
     buttons_.clear();
     for (int i = 0; i < static_cast<int>(stock_.size()); ++i) rows_->add_child(make_row(i));

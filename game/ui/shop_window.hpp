@@ -98,7 +98,6 @@ class ShopWindow : public engine::PanelContainer {
     engine::Label* gold_ = nullptr;
     engine::VBoxContainer* rows_ = nullptr;
     engine::Control* scroll_ = nullptr;
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

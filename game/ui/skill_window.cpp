@@ -59,18 +59,13 @@ void SkillWindow::take_pointer() {
     scroll_->mouse_filter = engine::MouseFilter::stop;
 }
 
-void SkillWindow::_process(double /*delta*/) {
-    retired_.clear();
-}
-
 void SkillWindow::style_tabs() {
     for (size_t i = 0; i < tabs_.size(); ++i)
         tabs_[i]->set_modulate(static_cast<Tab>(i) == tab_ ? engine::Color::white() : TAB_IDLE);
 }
 
 void SkillWindow::clear_tab() {
-    for (engine::VBoxContainer* box : {header_, list_})
-        for (engine::Node* child : box->get_children()) retired_.push_back(box->remove_child(child));
+    for (engine::VBoxContainer* box : {header_, list_}) box->clear_children();
     header_lines_.clear();
     skill_rows_.clear();
     school_buttons_.clear();

@@ -121,7 +121,6 @@ class SkillWindow : public GameWindow {
     engine::ScrollContainer* list_scroll() const { return scroll_; }
 
     void take_pointer() override;
-    void _process(double delta) override;
 
   protected:
     void rebuild(Player& hero) override;
@@ -161,9 +160,6 @@ class SkillWindow : public GameWindow {
     std::array<engine::Button*, ATTR_STEPS.size()> attr_steps_{};
     engine::Button* reset_ = nullptr;
     std::vector<TalentRow> talent_rows_;
-    // The old controls may be mid-press (every press rebuilds the tab): they
-    // are kept alive until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

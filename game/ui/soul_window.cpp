@@ -112,7 +112,6 @@ void SoulWindow::_enter_tree() {
 // evolution's requirements show them.
 void SoulWindow::_process(double delta) {
     GameWindow::_process(delta);
-    retired_.clear();
     const Player* hero = player.get();
     if (hero && is_visible() && (hero->gold != shown_gold_ || hero->level != shown_level_)) refresh();
 }
@@ -173,7 +172,7 @@ std::string SoulWindow::choose_skill(int index) {
 // ---- drawing -----------------------------------------------------------------------
 
 void SoulWindow::clear_content() {
-    for (engine::Node* child : column_->get_children()) retired_.push_back(column_->remove_child(child));
+    column_->clear_children();
     stars_ = nullptr;
     summary_ = nullptr;
     star_button_ = nullptr;

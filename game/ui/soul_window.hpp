@@ -119,9 +119,6 @@ class SoulWindow : public GameWindow {
     std::array<engine::Label*, 3> requirements_{};
     std::vector<engine::Label*> ladder_;
     std::vector<SkillRow> rows_;
-    // An action rebuilds the content from inside the pressed button's signal:
-    // the old controls live until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
     engine::Connection companions_link_;
     // The gold and level the last rebuild showed.
     int64_t shown_gold_ = -1;

@@ -309,10 +309,6 @@ void TitleScene::hide_panels() {
         if (panel) panel->hide();
 }
 
-void TitleScene::clear(engine::Node& box) {
-    for (engine::Node* child : box.get_children()) retired_.push_back(box.remove_child(child));
-}
-
 void TitleScene::show_menu() {
     hide_panels();
     build_menu();
@@ -321,7 +317,7 @@ void TitleScene::show_menu() {
 
 void TitleScene::build_menu() {
     engine::VBoxContainer& menu = *menu_.get();
-    clear(menu);
+    menu.clear_children();
     Game& g = game();
     const int slot = g.save_slot();
     const SaveRecord current = g.read_slot(slot);
@@ -366,7 +362,7 @@ void TitleScene::show_slots() {
 
 void TitleScene::build_slot_rows() {
     engine::VBoxContainer& column = *slot_rows_.get();
-    clear(column);
+    column.clear_children();
     column.add_child(UIStyle::label("Chọn ô lưu", 22, UIStyle::ACCENT));
     for (int slot = 1; slot <= Game::SAVE_SLOTS; ++slot) column.add_child(slot_row(slot));
     auto* back = column.add_child(UIStyle::button("Quay lại", 16));
@@ -490,7 +486,6 @@ void TitleScene::place_camera() {
 }
 
 void TitleScene::_process(double delta) {
-    retired_.clear();
     t_ += delta;
     place_camera();
     const float k = 0.5f + 0.5f * static_cast<float>(std::sin(1.8 * t_));

@@ -100,9 +100,6 @@ class TitleScene : public engine::PhysicsSpace {
     std::unique_ptr<engine::Control> class_card(std::string_view class_id);
     void hide_panels();
     void press_delete(engine::Button* button, int slot);
-    // Takes every child out of `box` now; they are freed next frame, so a
-    // button may clear the list it sits in.
-    void clear(engine::Node& box);
     void fade(double alpha, double duration, std::function<void()> done = nullptr);
     void place_camera();
 
@@ -123,7 +120,6 @@ class TitleScene : public engine::PhysicsSpace {
     engine::NodeRef<SettingsPanel> settings_;
     engine::NodeRef<engine::Control> credits_;
     engine::NodeRef<engine::Label> footer_;
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

@@ -76,12 +76,8 @@ std::string WorldMapWindow::box_text(std::string_view map_id) const {
     return it == box_labels_.end() ? std::string() : it->second->text();
 }
 
-void WorldMapWindow::_process(double /*delta*/) {
-    retired_.clear();
-}
-
 void WorldMapWindow::rebuild(Player& hero) {
-    for (engine::Node* child : canvas_->get_children()) retired_.push_back(canvas_->remove_child(child));
+    canvas_->clear_children();
     positions_.clear();
     boxes_.clear();
     box_labels_.clear();

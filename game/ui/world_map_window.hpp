@@ -81,8 +81,6 @@ class WorldMapWindow : public GameWindow {
     // missing or disabled (dark, the current map, or during a run).
     bool travel(const std::string& map_id);
 
-    void _process(double delta) override;
-
   protected:
     void rebuild(Player& hero) override;
 
@@ -105,9 +103,6 @@ class WorldMapWindow : public GameWindow {
     std::map<std::string, engine::Vector2, std::less<>> positions_;
     std::map<std::string, engine::Button*, std::less<>> boxes_;
     std::map<std::string, engine::Label*, std::less<>> box_labels_;
-    // A rebuild may come from a press on one of the old boxes: they live
-    // until the next frame.
-    std::vector<std::unique_ptr<engine::Node>> retired_;
 };
 
 }  // namespace lomavia

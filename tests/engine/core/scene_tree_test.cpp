@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,33 @@ TEST(SceneTree, QueueFreeWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(child_ref.get(), nullptr);
     EXPECT_EQ(tree.root()->get_child_count(), 0);
     EXPECT_EQ(tree.node_count(), 1u);  // the root only
+}
+
+// A child may clear the list it sits in from its own hook: the list is empty
+// at once, and the child lives until the frame's deletions.
+TEST(SceneTree, ClearedChildrenLeaveAtOnceAndAreFreedAtTheEndOfTheFrame) {
+    Log log;
+    SceneTree tree;
+    Probe* list = tree.root()->add_child(std::make_unique<Probe>("List", &log));
+    Probe* row = list->add_child(std::make_unique<Probe>("Row", &log));
+    list->add_child(std::make_unique<Probe>("Other", &log));
+    NodeRef<Probe> row_ref = row;
+    bool alive_after_clearing = false;
+    row->on_process = [&] {
+        list->clear_children();
+        alive_after_clearing = row_ref.is_valid() && row->name() == "Row";
+    };
+    tree.process_frame(1.0 / 60);
+    EXPECT_TRUE(alive_after_clearing);
+    EXPECT_EQ(list->get_child_count(), 0);
+    EXPECT_FALSE(row_ref.is_valid());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "exit:Row"), 1);
+    EXPECT_EQ(tree.node_count(), 2u);  // the root and the list
+
+    Node outside("Outside");  // no tree: freed at once
+    NodeRef<Node> lone = outside.add_child(std::make_unique<Node>("Lone"));
+    outside.clear_children();
+    EXPECT_FALSE(lone.is_valid());
 }
 
 TEST(SceneTree, FreeingANodeMidWalkSkipsItSafely) {
