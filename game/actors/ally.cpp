@@ -8,6 +8,7 @@
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/follower_aim.hpp"
 #include "game/actors/player.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/combat.hpp"
 #include "game/combat/hittable.hpp"
 #include "game/combat/sprite_fx.hpp"
@@ -26,9 +27,6 @@ constexpr int GEAR_RARITY_MAX = 7;
 constexpr std::array<std::string_view, 6> GEAR_SLOTS = {"head",   "chest", "shoulders",
                                                         "gloves", "boots", "weapon"};
 
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 }  // namespace
 
 const std::array<AllyClass, 4> Ally::CLASSES = {{

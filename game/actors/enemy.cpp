@@ -16,6 +16,7 @@
 #include "game/actors/pickup.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/actor_sheets.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/combat.hpp"
 #include "game/combat/enemy_projectile.hpp"
 #include "game/combat/fx.hpp"
@@ -33,10 +34,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 constexpr double WANDER_REACH = 40.0;
 constexpr double WANDER_SPEED = 0.45;

@@ -10,6 +10,7 @@
 #include "game/actors/hero_loadout.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/combat.hpp"
 #include "game/combat/fx.hpp"
 #include "game/combat/fx_layer.hpp"
@@ -25,10 +26,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 const SchoolBasic* school_basic(const Player& hero) {
     const std::optional<SchoolBasic>& basic = SkillDB::school_info(HeroLoadout::school(hero)).basic;

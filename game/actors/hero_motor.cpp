@@ -1,4 +1,5 @@
 #include "game/actors/hero_motor.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/data/skill_db.hpp"
 
 #include <algorithm>
@@ -41,10 +42,6 @@ constexpr float DEFAULT_ENEMY_RADIUS = 8.0f;
 constexpr engine::Color NO_STAMINA_COLOR{0.6f, 1.0f, 0.6f};
 constexpr double AMBIENT_LIFE = 6.0;
 constexpr int AMBIENT_PRERUN_STEPS = 180;
-
-engine::Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 engine::Vector2 global_of(const engine::Node* node) {
     auto* item = dynamic_cast<const engine::CanvasItem*>(node);

@@ -7,6 +7,7 @@
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/stat_assembly.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/fx.hpp"
 #include "game/combat/item_effects.hpp"
 #include "game/combat/pixel_vfx.hpp"
@@ -41,10 +42,6 @@ constexpr Color SEASON_COLOR{1.0f, 0.75f, 0.25f};
 constexpr float LEVEL_UP_POPUP_RISE = 34.0f;
 constexpr float ADVANCE_POPUP_RISE = 40.0f;
 constexpr float ACHIEVEMENT_RISE = 12.0f;
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 }  // namespace
 

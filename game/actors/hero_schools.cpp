@@ -2,20 +2,13 @@
 
 #include "engine/core/text_format.hpp"
 #include "game/actors/hero_motor.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/skill_db.hpp"
 
 namespace lomavia {
-
-namespace {
-
-engine::Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-}  // namespace
 
 void HeroSchools::add_tome(Player& hero, std::string_view school, int64_t amount) {
     if (amount <= 0 || school.empty()) return;

@@ -14,6 +14,7 @@
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/minion.hpp"
 #include "game/actors/player.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/combat.hpp"
 #include "game/combat/fx.hpp"
 #include "game/combat/fx_layer.hpp"
@@ -50,10 +51,6 @@ constexpr float BIG_STRIKE_RANGE = 220.0f;
 constexpr size_t BIG_STRIKE_COUNT = 8;
 constexpr double CUTIN_HITSTOP = 0.35;
 constexpr double SLOW_MOTION = 0.2;
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 engine::Node* as_node(Hittable* enemy) {
     return dynamic_cast<engine::Node*>(enemy);

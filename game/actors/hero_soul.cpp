@@ -16,6 +16,7 @@
 #include "game/actors/hero_skills.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/actor_sheets.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/chan_long.hpp"
 #include "game/combat/combat.hpp"
 #include "game/combat/fx.hpp"
@@ -62,9 +63,6 @@ constexpr std::string_view MONKEY = "monkey";
 // Not a townsman's portrait, so not in the sheets' face table.
 constexpr std::string_view MONKEY_FACE = "face_monkey.png";
 
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 }  // namespace
 
 Vector2 HeroSoul::above(float pixels) const {

@@ -1,6 +1,7 @@
 #include "game/actors/hero_traits.hpp"
 
 #include "engine/core/text_format.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/core/game.hpp"
 #include "game/data/abyss_db.hpp"
 #include "game/data/stat_defs.hpp"
@@ -9,10 +10,6 @@
 namespace lomavia {
 
 namespace {
-
-engine::Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 std::string gold_refusal(int64_t gold) {
     return engine::format("Cần %d vàng.", {gold});

@@ -8,6 +8,7 @@
 #include "game/actors/npc_marker.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/actor_sheets.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/core/game.hpp"
 #include "game/data/quest_db.hpp"
 #include "game/systems/quest_log.hpp"
@@ -16,10 +17,6 @@
 namespace lomavia {
 
 namespace {
-
-engine::Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 // The HUD's speech bubbles and service menus are reached only where the HUD
 // offers them; without them a bark or a talk shows nothing.

@@ -9,6 +9,7 @@
 #include "engine/render/canvas.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/pixel_art.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/core/game.hpp"
 #include "game/data/gem_db.hpp"
 #include "game/data/hero_classes.hpp"
@@ -25,10 +26,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 constexpr Color GOLD_TEXT{1.0f, 0.85f, 0.3f};
 constexpr Color BAG_FULL_TEXT{1.0f, 0.5f, 0.4f};

@@ -9,6 +9,7 @@
 #include "game/actors/enemy.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/player.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/abyss_db.hpp"
@@ -28,10 +29,6 @@ constexpr Color BOSS_COLOR{1.0f, 0.45f, 0.35f};
 constexpr Color SPAWN_RING{1.0f, 0.4f, 0.4f};
 constexpr Color ELITE_TINT{1.3f, 1.0f, 0.6f};
 constexpr std::string_view FALLBACK_TYPE = "slime";
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 bool has_off_hand(std::string_view class_id) {
     return class_id == "warrior" || class_id == "tank";

@@ -12,6 +12,7 @@
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/pixel_art.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/core/game.hpp"
 #include "game/data/item_db.hpp"
 #include "game/data/stat_defs.hpp"
@@ -34,10 +35,6 @@ constexpr const char* HINT_SHOP = "Nhấn vào đồ để BÁN";
 constexpr const char* HINT_WEAR =
     "Nhấn: mặc đồ  •  Chuột phải: khóa/mở khóa  •  Nhấn ô trang bị: tháo  •  I: đóng\n"
     "Vũ khí hai tay (cung, trượng) khóa ô Tay phụ.";
-
-engine::Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 bool is_junk(const ItemRecord& item) {
     return item.rarity <= 1 && ItemDB::enhance_level(item) == 0 && item.gems.empty() && !item.locked;

@@ -10,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/player.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/data/gem_db.hpp"
 #include "game/data/item_db.hpp"
 #include "game/data/item_effect_db.hpp"
@@ -21,10 +22,6 @@
 namespace lomavia {
 
 namespace {
-
-engine::Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 std::unique_ptr<engine::Label> wrapped(int font_size, float width) {
     auto label = UIStyle::label("", font_size);

@@ -8,6 +8,7 @@
 #include "engine/ui/panel_container.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/player.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/core/game.hpp"
 #include "game/data/companion_db.hpp"
 #include "game/data/item_db.hpp"
@@ -31,17 +32,6 @@ constexpr int BUTTON_FONT = 13;
 constexpr int FOOTER_FONT = 12;
 constexpr float ROW_MARGIN = 8.0f;
 constexpr const char* FOOTER = "Thú sủng nhận 50% EXP bạn kiếm được.  P / Esc: đóng";
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-Label* add_wrapped(engine::Control& parent, std::string text, int size, Color color, float width) {
-    Label* label = parent.add_child(UIStyle::label(std::move(text), size, color));
-    label->set_autowrap(true);
-    label->set_custom_minimum_size({width, 0.0f});
-    return label;
-}
 
 int stage_level(size_t stage) {
     return CompanionDB::PET_STAGES[stage].level;
@@ -138,7 +128,7 @@ void PetWindow::rebuild(Player& hero) {
     shown_gold_ = hero.gold;
     const CompanionState& c = *hero.companions;
     column_->add_child(UIStyle::label("Thú Sủng", TITLE_FONT, UIStyle::ACCENT));
-    add_wrapped(
+    UIStyle::add_wrapped(
         *column_,
         engine::format("Phẩm: Phàm → Linh → Huyền → Địa → Thiên → Thánh → Chí Tôn → Vô Song. Cấp %d = Chân "
                        "Hình (bay lơ lửng, cộng rất nhiều chỉ số).",
@@ -146,7 +136,7 @@ void PetWindow::rebuild(Player& hero) {
         RULES_FONT, UIStyle::MUTED, HINT_WIDTH);
     add_egg_row(c.eggs);
     if (c.pets.empty())
-        hint_ = add_wrapped(
+        hint_ = UIStyle::add_wrapped(
             *column_,
             engine::format("Chưa có thú sủng. Mua Trứng Thú ở Người Nuôi Thú trong làng (%d vàng), "
                            "hoặc nhặt từ boss và phó bản.",
@@ -201,7 +191,7 @@ void PetWindow::add_pet_row(const Player& hero, std::string_view id, const PetPr
     text->set_h_size_flags(engine::SizeFlags::expand_fill);
     row.title =
         text->add_child(UIStyle::label(pet_title(id, pet.level, follows), ROW_TITLE_FONT, grade_color));
-    row.text = add_wrapped(*text, pet_details(id, pet), ROW_TEXT_FONT, UIStyle::MUTED, TEXT_WIDTH);
+    row.text = UIStyle::add_wrapped(*text, pet_details(id, pet), ROW_TEXT_FONT, UIStyle::MUTED, TEXT_WIDTH);
     auto* buttons = line->add_child(std::make_unique<engine::VBoxContainer>("Buttons"));
     row.follow = buttons->add_child(UIStyle::button(follows ? "Cất đi" : "Cho theo", BUTTON_FONT));
     row.follow->pressed.connect(row.follow, [this, key = row.id] { toggle_follow(key); });

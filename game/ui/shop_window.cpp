@@ -8,6 +8,7 @@
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/player.hpp"
 #include "game/art/pixel_art.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/core/game.hpp"
 #include "game/data/item_db.hpp"
 #include "game/systems/inventory.hpp"
@@ -32,10 +33,6 @@ ShopWindow::Offer potion(std::string type, std::string name, std::string desc) {
             .desc = std::move(desc),
             .price = ShopWindow::POTION_PRICE,
             .item = std::nullopt};
-}
-
-engine::Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
 }
 
 }  // namespace

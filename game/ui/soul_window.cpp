@@ -12,6 +12,7 @@
 #include "engine/ui/panel_container.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/player.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/combat/soul_apparition.hpp"
 #include "game/core/game.hpp"
 #include "game/data/companion_db.hpp"
@@ -41,17 +42,6 @@ constexpr int ROW_TEXT_FONT = 12;
 constexpr int FOOTER_FONT = 12;
 constexpr float ROW_MARGIN = 8.0f;
 constexpr const char* FOOTER = "Hồn Thạch rơi từ boss, phó bản, ải và cửa hàng bang hội.  V / Esc: đóng";
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-Label* add_wrapped(engine::Control& parent, std::string text, int size, Color color, float width) {
-    Label* label = parent.add_child(UIStyle::label(std::move(text), size, color));
-    label->set_autowrap(true);
-    label->set_custom_minimum_size({width, 0.0f});
-    return label;
-}
 
 std::string star_text(int stars) {
     std::string out;
@@ -192,13 +182,14 @@ void SoulWindow::rebuild(Player& hero) {
     if (const SoulRecord* soul = c.soul.empty() ? nullptr : CompanionDB::soul(c.soul)) {
         add_soul_sections(hero, *soul);
     } else {
-        add_wrapped(*column_,
-                    engine::format("Chưa thức tỉnh võ hồn.\nĐạt cấp %d rồi gặp Nhà Chiêm Tinh (Tháp Chiêm "
-                                   "Tinh) để thức tỉnh: Bạch Hổ, Huyền Vũ, Chu Tước (Thiên phẩm), Kỳ Lân "
-                                   "(Thánh phẩm), Tề Thiên Đại Thánh (Chí Tôn) hoặc Chân Long (Vô Song — cực "
-                                   "hiếm).",
-                                   {CompanionDB::SOUL_MIN_LEVEL}),
-                    BODY_FONT, UIStyle::TEXT, TEXT_WIDTH);
+        UIStyle::add_wrapped(
+            *column_,
+            engine::format("Chưa thức tỉnh võ hồn.\nĐạt cấp %d rồi gặp Nhà Chiêm Tinh (Tháp Chiêm "
+                           "Tinh) để thức tỉnh: Bạch Hổ, Huyền Vũ, Chu Tước (Thiên phẩm), Kỳ Lân "
+                           "(Thánh phẩm), Tề Thiên Đại Thánh (Chí Tôn) hoặc Chân Long (Vô Song — cực "
+                           "hiếm).",
+                           {CompanionDB::SOUL_MIN_LEVEL}),
+            BODY_FONT, UIStyle::TEXT, TEXT_WIDTH);
     }
     column_->add_child(UIStyle::label(FOOTER, FOOTER_FONT, UIStyle::MUTED));
     UIStyle::ignore_mouse(*column_);
@@ -250,7 +241,7 @@ void SoulWindow::add_summary(const CompanionState& c, const SoulRecord& soul) {
          multiplier_text(CompanionDB::soul_grade_mult(c.soul))});
     if (c.soul_star < CompanionDB::SOUL_MAX_STAR)
         text += engine::format("\n\nSao tiếp theo: %s", {bonus_text(c, c.soul_star + 1, c.soul_tier)});
-    summary_ = add_wrapped(*column_, std::move(text), BODY_FONT, UIStyle::TEXT, TEXT_WIDTH);
+    summary_ = UIStyle::add_wrapped(*column_, std::move(text), BODY_FONT, UIStyle::TEXT, TEXT_WIDTH);
 }
 
 void SoulWindow::add_star_row(const Player& hero) {
@@ -318,17 +309,18 @@ void SoulWindow::add_skills(const CompanionState& c, const SoulRecord& soul) {
                                        ItemDB::describe_bonus(SoulSkillDB::passive_bonus(1))}),
                        HEAD_FONT, UIStyle::ACCENT));
     if (SoulSkillDB::is_max(c.soul_star, c.soul_tier)) {
-        add_wrapped(
+        UIStyle::add_wrapped(
             *column_,
             engine::format("✦ VÕ HỒN CHÂN THÂN — đạt cực hạn: Hồn Kỹ mạnh ×%.1f, kèm cảnh xuất chiêu và "
                            "hiệu ứng đặc biệt.",
                            {SoulSkillDB::MAX_FORM_POWER}),
             LINE_FONT, TRUE_FORM_COLOR, TEXT_WIDTH);
     } else {
-        add_wrapped(*column_,
-                    engine::format("Đạt %s để thức tỉnh Võ Hồn Chân Thân (hiệu ứng đặc biệt khi dùng chiêu).",
-                                   {SoulSkillDB::stage_label(SoulSkillDB::MAX_STAGE)}),
-                    LINE_FONT, UIStyle::MUTED, TEXT_WIDTH);
+        UIStyle::add_wrapped(
+            *column_,
+            engine::format("Đạt %s để thức tỉnh Võ Hồn Chân Thân (hiệu ứng đặc biệt khi dùng chiêu).",
+                           {SoulSkillDB::stage_label(SoulSkillDB::MAX_STAGE)}),
+            LINE_FONT, UIStyle::MUTED, TEXT_WIDTH);
     }
     const int active = active_skill(c);
     const int count = static_cast<int>(SoulSkillDB::skills_of(c.soul).size());
@@ -349,7 +341,7 @@ void SoulWindow::add_skill_row(const CompanionState& c, const SoulRecord& soul, 
     row.title = text->add_child(
         UIStyle::label(engine::format("%d. %s%s", {index + 1, skill.name, is_active ? "   (đang gắn)" : ""}),
                        ROW_TITLE_FONT, open ? to_color(soul.color) : UIStyle::MUTED));
-    row.text = add_wrapped(
+    row.text = UIStyle::add_wrapped(
         *text,
         open ? SoulSkillDB::describe(skill, skill_power(c))
              : engine::format("🔒 Mở ở %s", {SoulSkillDB::stage_label(

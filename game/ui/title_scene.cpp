@@ -14,6 +14,7 @@
 #include "engine/ui/line_edit.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/chibi_visual.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/core/account.hpp"
 #include "game/core/game.hpp"
 #include "game/data/hero_classes.hpp"
@@ -64,10 +65,6 @@ constexpr ClassText CLASS_DESC[] = {
     {"mage", "Phép nguyên tố sát thương cực lớn: hỏa cầu, băng hoàn, thiên thạch. Máu mỏng."},
     {"tank", "Khiên và giáp dày. Choáng đám đông, lao húc, khiên hộ thể bảo vệ."},
 };
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 std::string text_field(const SaveRecord& save, const char* key, std::string_view fallback) {
     if (save.is_object() && save.contains(key) && save[key].is_string()) return save[key].get<std::string>();

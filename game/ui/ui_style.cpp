@@ -36,6 +36,14 @@ std::unique_ptr<engine::Label> UIStyle::label(std::string text, int font_size, C
     return label;
 }
 
+engine::Label* UIStyle::add_wrapped(engine::Control& parent, std::string text, int font_size, Color color,
+                                    float width) {
+    engine::Label* label = parent.add_child(UIStyle::label(std::move(text), font_size, color));
+    label->set_autowrap(true);
+    label->set_custom_minimum_size({width, 0.0f});
+    return label;
+}
+
 namespace {
 
 engine::StyleBoxPtr bar_box(Color color) {

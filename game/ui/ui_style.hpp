@@ -64,6 +64,9 @@ struct UIStyle {
     // WRAP_MIN_WIDTH wide.
     static std::unique_ptr<engine::Label> label(std::string text, int font_size, engine::Color color = TEXT,
                                                 bool wrap = false);
+    // A label under `parent` that wraps at words within `width`.
+    static engine::Label* add_wrapped(engine::Control& parent, std::string text, int font_size,
+                                      engine::Color color, float width);
     // A bar of at least width × height without a percentage; a bar 14 px
     // high or more holds a centred caption label named "Text".
     static std::unique_ptr<engine::ProgressBar> bar(engine::Color fill, float width, float height);

@@ -8,6 +8,7 @@
 #include "engine/render/canvas_modulate.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/art/pixel_art.hpp"
+#include "game/art/rgba_color.hpp"
 #include "game/art/tile_art.hpp"
 
 namespace lomavia {
@@ -32,10 +33,6 @@ constexpr float WATER_REACH = 26.0f;
 
 Vector2i to_vec(MapCell c) {
     return {c.x, c.y};
-}
-
-Color to_color(Rgba c) {
-    return {c.r, c.g, c.b, c.a};
 }
 
 double cell_distance(MapCell a, MapCell b) {
