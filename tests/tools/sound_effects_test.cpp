@@ -2,6 +2,7 @@
 // has a sensible length and level, and sounds roughly like its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_measure.hpp"
 #include "tests/tools/sound_files.hpp"
 
 namespace {
@@ -80,8 +82,8 @@ TEST(SoundEffects, BrightnessFitsTheName) {
         double max_hz;
     };
     const Band bands[] = {
-        {"hit", 80, 900},         {"hit_heavy", 60, 900}, {"impact", 60, 900},     {"explosion", 100, 1300},
-        {"amb_fire", 60, 1000},   {"coin", 1500, 8000},   {"ui_move", 1500, 8000}, {"ui_accept", 1500, 8000},
+        {"hit", 80, 900},         {"hit_heavy", 60, 900}, {"impact", 60, 900},     {"explosion", 100, 2500},
+        {"amb_fire", 300, 3000},  {"coin", 1500, 8000},   {"ui_move", 1500, 8000}, {"ui_accept", 1500, 8000},
         {"alert", 1500, 8000},    {"slash", 2000, 10000}, {"magic", 1500, 9000},   {"amb_bird", 2000, 6000},
         {"amb_rain", 1200, 8000},
     };
@@ -92,6 +94,68 @@ TEST(SoundEffects, BrightnessFitsTheName) {
         EXPECT_GE(hz, b.min_hz) << b.name;
         EXPECT_LE(hz, b.max_hz) << b.name;
     }
+}
+
+// The blows carry body above 200 Hz, where small speakers play, and no two
+// of them share one sound: each differs from the others in brightness or
+// in how long it rings.
+TEST(SoundEffects, BlowsHaveBodyAndACharacterEach) {
+    struct Blow {
+        std::string name;
+        double brightness = 0.0;
+        double ring = 0.0;  // seconds until it stays 20 dB under its loudest
+    };
+    std::vector<Blow> blows;
+    for (const char* name : {"hit", "hit_heavy", "impact", "explosion"}) {
+        Decoded d = load_sfx(name);
+        ASSERT_TRUE(d.ok) << name;
+        const auto& s = d.channel[0];
+        EXPECT_GT(engine::SoundMeasure::share_above(s, d.rate, 200.0), 0.25) << name << " is all boom";
+        const size_t window = static_cast<size_t>(0.01 * d.rate);
+        double loudest = 0.0;
+        size_t last_loud = 0;
+        for (size_t at = 0; at + window <= s.size(); at += window)
+            loudest = std::max(loudest, sound_test::rms(s, at, at + window));
+        for (size_t at = 0; at + window <= s.size(); at += window)
+            if (sound_test::rms(s, at, at + window) > 0.1 * loudest) last_loud = at + window;
+        blows.push_back(
+            {name, sound_test::brightness_hz(s, d.rate), static_cast<double>(last_loud) / d.rate});
+    }
+    for (size_t a = 0; a < blows.size(); ++a) {
+        for (size_t b = a + 1; b < blows.size(); ++b) {
+            double bright = std::max(blows[a].brightness, blows[b].brightness) /
+                            std::min(blows[a].brightness, blows[b].brightness);
+            double ring = std::max(blows[a].ring, blows[b].ring) / std::min(blows[a].ring, blows[b].ring);
+            EXPECT_TRUE(bright > 1.15 || ring > 1.3)
+                << blows[a].name << " and " << blows[b].name << " sound alike: brightness x" << bright
+                << ", ring x" << ring;
+        }
+    }
+}
+
+// Fire crackles and the dust wind hisses: both reach well above 1 kHz, and
+// the fire's sparks make it sound nothing like the wind.
+TEST(SoundEffects, FireCracklesAndDustWindHisses) {
+    Decoded fire = load_sfx("amb_fire");
+    Decoded dust = load_sfx("amb_wind2");
+    ASSERT_TRUE(fire.ok && dust.ok);
+    EXPECT_GT(engine::SoundMeasure::share_above(fire.channel[0], fire.rate, 1000.0), 0.1);
+    EXPECT_GT(engine::SoundMeasure::share_above(dust.channel[0], dust.rate, 1000.0), 0.2);
+    // Crackles are sharp clicks standing out of the roar: the top end of the
+    // fire (its first difference) is far more peaked, by its kurtosis, than
+    // the wind's steadily hissing sand.
+    auto kurtosis = [](const std::vector<double>& s) {
+        double m2 = 0.0, m4 = 0.0;
+        for (size_t i = 1; i < s.size(); ++i) {
+            const double v = s[i] - s[i - 1];
+            m2 += v * v;
+            m4 += v * v * v * v;
+        }
+        m2 /= static_cast<double>(s.size());
+        m4 /= static_cast<double>(s.size());
+        return m4 / (m2 * m2);
+    };
+    EXPECT_GT(kurtosis(fire.channel[0]), 2.0 * kurtosis(dust.channel[0]));
 }
 
 TEST(SoundEffects, EnvelopesFitTheName) {
@@ -126,6 +190,19 @@ TEST(SoundEffects, PitchMovesTheWayTheNameSays) {
     double len = up.seconds();
     EXPECT_GT(sound_test::crossing_hz(up.channel[0], up.rate, 0.75 * len, 0.95 * len),
               2.0 * sound_test::crossing_hz(up.channel[0], up.rate, 0.02, 0.2 * len));
+    // Confirm climbs and cancel sinks, so the two never sound alike.
+    auto slice_brightness = [](const Decoded& d, double from, double to) {
+        const auto& s = d.channel[0];
+        return sound_test::brightness_hz(
+            std::vector<double>(s.begin() + static_cast<long>(from * d.rate),
+                                s.begin() + static_cast<long>(std::min(to * d.rate, double(s.size())))),
+            d.rate);
+    };
+    Decoded accept = load_sfx("ui_accept");
+    Decoded cancel = load_sfx("ui_cancel");
+    ASSERT_TRUE(accept.ok && cancel.ok);
+    EXPECT_GT(slice_brightness(accept, 0.07, 0.15), 1.2 * slice_brightness(accept, 0.005, 0.05));
+    EXPECT_LT(slice_brightness(cancel, 0.07, 0.15), slice_brightness(cancel, 0.005, 0.05) / 1.1);
     // Game over sinks: its last note is lower than its first.
     Decoded down = load_sfx("gameover");
     ASSERT_TRUE(down.ok);

@@ -44,7 +44,7 @@ Samples sfx_amb_bird() {
     // A songbird: two upward chirps and a short trill, sine with a touch of
     // its octave.
     Samples s;
-    auto chirp = [&s](double at, double f0, double f1, double len) {
+    auto chirp = [&s](double at, double f0, double f1, double len, double decay = 0.0) {
         add_tone(s, {.wave = Wave::Sine,
                      .start = at,
                      .length = len,
@@ -52,6 +52,7 @@ Samples sfx_amb_bird() {
                      .freq_end = f1,
                      .attack = 0.008,
                      .release = len * 0.5,
+                     .decay_tau = decay,
                      .gain = 0.5});
         add_tone(s, {.wave = Wave::Sine,
                      .start = at,
@@ -60,13 +61,15 @@ Samples sfx_amb_bird() {
                      .freq_end = f1 * 2.0,
                      .attack = 0.008,
                      .release = len * 0.5,
+                     .decay_tau = decay,
                      .gain = 0.06});
     };
     chirp(0.00, 2600.0, 4100.0, 0.07);
     chirp(0.11, 2700.0, 4300.0, 0.07);
     for (int k = 0; k < 6; ++k)
         chirp(0.26 + 0.042 * k, k % 2 ? 3300.0 : 3800.0, k % 2 ? 3100.0 : 3600.0, 0.035);
-    chirp(0.55, 4200.0, 2900.0, 0.12);
+    // The closing call dies away rather than breaking off.
+    chirp(0.55, 4200.0, 2800.0, 0.18, 0.05);
     return finish_one_shot(s, 0.7);
 }
 
@@ -124,45 +127,46 @@ Samples sfx_amb_wind() {
 }
 
 Samples sfx_amb_wind2() {
-    // Dry desert wind: a low rumble with sand hissing in gusts, and a faint
+    // Dry desert wind: sand hissing in gusts over a soft moan, and a faint
     // whistle that comes and goes.
     const double loop_secs = 10.0;
     return render_loop(loop_secs, [loop_secs](Samples& out) {
         Noise noise(engine::hash_text("amb_wind2"));
-        OnePole rumble(260.0);
-        Svf sand(3200.0, 0.8);
+        Svf moan(220.0, 0.9);
+        Svf sand(4200.0, 0.7);
         Svf whistle(1200.0, 12.0);
         for (size_t i = 0; i < out.size(); ++i) {
             double t = seconds(static_cast<long>(i)) - kPreroll;
             double gust = 0.5 + 0.35 * loop_lfo(t, loop_secs, 2, 0.1) + 0.15 * loop_lfo(t, loop_secs, 5, 0.7);
             whistle.set(1000.0 + 400.0 * loop_lfo(t, loop_secs, 1, 0.25), 12.0);
             double w = noise.white();
-            double low = rumble.low(noise.brown()) * 1.6;
-            double hiss = sand.band(w) * 0.3 * gust * gust;
+            double low = moan.band(noise.pink()) * 0.9;
+            double hiss = sand.band(w) * 0.55 * (0.25 + gust * gust);
             double tone = whistle.band(w) * 0.5 * std::max(0.0, gust - 0.45);
-            out[i] = low * (0.6 + 0.4 * gust) + hiss + tone;
+            out[i] = low * (0.5 + 0.5 * gust) + hiss + tone;
         }
     });
 }
 
 Samples sfx_amb_fire() {
-    // A campfire: a low flickering roar with crackles and the odd pop.
+    // A campfire: a soft flickering roar of flame, thick with small crackles
+    // and the odd pop of a knot in the wood.
     const double loop_secs = 8.0;
     return render_loop(loop_secs, [](Samples& out) {
         Noise noise(engine::hash_text("amb_fire"));
-        OnePole roar(320.0);
+        Svf roar(380.0, 0.6);
         OnePole flicker(3.0);
         for (size_t i = 0; i < out.size(); ++i) {
             double level = 0.6 + 0.4 * std::fabs(flicker.low(noise.white()) * 12.0);
-            out[i] = roar.low(noise.brown()) * 1.4 * std::min(level, 1.2);
+            out[i] = roar.band(noise.pink()) * 0.6 * std::min(level, 1.2);
         }
         Noise sparks(engine::hash_text("amb_fire crackles"));
         double total = seconds(static_cast<long>(out.size()));
-        for (double t = 0.0; t < total; t += sparks.uniform(0.01, 0.15)) {
-            bool pop = sparks.uniform(0.0, 1.0) < 0.12;
+        for (double t = 0.0; t < total; t += sparks.uniform(0.005, 0.09)) {
+            bool pop = sparks.uniform(0.0, 1.0) < 0.1;
             double len = pop ? 0.03 : sparks.uniform(0.002, 0.006);
-            double centre = pop ? sparks.uniform(900.0, 1600.0) : sparks.uniform(2500.0, 7000.0);
-            double g = pop ? sparks.uniform(0.4, 0.7) : sparks.uniform(0.15, 0.5);
+            double centre = pop ? sparks.uniform(1200.0, 2200.0) : sparks.uniform(2500.0, 8000.0);
+            double g = pop ? sparks.uniform(0.6, 1.0) : sparks.uniform(0.25, 0.8);
             Svf band(centre, pop ? 2.0 : 0.9);
             size_t first = static_cast<size_t>(samples(t));
             size_t count = static_cast<size_t>(samples(len + 0.02));

@@ -62,56 +62,81 @@ Samples swept_noise(double length, double q, uint64_t seed, Centre centre, Env e
 }  // namespace
 
 Samples sfx_hit() {
-    return finish_one_shot(thump({}, engine::hash_text("hit")), 0.85);
+    // A quick, dry smack: a short punch that drops from the upper mids, the
+    // slap of contact on top, over almost at once.
+    Samples s = thump({.length = 0.18,
+                       .pitch_from = 420.0,
+                       .pitch_to = 140.0,
+                       .pitch_time = 0.05,
+                       .body_tau = 0.035,
+                       .noise_rate = 11000.0,
+                       .noise_cutoff = 4000.0,
+                       .noise_tau = 0.012,
+                       .noise_gain = 0.8,
+                       .drive = 1.8},
+                      engine::hash_text("hit"));
+    Samples slap = swept_noise(
+        0.05, 1.2, engine::hash_text("hit slap"), [](double) { return 1600.0; },
+        [](double t) { return exp_decay(t, 0.008); });
+    for (size_t i = 0; i < slap.size(); ++i) s[i] += 0.9 * slap[i];
+    return finish_one_shot(s, 0.85);
 }
 
 Samples sfx_hit_heavy() {
-    // Lower, longer and dirtier than a plain hit, with a crunchy second layer.
+    // A crunching blow: a lower, longer punch with a gritty square snarl and
+    // a ringing knock in the low mids, dirtier than a plain hit.
     Samples s = thump({.length = 0.42,
-                       .pitch_from = 170.0,
-                       .pitch_to = 38.0,
-                       .pitch_time = 0.16,
-                       .body_tau = 0.12,
-                       .noise_rate = 5000.0,
-                       .noise_cutoff = 1800.0,
-                       .noise_tau = 0.05,
-                       .noise_gain = 0.9,
-                       .drive = 2.6},
+                       .pitch_from = 260.0,
+                       .pitch_to = 75.0,
+                       .pitch_time = 0.12,
+                       .body_tau = 0.09,
+                       .noise_rate = 6000.0,
+                       .noise_cutoff = 2400.0,
+                       .noise_tau = 0.04,
+                       .noise_gain = 1.0,
+                       .drive = 2.8},
                       engine::hash_text("hit_heavy"));
     add_tone(s, {.duty = 0.5,
-                 .length = 0.12,
-                 .freq = 330.0,
-                 .freq_end = 80.0,
-                 .release = 0.03,
-                 .decay_tau = 0.03,
-                 .gain = 0.25});
+                 .length = 0.16,
+                 .freq = 480.0,
+                 .freq_end = 150.0,
+                 .release = 0.04,
+                 .decay_tau = 0.04,
+                 .gain = 0.3});
+    add_tone(s, {.wave = Wave::Sine, .length = 0.3, .freq = 310.0, .decay_tau = 0.07, .gain = 0.35});
     return finish_one_shot(s, 0.9);
 }
 
 Samples sfx_impact() {
-    // Something heavy landing: a deep thud under a rumbling crash of noise
-    // with a sharp crack at the start.
+    // Something heavy landing: a deep thud with the hollow knock of the
+    // ground, a sharp crack at the start and grit settling after it.
     Samples s = thump({.length = 0.75,
-                       .pitch_from = 110.0,
-                       .pitch_to = 30.0,
-                       .pitch_time = 0.3,
-                       .body_tau = 0.22,
-                       .noise_rate = 2500.0,
-                       .noise_cutoff = 1200.0,
-                       .noise_tau = 0.16,
-                       .noise_gain = 0.8,
-                       .drive = 2.0},
+                       .pitch_from = 170.0,
+                       .pitch_to = 60.0,
+                       .pitch_time = 0.2,
+                       .body_tau = 0.12,
+                       .noise_rate = 3500.0,
+                       .noise_cutoff = 1500.0,
+                       .noise_tau = 0.1,
+                       .noise_gain = 0.9,
+                       .drive = 1.6},
                       engine::hash_text("impact"));
+    for (double hz : {230.0, 370.0, 590.0})
+        add_tone(s, {.wave = Wave::Sine, .length = 0.6, .freq = hz, .decay_tau = 0.13, .gain = 0.4});
     Samples crack = swept_noise(
-        0.08, 1.5, engine::hash_text("impact crack"), [](double) { return 900.0; },
-        [](double t) { return exp_decay(t, 0.015); });
-    for (size_t i = 0; i < crack.size(); ++i) s[i] += 0.8 * crack[i];
+        0.08, 1.5, engine::hash_text("impact crack"), [](double) { return 1400.0; },
+        [](double t) { return exp_decay(t, 0.012); });
+    for (size_t i = 0; i < crack.size(); ++i) s[i] += 1.0 * crack[i];
+    Samples grit = swept_noise(
+        0.75, 0.8, engine::hash_text("impact grit"), [](double t) { return glide(2500.0, 700.0, t, 0.6); },
+        [](double t) { return 0.25 * exp_decay(t, 0.18) * gate(t, 0.75, 0.02, 0.3); });
+    for (size_t i = 0; i < grit.size(); ++i) s[i] += grit[i];
     return finish_one_shot(s, 0.9);
 }
 
 Samples sfx_explosion() {
-    // A low noisy boom: noise whose grain and tone both sink as it fades,
-    // over a sub-bass drop.
+    // A long noisy blast: a roar whose grain and tone sink as it fades, over
+    // a low boom, with debris crackling down through its second half.
     const double len = 1.6;
     Noise noise(engine::hash_text("explosion"));
     Oscillator sub(Wave::Sine);
@@ -121,14 +146,29 @@ Samples sfx_explosion() {
     Samples s(n);
     for (size_t i = 0; i < n; ++i) {
         double t = seconds(static_cast<long>(i));
-        double cutoff = glide(5000.0, 220.0, t, 0.9);
+        double cutoff = glide(6000.0, 500.0, t, 1.1);
         tone.set_cutoff(cutoff);
         tone2.set_cutoff(cutoff);
-        double grain = noise.stepped(glide(9000.0, 700.0, t, 1.0));
-        double rumble = tone2.low(tone.low(grain)) * (0.55 * exp_decay(t, 0.3) + 0.45 * exp_decay(t, 0.08));
-        double boom = sub.next(glide(80.0, 28.0, t, 0.6)) * exp_decay(t, 0.35);
-        s[i] = soft_clip(2.2 * (1.3 * rumble + 0.8 * boom)) * gate(t, len, 0.002, 0.5);
+        double grain = noise.stepped(glide(11000.0, 1500.0, t, 1.2));
+        double rumble = tone2.low(tone.low(grain)) * (0.6 * exp_decay(t, 0.4) + 0.4 * exp_decay(t, 0.07));
+        double boom = sub.next(glide(110.0, 50.0, t, 0.5)) * exp_decay(t, 0.3);
+        s[i] = soft_clip(2.2 * (1.4 * rumble + 0.6 * boom)) * gate(t, len, 0.002, 0.5);
     }
+    Noise debris(engine::hash_text("explosion debris"));
+    for (double at = 0.25; at < len - 0.2; at += debris.uniform(0.02, 0.09)) {
+        double f = debris.uniform(1500.0, 5000.0);
+        double fade = exp_decay(at, 0.45);
+        add_tone(s, {.wave = Wave::Triangle,
+                     .start = at,
+                     .length = 0.02,
+                     .freq = f,
+                     .freq_end = f * 0.6,
+                     .attack = 0.0005,
+                     .release = 0.015,
+                     .decay_tau = 0.005,
+                     .gain = debris.uniform(0.1, 0.3) * fade});
+    }
+    s.resize(n);
     return finish_one_shot(s, 0.9);
 }
 
@@ -167,7 +207,7 @@ Samples sfx_dash() {
     const double len = 0.26;
     Samples s = swept_noise(
         len, 1.0, engine::hash_text("dash"), [](double t) { return glide(500.0, 3200.0, t, 0.2); },
-        [len](double t) { return gate(t, len, 0.01, 0.15); });
+        [len](double t) { return gate(t, len, 0.01, 0.2) * exp_decay(t, 0.12); });
     add_tone(
         s, {.duty = 0.5, .length = 0.14, .freq = 300.0, .freq_end = 110.0, .decay_tau = 0.05, .gain = 0.12});
     return finish_one_shot(s);

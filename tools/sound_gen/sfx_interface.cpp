@@ -13,33 +13,45 @@ Samples finish_one_shot(Samples s, double peak_level) {
 }
 
 Samples sfx_ui_move() {
-    // A tiny, high tick: narrow pulse with a quiet triangle an octave down.
+    // A tiny, high tick: a square blip with a quiet triangle an octave down,
+    // long enough to be heard as a note and fading as it goes.
     Samples s;
-    add_tone(s, {.duty = 0.25,
-                 .length = 0.045,
+    add_tone(s, {.length = 0.07,
                  .freq = midi_to_hz(91),
                  .freq_end = midi_to_hz(89),
-                 .decay_tau = 0.014,
+                 .release = 0.045,
+                 .decay_tau = 0.025,
                  .gain = 0.5});
-    add_tone(
-        s, {.wave = Wave::Triangle, .length = 0.045, .freq = midi_to_hz(79), .decay_tau = 0.02, .gain = 0.3});
+    add_tone(s, {.wave = Wave::Triangle,
+                 .length = 0.07,
+                 .freq = midi_to_hz(79),
+                 .release = 0.045,
+                 .decay_tau = 0.025,
+                 .gain = 0.3});
     return finish_one_shot(s, 0.7);
 }
 
 Samples sfx_ui_accept() {
-    // Confirm: a quick rising fifth on a thin pulse.
+    // Confirm: a quick rising fifth on a thin pulse, the top note bending up
+    // a little further as it rings, the answer to the falling cancel.
     Samples s;
     add_tone(s, {.duty = 0.125, .length = 0.06, .freq = midi_to_hz(84), .release = 0.01, .gain = 0.45});
     add_tone(s, {.duty = 0.125,
                  .start = 0.055,
-                 .length = 0.12,
+                 .length = 0.13,
                  .freq = midi_to_hz(91),
-                 .decay_tau = 0.05,
+                 .freq_end = midi_to_hz(93),
+                 .release = 0.05,
+                 .decay_tau = 0.06,
                  .gain = 0.45});
+    add_tone(s,
+             {.wave = Wave::Triangle, .length = 0.06, .freq = midi_to_hz(72), .release = 0.01, .gain = 0.3});
     add_tone(s, {.wave = Wave::Triangle,
                  .start = 0.055,
-                 .length = 0.12,
+                 .length = 0.13,
                  .freq = midi_to_hz(79),
+                 .freq_end = midi_to_hz(81),
+                 .release = 0.05,
                  .decay_tau = 0.06,
                  .gain = 0.3});
     return finish_one_shot(s);
@@ -71,19 +83,26 @@ Samples sfx_talk() {
     const double pitches[] = {midi_to_hz(72), midi_to_hz(76)};
     for (int k = 0; k < 2; ++k) {
         double f = pitches[k];
+        // The second syllable trails off the way a voice does.
+        bool last = k == 1;
+        double length = last ? 0.1 : 0.055;
+        double release = last ? 0.07 : 0.015;
+        double decay = last ? 0.04 : 0.0;
         add_tone(s, {.duty = 0.5,
                      .start = 0.07 * k,
-                     .length = 0.055,
+                     .length = length,
                      .freq = f * 0.94,
                      .freq_end = f,
                      .glide_time = 0.02,
-                     .release = 0.015,
+                     .release = release,
+                     .decay_tau = decay,
                      .gain = 0.4});
         add_tone(s, {.wave = Wave::Triangle,
                      .start = 0.07 * k,
-                     .length = 0.055,
+                     .length = length,
                      .freq = f * 0.47,
-                     .release = 0.015,
+                     .release = release,
+                     .decay_tau = decay,
                      .gain = 0.3});
     }
     return finish_one_shot(s, 0.7);
@@ -134,6 +153,8 @@ Samples sfx_alert() {
     Samples s;
     for (int rep = 0; rep < 2; ++rep) {
         double t0 = 0.16 * rep;
+        // The second call rings out instead of stopping dead.
+        bool last = rep == 1;
         add_tone(s, {.duty = 0.25,
                      .start = t0,
                      .length = 0.07,
@@ -142,15 +163,17 @@ Samples sfx_alert() {
                      .gain = 0.45});
         add_tone(s, {.duty = 0.25,
                      .start = t0 + 0.07,
-                     .length = 0.08,
+                     .length = last ? 0.16 : 0.08,
                      .freq = midi_to_hz(88),
-                     .release = 0.015,
+                     .release = last ? 0.11 : 0.015,
+                     .decay_tau = last ? 0.05 : 0.0,
                      .gain = 0.45});
         add_tone(s, {.wave = Wave::Saw,
                      .start = t0,
-                     .length = 0.15,
+                     .length = last ? 0.2 : 0.15,
                      .freq = midi_to_hz(69),
-                     .release = 0.02,
+                     .release = last ? 0.1 : 0.02,
+                     .decay_tau = last ? 0.08 : 0.0,
                      .gain = 0.15});
     }
     return finish_one_shot(s);

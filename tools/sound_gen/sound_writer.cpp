@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/rng.hpp"
+#include "tools/sound_gen/mastering.hpp"
 #include "tools/sound_gen/score_renderer.hpp"
 #include "tools/sound_gen/sfx_bank.hpp"
 #include "tools/sound_gen/sound_file.hpp"
@@ -23,7 +24,9 @@ constexpr size_t kMaxWorkers = 4;
 SoundReport write_sfx(const std::filesystem::path& dir, const SfxRecipe& recipe) {
     std::string name(recipe.name);
     Samples s = recipe.render();
-    SoundReport report = measure(name, s);
+    Mastering::master_effect(s, recipe.kind, recipe.play_db, recipe.loop);
+    SoundReport report = measure(name, std::string(Mastering::level(recipe.kind).name), s, {},
+                                 recipe.play_db + Mastering::kSfxBusDb);
     report.error = write_wav((dir / (name + ".wav")).string(), s);
     return report;
 }
@@ -34,9 +37,9 @@ SoundReport write_theme(const std::filesystem::path& dir, const ThemeRecipe& rec
     std::vector<std::string> problems = score.errors();
     if (!problems.empty()) return {.name = name, .error = name + ": " + problems.front()};
     StereoMix mix = render_score(score, engine::hash_text(name));
-    Samples mid(mix.left.size());
-    for (size_t i = 0; i < mid.size(); ++i) mid[i] = 0.5 * (mix.left[i] + mix.right[i]);
-    SoundReport report = measure(name, mid);
+    Mastering::master_theme(mix);
+    SoundReport report =
+        measure(name, "music", mix.left, mix.right, Mastering::kMusicPlayerDb + Mastering::kMusicBusDb);
     report.error = write_ogg((dir / (name + ".ogg")).string(), mix.left, mix.right, kOggQuality);
     return report;
 }
