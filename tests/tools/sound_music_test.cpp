@@ -3,9 +3,11 @@
 // without a click.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
+#include "engine/audio/sound_measure.hpp"
 #include "tests/tools/sound_files.hpp"
 
 namespace {
@@ -54,6 +56,33 @@ TEST(MusicThemes, LoopEndJoinsItsStartWithoutAClick) {
             EXPECT_LE(seam, sound_test::largest_step_near_seam(ch, 4096)) << name;
         }
     }
+}
+
+// Melodies carry on small speakers: a tenth of each theme's energy and
+// more lies in the 1-5 kHz presence band.
+TEST(MusicThemes, EveryThemeHasPresence) {
+    for (const char* name : kThemes) {
+        const Decoded& d = load_theme(name);
+        ASSERT_TRUE(d.ok) << name;
+        EXPECT_GT(engine::SoundMeasure::share_between(d.channel[0], d.rate, 1000.0, 5000.0), 0.1) << name;
+    }
+}
+
+// The dungeon loop runs through its chords twice; the second time round it
+// plays tunes of its own rather than replaying the first half (whose
+// waveform it then matched with a correlation of 0.65).
+TEST(MusicThemes, DungeonSecondHalfIsNoReplayOfTheFirst) {
+    const Decoded& d = load_theme("theme_dungeon");
+    ASSERT_TRUE(d.ok);
+    const auto& s = d.channel[0];
+    const size_t half = s.size() / 2;
+    double ab = 0.0, aa = 0.0, bb = 0.0;
+    for (size_t i = 0; i < half; ++i) {
+        ab += s[i] * s[half + i];
+        aa += s[i] * s[i];
+        bb += s[half + i] * s[half + i];
+    }
+    EXPECT_LT(ab / std::sqrt(aa * bb), 0.35);
 }
 
 // The dark and the calm themes sit lower and softer in the spectrum than

@@ -26,6 +26,18 @@ Score compose_dungeon() {
     const char* tune_b =
         "d5:1 f5:1 a5:1.5 g5:.5 | e5:1 c5:1 a4:2 | f5:1 a5:1 d6:1.5 c6:.5 | b5:2 g#5:2 |"
         "a5:1 f5:.5 g5:.5 a5:1 d6:1 | c6:1 b5:.5 a5:.5 e5:2 | f5:1 e5:1 d5:1 c5:1 | b4:2 e5:1 g#5:1 |";
+    // The second time round climbs to the relative major and back, with
+    // tunes of its own that answer the first ones an octave higher.
+    const char* verse_up = "F G Em Am F G E E";
+    const char* bridge_up = "Dm G C Am Dm E Am E";
+    const char* tune_c =
+        "c6:1 a5:.5 f5:.5 c6:1 d6:1 | b5:.5 d6:.5 b5:.5 g5:.5 d5:2 | e5:.5 g5:.5 b5:.5 e6:.5 d6:1 b5:1 |"
+        "c6:1.5 b5:.5 a5:2 | a5:.5 c6:.5 f6:1 e6:.5 d6:.5 c6:1 | d6:1 b5:1 g5:.5 a5:.5 b5:1 |"
+        "g#5:.5 b5:.5 e6:1 d6:.5 c6:.5 b5:1 | e6:3 b5:1 |";
+    const char* tune_d =
+        "d6:.5 c6:.5 a5:1 f5:1 a5:1 | b5:.5 a5:.5 g5:1 d5:1 g5:1 | e5:.5 g5:.5 c6:1 e6:1.5 d6:.5 |"
+        "c6:1 a5:1 e5:2 | f5:.5 a5:.5 d6:1 f6:1 e6:1 | d6:1 b5:1 g#5:2 | a5:.5 b5:.5 c6:.5 d6:.5 e6:1 c6:1 |"
+        "b5:2 g#5:1 e5:1 |";
     const DrumBar press{.kick = "x.......x.x.....", .snare = "....x.......x...", .hat = "x.x.x.x.x.x.x.x."};
     const DrumBar press_fill{
         .kick = "x.......x.x.....", .snare = "....x.......x.xx", .hat = "x.x.x.x.x.x....."};
@@ -43,19 +55,19 @@ Score compose_dungeon() {
     s.arpeggio(arp, 32, bridge, 4, "0121", 0.25, 4, 0.9);
     kit.play(32, 8, press, press_fill);
 
-    // Second time round: the tune doubled, arpeggios racing, drums driving.
-    s.melody(lead, 64, tune_a);
-    s.melody(lead_wide, 64, tune_a, 0.8, -12);
-    s.bass(bass, 64, verse, 4, "1818", 0.5, 2);
-    s.arpeggio(arp, 64, verse, 4, "01230123", 0.25, 4, 0.9);
-    s.stabs(stabs, 64, verse, 4, ".x.x.x.x", 0.5, 4, 0.8);
+    // Second time round: new tunes doubled, arpeggios racing, drums driving.
+    s.melody(lead, 64, tune_c);
+    s.melody(lead_wide, 64, tune_c, 0.8, -12);
+    s.bass(bass, 64, verse_up, 4, "1858", 0.5, 2);
+    s.arpeggio(arp, 64, verse_up, 4, "01230123", 0.25, 4, 0.9);
+    s.stabs(stabs, 64, verse_up, 4, ".x.x.x.x", 0.5, 4, 0.8);
     kit.play(64, 8, drive, drive_fill);
 
-    s.melody(lead, 96, tune_b);
-    s.harmony(lead_wide, 96, tune_b, "Am", -2, 0.85);
-    s.bass(bass, 96, bridge, 4, "1.8.5.8.", 0.5, 2);
-    s.arpeggio(arp, 96, bridge, 4, "01213121", 0.25, 4, 0.9);
-    s.stabs(stabs, 96, bridge, 4, ".x.x.x.x", 0.5, 4, 0.8);
+    s.melody(lead, 96, tune_d);
+    s.harmony(lead_wide, 96, tune_d, "Am", -2, 0.85);
+    s.bass(bass, 96, bridge_up, 4, "1.8.5.8.", 0.5, 2);
+    s.arpeggio(arp, 96, bridge_up, 4, "01213121", 0.25, 4, 0.9);
+    s.stabs(stabs, 96, bridge_up, 4, ".x.x.x.x", 0.5, 4, 0.8);
     kit.play(96, 8, drive,
              {.kick = "x...x...x.......", .snare = "........x.xxxxxx", .tom = "....x.x........."});
     s.set_bars(32);
