@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr double kBlockSeconds = 0.4;  // the momentary window
-constexpr double kStepSeconds = 0.01;
+constexpr double kStepSeconds = 0.1;   // the update rate R128 asks of a meter
 
 struct MeterDeleter {
     void operator()(ebur128_state* st) const { ebur128_destroy(&st); }

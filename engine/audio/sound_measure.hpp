@@ -23,8 +23,9 @@ class SoundMeasure {
     // Gated integrated loudness in LUFS. A sound shorter than one 400 ms
     // block is measured as if followed by silence, as a player hears it.
     static double integrated_lufs(const SoundBuffer& sound);
-    // The loudest 400 ms window, sliding in 10 ms steps over the sound
-    // with silence before and after it.
+    // The loudest 400 ms window, sliding in 100 ms steps over the sound
+    // with silence before and after it: a sound of up to 300 ms always
+    // lies whole in one window.
     static double momentary_max_lufs(const SoundBuffer& sound);
     // Share (0..1) of the signal energy below / above `hz`, through
     // fourth-order Butterworth filters.
