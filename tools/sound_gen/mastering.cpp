@@ -15,15 +15,16 @@ namespace {
 
 using engine::SoundMeasure;
 
-// Heard in the game (see KindLevel). Combat stands 6 LU and more above the
-// music, which plays at kThemeLufs + kMusicPlayerDb + kMusicBusDb = -31.1;
-// ambience sits under it, so weather never drowns a tune.
+// Heard in the game (see KindLevel). The music plays at kThemeLufs +
+// kMusicPlayerDb + kMusicBusDb = -29.1; combat stands 7 LU over it, the
+// interface and rewards between, and ambience under it, so weather never
+// drowns a tune.
 const KindLevel kLevels[] = {
-    {.kind = SfxKind::Combat, .name = "combat", .in_game_lufs = -23.0},
-    {.kind = SfxKind::Interface, .name = "interface", .in_game_lufs = -27.0},
-    {.kind = SfxKind::Pickup, .name = "pickup", .in_game_lufs = -25.0},
-    {.kind = SfxKind::Fanfare, .name = "fanfare", .in_game_lufs = -25.0},
-    {.kind = SfxKind::Ambience, .name = "ambience", .in_game_lufs = -36.0},
+    {.kind = SfxKind::Combat, .name = "combat", .in_game_lufs = -22.0},
+    {.kind = SfxKind::Interface, .name = "interface", .in_game_lufs = -26.0},
+    {.kind = SfxKind::Pickup, .name = "pickup", .in_game_lufs = -24.0},
+    {.kind = SfxKind::Fanfare, .name = "fanfare", .in_game_lufs = -24.0},
+    {.kind = SfxKind::Ambience, .name = "ambience", .in_game_lufs = -34.0},
 };
 
 constexpr double kCeiling = 0.95;  // sample peak of every file

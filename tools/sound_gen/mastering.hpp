@@ -32,7 +32,7 @@ struct Mastering {
     static constexpr double kMusicBusDb = -3.098;
     static constexpr double kSfxBusDb = -1.938;
     // Integrated loudness of every theme file.
-    static constexpr double kThemeLufs = -18.0;
+    static constexpr double kThemeLufs = -16.0;
     static constexpr double kHighPassHz = 30.0;
 
     static const KindLevel& level(SfxKind kind);

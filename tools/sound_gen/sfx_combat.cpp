@@ -89,12 +89,12 @@ Samples sfx_hit_heavy() {
                        .pitch_from = 260.0,
                        .pitch_to = 75.0,
                        .pitch_time = 0.12,
-                       .body_tau = 0.09,
+                       .body_tau = 0.06,
                        .noise_rate = 6000.0,
                        .noise_cutoff = 2400.0,
-                       .noise_tau = 0.04,
+                       .noise_tau = 0.03,
                        .noise_gain = 1.0,
-                       .drive = 2.8},
+                       .drive = 2.4},
                       engine::hash_text("hit_heavy"));
     add_tone(s, {.duty = 0.5,
                  .length = 0.16,
@@ -103,7 +103,7 @@ Samples sfx_hit_heavy() {
                  .release = 0.04,
                  .decay_tau = 0.04,
                  .gain = 0.3});
-    add_tone(s, {.wave = Wave::Sine, .length = 0.3, .freq = 310.0, .decay_tau = 0.07, .gain = 0.35});
+    add_tone(s, {.wave = Wave::Sine, .length = 0.3, .freq = 310.0, .decay_tau = 0.05, .gain = 0.35});
     return finish_one_shot(s, 0.9);
 }
 
@@ -129,7 +129,7 @@ Samples sfx_impact() {
     for (size_t i = 0; i < crack.size(); ++i) s[i] += 1.0 * crack[i];
     Samples grit = swept_noise(
         0.75, 0.8, engine::hash_text("impact grit"), [](double t) { return glide(2500.0, 700.0, t, 0.6); },
-        [](double t) { return 0.25 * exp_decay(t, 0.18) * gate(t, 0.75, 0.02, 0.3); });
+        [](double t) { return 0.35 * exp_decay(t, 0.25) * gate(t, 0.75, 0.02, 0.3); });
     for (size_t i = 0; i < grit.size(); ++i) s[i] += grit[i];
     return finish_one_shot(s, 0.9);
 }
