@@ -19,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (record.empty()) continue;
         // What was taken is within the depth every later step relies on.
         if (engine::Json::depth(nlohmann::json(record)) > engine::Json::MAX_DEPTH) std::abort();
+        // The level shown is the one the hero loads as: 1 or more. (The last
+        // "  Lv " is ours: a hero's name may hold any text, a map's name none.)
         const std::string summary = lomavia::TitleScene::slot_summary(record);
-        if (summary.find("Lv -") != std::string::npos || summary.find("Lv 0 ") != std::string::npos)
-            std::abort();
+        const size_t level = summary.rfind("  Lv ");
+        if (level == std::string::npos || summary.size() < level + 6) std::abort();
+        if (summary[level + 5] < '1' || summary[level + 5] > '9') std::abort();
     }
     return 0;
 }
