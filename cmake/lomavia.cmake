@@ -33,11 +33,24 @@ endfunction()
 add_compile_options(-ffp-contract=off)
 
 if(LOMAVIA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # GCC's "undefined" leaves out float-cast-overflow: a real outside the
+  # range of the integer it is cast to (a level of 1e300 in a save).
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   # Bounds-checked standard containers: an index past size() but inside the
   # capacity is invisible to AddressSanitizer.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+if(LOMAVIA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "LOMAVIA_FUZZ needs clang (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage for libFuzzer in all code; the fuzz targets link the fuzzer itself.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # Where the game finds its resources (assets/...) in a build tree.

@@ -4,6 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -13,6 +17,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -42,6 +47,11 @@ bool replace_file(const std::filesystem::path& from, const std::filesystem::path
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 void sync_folder(const std::filesystem::path&) {}
+void ignore_file_size_signal() {}
+// Without a cheap check here, another process's file counts only by its age.
+bool process_alive(int) {
+    return true;
+}
 #else
 int open_exclusive(const std::filesystem::path& p) {
     return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -69,7 +79,58 @@ void sync_folder(const std::filesystem::path& folder) {
     ::fsync(fd);
     ::close(fd);
 }
+// Past the file-size limit write() then fails with EFBIG, and the write is
+// dropped like one on a full disk, instead of the signal ending the game.
+// Set at every open, so that nothing in between can have put the default back.
+void ignore_file_size_signal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+bool process_alive(int pid) {
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
 #endif
+
+constexpr std::string_view TEMP_MARK = ".tmp-";
+// No write of ours keeps its temporary file open anywhere near this long.
+constexpr auto STALE_AGE = std::chrono::hours(1);
+constexpr int STALE_SEARCH_DEPTH = 3;
+
+std::optional<uint64_t> digits_value(std::string_view text) {
+    uint64_t v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+struct TempName {
+    uint64_t pid = 0;
+    uint64_t attempt = 0;
+};
+
+// ".<name>.tmp-<pid>-<n>" with a non-empty name and both numbers in digits.
+std::optional<TempName> parse_temp_name(std::string_view name) {
+    const size_t mark = name.rfind(TEMP_MARK);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2)
+        return std::nullopt;
+    std::string_view numbers = name.substr(mark + TEMP_MARK.size());
+    const size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    auto pid = digits_value(numbers.substr(0, dash));
+    auto attempt = digits_value(numbers.substr(dash + 1));
+    if (!pid || !attempt) return std::nullopt;
+    return TempName{.pid = *pid, .attempt = *attempt};
+}
+
+bool is_stale(const std::filesystem::directory_entry& entry, const TempName& temp) {
+    std::error_code ec;
+    const auto written = entry.last_write_time(ec);
+    if (!ec && std::filesystem::file_time_type::clock::now() - written > STALE_AGE) return true;
+    const auto own = static_cast<uint64_t>(process_id());
+    // This process numbers its files from 0: a higher number with our id is
+    // from an earlier run that had the same id.
+    if (temp.pid == own) return temp.attempt >= temp_counter.load();
+    return temp.pid > static_cast<uint64_t>(INT32_MAX) || !process_alive(static_cast<int>(temp.pid));
+}
 
 }  // namespace
 
@@ -103,6 +164,7 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
 
 bool AtomicFile::open() {
     if (is_open()) return true;
+    ignore_file_size_signal();
     failed_ = false;
     if (target_.empty() || !target_.has_filename()) {
         failed_ = true;
@@ -189,6 +251,27 @@ bool AtomicFile::write_whole(const std::filesystem::path& target, std::span<cons
 bool AtomicFile::write_whole(const std::filesystem::path& target, std::string_view text) {
     return write_whole(target,
                        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool AtomicFile::is_temp_name(std::string_view name) {
+    return parse_temp_name(name).has_value();
+}
+
+int AtomicFile::remove_stale_temps(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (it.depth() >= STALE_SEARCH_DEPTH) it.disable_recursion_pending();
+        std::error_code type_ec;
+        if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+        auto temp = parse_temp_name(it->path().filename().string());
+        if (!temp || !is_stale(*it, *temp)) continue;
+        std::error_code remove_ec;
+        if (fs::remove(it->path(), remove_ec)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

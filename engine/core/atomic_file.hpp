@@ -44,6 +44,14 @@ class AtomicFile {
     static bool write_whole(const std::filesystem::path& target, std::span<const uint8_t> bytes);
     static bool write_whole(const std::filesystem::path& target, std::string_view text);
 
+    // Whether a file name is one of our temporary names (".a.json.tmp-12-3").
+    static bool is_temp_name(std::string_view name);
+    // Removes, in this folder and the folders below it (a few levels deep),
+    // the temporary files of writes that can no longer finish: those of a
+    // process that is gone, and any older than an hour. Files of other names,
+    // links and folders are never touched. Returns how many were removed.
+    static int remove_stale_temps(const std::filesystem::path& folder);
+
   private:
     void close_fd();
 

@@ -175,11 +175,14 @@ std::optional<ConfigValue> ConfigFile::parse_value(std::string_view text) {
 }
 
 bool ConfigFile::parse(std::string_view text) {
-    std::vector<Section> parsed;
+    ConfigFile parsed;
     error_line_ = 0;
+    Section* current = nullptr;
+    size_t entries = 0;
     int line_no = 0;
     size_t pos = 0;
-    while (pos <= text.size()) {
+    const bool too_big = text.size() > MAX_TEXT_BYTES;
+    while (!too_big && pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = trim(text.substr(pos, end - pos));
@@ -191,34 +194,31 @@ bool ConfigFile::parse(std::string_view text) {
             std::string_view name =
                 line.back() == ']' ? trim(line.substr(1, line.size() - 2)) : std::string_view();
             if (valid_key(name)) {
-                ok = true;
-                bool known = false;
-                for (auto& s : parsed) known = known || s.name == name;
-                if (!known) parsed.push_back({.name = std::string(name), .entries = {}});
+                // A section named again takes the keys that follow it.
+                current = &parsed.section(name);
+                ok = parsed.sections_.size() <= MAX_SECTIONS;
             }
-        } else if (size_t eq = line.find('='); eq != std::string_view::npos && !parsed.empty()) {
+        } else if (size_t eq = line.find('='); eq != std::string_view::npos && current) {
             std::string_view key = trim(line.substr(0, eq));
             auto value = parse_value(line.substr(eq + 1));
             if (valid_key(key) && value) {
-                ok = true;
-                auto& entries = parsed.back().entries;
-                bool replaced = false;
-                for (auto& [k, v] : entries) {
-                    if (k == key) {
-                        v = *value;
-                        replaced = true;
-                    }
-                }
-                if (!replaced) entries.emplace_back(std::string(key), std::move(*value));
+                current->set(key, std::move(*value));
+                ok = ++entries <= MAX_ENTRIES;
             }
         }
         if (!ok) {
-            sections_.clear();
+            clear();
             error_line_ = line_no;
             return false;
         }
     }
-    sections_ = std::move(parsed);
+    if (too_big) {
+        clear();
+        error_line_ = 1;
+        return false;
+    }
+    sections_ = std::move(parsed.sections_);
+    section_index_ = std::move(parsed.section_index_);
     return true;
 }
 
@@ -233,9 +233,9 @@ std::string ConfigFile::to_text() const {
 }
 
 bool ConfigFile::load(UserFiles& files, std::string_view rel) {
-    auto text = files.read_text(rel);
+    auto text = files.read_text(rel, MAX_TEXT_BYTES);
     if (!text) {
-        sections_.clear();
+        clear();
         error_line_ = 0;
         return false;
     }
@@ -246,15 +246,40 @@ bool ConfigFile::save(UserFiles& files, std::string_view rel) const {
     return files.write_text(rel, to_text());
 }
 
-ConfigFile::Section* ConfigFile::find_section(std::string_view name) {
-    for (auto& s : sections_) {
-        if (s.name == name) return &s;
+ConfigValue* ConfigFile::Section::find(std::string_view key) {
+    auto it = index.find(key);
+    return it == index.end() ? nullptr : &entries[it->second].second;
+}
+
+void ConfigFile::Section::set(std::string_view key, ConfigValue value) {
+    if (ConfigValue* v = find(key)) {
+        *v = std::move(value);
+        return;
     }
-    return nullptr;
+    index.emplace(std::string(key), entries.size());
+    entries.emplace_back(std::string(key), std::move(value));
+}
+
+void ConfigFile::Section::erase(size_t position) {
+    index.erase(entries[position].first);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
+    for (size_t i = position; i < entries.size(); ++i) index[entries[i].first] = i;
+}
+
+ConfigFile::Section* ConfigFile::find_section(std::string_view name) {
+    auto it = section_index_.find(name);
+    return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
 
 const ConfigFile::Section* ConfigFile::find_section(std::string_view name) const {
     return const_cast<ConfigFile*>(this)->find_section(name);
+}
+
+ConfigFile::Section& ConfigFile::section(std::string_view name) {
+    if (Section* s = find_section(name)) return *s;
+    section_index_.emplace(std::string(name), sections_.size());
+    sections_.push_back({.name = std::string(name), .entries = {}, .index = {}});
+    return sections_.back();
 }
 
 bool ConfigFile::has_section(std::string_view section) const {
@@ -262,12 +287,8 @@ bool ConfigFile::has_section(std::string_view section) const {
 }
 
 const ConfigValue* ConfigFile::get(std::string_view section, std::string_view key) const {
-    const Section* s = find_section(section);
-    if (!s) return nullptr;
-    for (const auto& [k, v] : s->entries) {
-        if (k == key) return &v;
-    }
-    return nullptr;
+    Section* s = const_cast<ConfigFile*>(this)->find_section(section);
+    return s ? s->find(key) : nullptr;
 }
 
 bool ConfigFile::has(std::string_view section, std::string_view key) const {
@@ -327,41 +348,27 @@ double ConfigFile::get_number(std::string_view section, std::string_view key, do
     return fallback;
 }
 
-void ConfigFile::set(std::string_view section, std::string_view key, ConfigValue value) {
-    Section* s = find_section(section);
-    if (!s) {
-        sections_.push_back({.name = std::string(section), .entries = {}});
-        s = &sections_.back();
-    }
-    for (auto& [k, v] : s->entries) {
-        if (k == key) {
-            v = std::move(value);
-            return;
-        }
-    }
-    s->entries.emplace_back(std::string(key), std::move(value));
+void ConfigFile::set(std::string_view section_name, std::string_view key, ConfigValue value) {
+    section(section_name).set(key, std::move(value));
 }
 
 bool ConfigFile::erase_key(std::string_view section, std::string_view key) {
     Section* s = find_section(section);
     if (!s) return false;
-    for (auto it = s->entries.begin(); it != s->entries.end(); ++it) {
-        if (it->first == key) {
-            s->entries.erase(it);
-            return true;
-        }
-    }
-    return false;
+    auto it = s->index.find(key);
+    if (it == s->index.end()) return false;
+    s->erase(it->second);
+    return true;
 }
 
 bool ConfigFile::erase_section(std::string_view section) {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it) {
-        if (it->name == section) {
-            sections_.erase(it);
-            return true;
-        }
-    }
-    return false;
+    auto it = section_index_.find(section);
+    if (it == section_index_.end()) return false;
+    const size_t position = it->second;
+    section_index_.erase(it);
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(position));
+    for (size_t i = position; i < sections_.size(); ++i) section_index_[sections_[i].name] = i;
+    return true;
 }
 
 }  // namespace engine

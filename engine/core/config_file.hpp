@@ -9,8 +9,10 @@
 //
 // Integers, reals, bools and texts are kept apart: 3 and 3.0 read back as an
 // integer and a real. Sections and keys keep the order in which they were
-// first set. Loading never throws: a missing or malformed file returns false
-// and leaves the object empty. Saving goes through the atomic writer.
+// first set (the file's order), and are found by name through an index, so
+// parsing is linear in the file's size. Loading never throws: a missing or
+// malformed file, or one beyond the limits below, returns false and leaves
+// the object empty. Saving goes through the atomic writer.
 //
 //   engine::ConfigFile cfg;
 //   if (cfg.load(engine::user_files(), "settings.cfg")) {
@@ -22,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -36,6 +39,12 @@ enum class ConfigType { Int, Real, Bool, Text };
 
 class ConfigFile {
   public:
+    // What a file may hold. The game's own files have a few dozen keys; a file
+    // past these was not written by the game.
+    static constexpr size_t MAX_TEXT_BYTES = 1 << 20;
+    static constexpr size_t MAX_SECTIONS = 256;
+    static constexpr size_t MAX_ENTRIES = 4096;
+
     // Replaces the content with the parsed text; false (and empty) when malformed.
     bool parse(std::string_view text);
     std::string to_text() const;
@@ -44,7 +53,10 @@ class ConfigFile {
     // The line of the first fault of the last failed parse (0: none or missing file).
     int error_line() const { return error_line_; }
 
-    void clear() { sections_.clear(); }
+    void clear() {
+        sections_.clear();
+        section_index_.clear();
+    }
     bool has_section(std::string_view section) const;
     bool has(std::string_view section, std::string_view key) const;
     std::optional<ConfigType> type(std::string_view section, std::string_view key) const;
@@ -76,14 +88,29 @@ class ConfigFile {
     static std::optional<ConfigValue> parse_value(std::string_view text);
 
   private:
+    // Finds std::string keys by std::string_view without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using NameIndex = std::unordered_map<std::string, size_t, NameHash, std::equal_to<>>;
+
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, ConfigValue>> entries;
+        NameIndex index;  // key -> position in entries
+
+        ConfigValue* find(std::string_view key);
+        // Sets a key, appending it when new.
+        void set(std::string_view key, ConfigValue value);
+        void erase(size_t position);
     };
     Section* find_section(std::string_view name);
     const Section* find_section(std::string_view name) const;
+    Section& section(std::string_view name);  // created at the end when missing
 
     std::vector<Section> sections_;
+    NameIndex section_index_;  // name -> position in sections_
     int error_line_ = 0;
 };
 

@@ -24,10 +24,19 @@ namespace engine {
 struct Json {
     Json() = delete;
 
-    // Any JSON value; nullopt when the text is not one complete JSON text.
-    static std::optional<nlohmann::json> parse(std::string_view text);
+    // How deeply arrays and objects may nest in a text read from outside. The
+    // library copies, compares and writes values recursively, so a file of a
+    // hundred thousand nested brackets would overflow the stack later on; no
+    // record of ours comes near this.
+    static constexpr int MAX_DEPTH = 64;
+
+    // Any JSON value; nullopt when the text is not one complete JSON text or
+    // nests deeper than `max_depth` (the top-level value is depth 1).
+    static std::optional<nlohmann::json> parse(std::string_view text, int max_depth = MAX_DEPTH);
     // Only a JSON object; nullopt for anything else.
-    static std::optional<nlohmann::json> parse_object(std::string_view text);
+    static std::optional<nlohmann::json> parse_object(std::string_view text, int max_depth = MAX_DEPTH);
+    // The nesting depth of a value: 0 for a scalar, 1 for a flat array or object.
+    static int depth(const nlohmann::json& value);
 
     static std::string write_tabbed(const nlohmann::json& value);
     // One line, no spaces: {"a":1,"b":[true]}.
@@ -35,8 +44,11 @@ struct Json {
 
     // Reads of an object member with a fallback for a missing member, a
     // member of another type, or a value that is not an object. get_int takes
-    // reals too, truncated toward zero (saved numbers may come back as reals).
+    // reals too, through engine::real_to_int (saved numbers may come back as
+    // reals): cut toward zero and clamped to the 64-bit range.
     static int64_t get_int(const nlohmann::json& object, std::string_view key, int64_t fallback);
+    // The same for a value itself (a list entry): `fallback` when it is no number.
+    static int64_t as_int(const nlohmann::json& value, int64_t fallback);
     static double get_real(const nlohmann::json& object, std::string_view key, double fallback);
     static bool get_bool(const nlohmann::json& object, std::string_view key, bool fallback);
     static std::string get_text(const nlohmann::json& object, std::string_view key,

@@ -14,9 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> read_all(const fs::path& path) {
+std::optional<std::string> read_all(const fs::path& path, size_t max_bytes) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    if (const auto size = fs::file_size(path, ec); ec || size > max_bytes) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -92,9 +93,13 @@ bool UserFiles::is_dir(std::string_view rel) {
 }
 
 std::optional<std::string> UserFiles::read_text(std::string_view rel) {
+    return read_text(rel, SIZE_MAX);
+}
+
+std::optional<std::string> UserFiles::read_text(std::string_view rel, size_t max_bytes) {
     auto path = resolve(rel);
     if (!path) return std::nullopt;
-    return read_all(*path);
+    return read_all(*path, max_bytes);
 }
 
 std::optional<std::vector<uint8_t>> UserFiles::read_bytes(std::string_view rel) {
@@ -104,13 +109,19 @@ std::optional<std::vector<uint8_t>> UserFiles::read_bytes(std::string_view rel) 
 }
 
 bool UserFiles::write_text(std::string_view rel, std::string_view text) {
-    auto path = resolve(rel);
-    return path && !rel.empty() && AtomicFile::write_whole(*path, text);
+    return write_bytes(rel,
+                       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 bool UserFiles::write_bytes(std::string_view rel, std::span<const uint8_t> bytes) {
     auto path = resolve(rel);
-    return path && !rel.empty() && AtomicFile::write_whole(*path, bytes);
+    if (!path || rel.empty()) return false;
+    // The data folder itself may have been removed during play: make it
+    // again, or every later save would fail. Folders inside it stay the
+    // caller's to make.
+    std::error_code ec;
+    if (!fs::is_directory(root_, ec)) fs::create_directories(root_, ec);
+    return AtomicFile::write_whole(*path, bytes);
 }
 
 bool UserFiles::remove(std::string_view rel) {
@@ -150,6 +161,12 @@ std::vector<UserDirEntry> UserFiles::list(std::string_view rel) {
     std::sort(entries.begin(), entries.end(),
               [](const UserDirEntry& a, const UserDirEntry& b) { return a.name < b.name; });
     return entries;
+}
+
+int UserFiles::remove_stale_temps() {
+    std::error_code ec;
+    if (root().empty() || !fs::is_directory(root_, ec)) return 0;
+    return AtomicFile::remove_stale_temps(root_);
 }
 
 UserFiles& user_files() {

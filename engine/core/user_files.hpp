@@ -48,8 +48,11 @@ class UserFiles {
     bool exists(std::string_view rel);
     bool is_dir(std::string_view rel);
     std::optional<std::string> read_text(std::string_view rel);
+    // Nothing, too, for a file larger than max_bytes (it is not read).
+    std::optional<std::string> read_text(std::string_view rel, size_t max_bytes);
     std::optional<std::vector<uint8_t>> read_bytes(std::string_view rel);
-    // Replaces the file atomically; the folder it is in must exist.
+    // Replaces the file atomically; the folder it is in must exist, except
+    // the data folder itself, which is made again when it was removed.
     bool write_text(std::string_view rel, std::string_view text);
     bool write_bytes(std::string_view rel, std::span<const uint8_t> bytes);
     // Removes a file or an empty folder; false when nothing was there.
@@ -60,6 +63,9 @@ class UserFiles {
     bool make_dirs(std::string_view rel);
     // The entries of a folder ("" for the data folder itself), sorted by name.
     std::vector<UserDirEntry> list(std::string_view rel = {});
+    // Removes what interrupted writes left behind in the folder (see
+    // AtomicFile::remove_stale_temps); called once at start.
+    int remove_stale_temps();
 
   private:
     std::filesystem::path root_;

@@ -55,8 +55,11 @@ HeroMaterials HeroMaterials::from_save(const json& saved) {
     m.star_crystal = count_at(saved, "star_crystal");
     m.iron = count_at(saved, "iron");
     m.charm = count_at(saved, "charm");
+    // A gem the hero has none of is no entry; two spellings of one gem add
+    // up, within the limit.
     for (const auto& [id, n] : read_counts(saved, "gems"))
-        if (auto gem = GemDB::normalize(id)) m.gems[*gem] += n;
+        if (auto gem = GemDB::normalize(id); gem && n > 0)
+            m.gems[*gem] = std::min(COUNT_LIMIT, m.gems[*gem] + n);
     m.fish = read_counts(saved, "fish");
     if (const json* tomes = Json::member(saved, "tomes"); tomes && tomes->is_object())
         m.tomes = read_counts(saved, "tomes");

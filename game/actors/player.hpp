@@ -233,6 +233,9 @@ class Player : public engine::CharacterBody, public HeroCombatHooks, public Name
     // Loads a save record; an empty one changes nothing. Every key is read
     // with its type checked and its range clamped; ids the tables lack are dropped.
     void apply_save(const SaveRecord& record);
+    // The level a record loads as, from its saved level and advancement
+    // (whole numbers already): at least 1, at most what play can reach.
+    static int saved_level(int64_t level, int64_t advancement);
 
     virtual bool is_alive() const { return !dead_; }
     // What the data tables read of the hero and the rewards write to it.

@@ -36,9 +36,7 @@ int64_t count_at(const json& obj, std::string_view key, int64_t fallback = 0) {
 // A whole number of a list entry; nothing for a value that is no number.
 std::optional<int64_t> whole(const json& value) {
     if (!value.is_number()) return std::nullopt;
-    const double v = value.get<double>();
-    if (!std::isfinite(v)) return std::nullopt;
-    return static_cast<int64_t>(std::clamp(v, -1e15, 1e15));
+    return Json::as_int(value, 0);
 }
 
 const json& member_or_empty(const json& obj, std::string_view key) {
@@ -105,12 +103,18 @@ SaveRecord Player::to_save() const {
     return r;
 }
 
+int Player::saved_level(int64_t level, int64_t advancement) {
+    const int stage =
+        static_cast<int>(std::clamp<int64_t>(advancement, 0, ClassAdvancement::MAX_ADVANCEMENT));
+    const int64_t cap = std::min<int64_t>(HeroClasses::MAX_HERO_LEVEL, ClassAdvancement::level_cap(stage));
+    return static_cast<int>(std::clamp<int64_t>(level, 1, cap));
+}
+
 void Player::apply_save(const SaveRecord& saved) {
     if (!saved.is_object() || saved.empty()) return;
     const json record = saved;  // one conversion; every read below is checked
 
-    level = static_cast<int>(
-        std::clamp<int64_t>(Json::get_int(record, "level", 1), 1, HeroClasses::MAX_HERO_LEVEL));
+    level = saved_level(Json::get_int(record, "level", 1), Json::get_int(record, "advancement", 0));
     experience = count_at(record, "experience");
     gold = count_at(record, "gold");
     const int64_t old_potions = count_at(record, "potions", 3);
@@ -121,7 +125,6 @@ void Player::apply_save(const SaveRecord& saved) {
     quests->load_save(member_or_empty(record, "quests"));
     advancement = static_cast<int>(
         std::clamp<int64_t>(Json::get_int(record, "advancement", 0), 0, ClassAdvancement::MAX_ADVANCEMENT));
-    level = std::min(level, ClassAdvancement::level_cap(advancement));  // no level beyond what play can reach
     companions->load_save(member_or_empty(record, "companions"));
 
     const json& saved_progress = member_or_empty(record, "progress");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.hpp"
+#include "engine/core/math_util.hpp"
 
 namespace lomavia {
 
@@ -85,7 +86,8 @@ SeasonRecord read_season(const json& saved) {
     season.xp = std::clamp<int64_t>(Json::get_int(saved, "xp", 0), 0, SEASON_XP_LIMIT);
     if (const json* list = Json::member(saved, "claimed"); list && list->is_array()) {
         for (const json& entry : *list)
-            if (entry.is_number()) season.claimed.push_back(count_at(json{{"v", entry}}, "v"));
+            if (entry.is_number())
+                season.claimed.push_back(std::clamp<int64_t>(Json::as_int(entry, 0), 0, COUNT_LIMIT));
     }
     return season;
 }
@@ -104,7 +106,7 @@ int64_t KillStats::counter(std::string_view key) const {
     if (key == "chests") return chests.value_or(0);
     if (key == "world_bosses") return world_bosses.value_or(0);
     if (key == "deaths") return deaths.value_or(0);
-    if (key == "play_time") return static_cast<int64_t>(play_time.value_or(0.0));
+    if (key == "play_time") return engine::real_to_int(play_time.value_or(0.0), 0);
     return 0;
 }
 

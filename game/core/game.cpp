@@ -75,6 +75,9 @@ void Game::start_up() {
     set_process_mode(engine::ProcessMode::always);
     trace("process_mode");
 
+    // Copies of saves and settings that a crash left half-written.
+    engine::user_files().remove_stale_temps();
+
     keys_.register_actions(tree->input());
     trace("input_actions");
 

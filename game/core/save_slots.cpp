@@ -62,6 +62,9 @@ SaveRecord SaveSlots::load_game(bool signed_install) {
 // Without the signing key a file would read as tampered: write nothing.
 bool SaveSlots::write(std::string_view path, const SaveRecord& record) {
     if (SaveFile::save_key().empty()) return false;
+    // An account's folder removed during play is made again before the save.
+    if (const size_t slash = path.rfind('/'); slash != std::string_view::npos)
+        files_.make_dirs(path.substr(0, slash));
     return files_.write_text(path, SaveFile::to_text(record));
 }
 

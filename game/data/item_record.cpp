@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math_util.hpp"
 #include "game/data/gem_db.hpp"
 
 namespace lomavia {
@@ -21,6 +22,9 @@ std::optional<size_t> index_of(const std::array<std::string_view, N>& ids, std::
 // Stat values beyond this are no longer meaningful and would overflow later
 // products; a save holding them was edited.
 constexpr double STAT_LIMIT = 1e9;
+// Every item stat the game makes is zero or more; a negative one was edited
+// in and would drag combat power below zero.
+constexpr double STAT_FLOOR = 0.0;
 constexpr int64_t VALUE_LIMIT = 1'000'000'000'000;
 
 std::optional<double> number_at(const nlohmann::json& obj, const char* key) {
@@ -33,9 +37,7 @@ std::optional<double> number_at(const nlohmann::json& obj, const char* key) {
 
 int64_t whole_at(const nlohmann::json& obj, const char* key, int64_t fallback, int64_t lo, int64_t hi) {
     auto v = number_at(obj, key);
-    if (!v) return fallback;
-    const double clamped = std::clamp(*v, static_cast<double>(lo), static_cast<double>(hi));
-    return static_cast<int64_t>(std::llround(clamped));
+    return v ? engine::real_to_int(engine::round_half_away(*v), fallback, lo, hi) : fallback;
 }
 
 bool flag_at(const nlohmann::json& obj, const char* key) {
@@ -62,7 +64,7 @@ StatList read_stats(const nlohmann::json& obj) {
         if (!stat || !value.is_number()) continue;
         const double v = value.get<double>();
         if (!std::isfinite(v)) continue;
-        stats.set(*stat, std::clamp(v, -STAT_LIMIT, STAT_LIMIT));
+        stats.set(*stat, std::clamp(v, STAT_FLOOR, STAT_LIMIT));
     }
     return stats;
 }

@@ -184,7 +184,7 @@ void DailyState::load_save(const nlohmann::json& record) {
             if (!entry.is_number()) continue;
             const double saved = entry.get<double>();
             if (!(saved >= 0.0 && saved < static_cast<double>(CHEST_POINTS.size()))) continue;
-            const int chest = static_cast<int>(saved);
+            const int chest = static_cast<int>(engine::real_to_int(saved, 0));
             if (std::find(chests_claimed.begin(), chests_claimed.end(), chest) == chests_claimed.end())
                 chests_claimed.push_back(chest);
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/json.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/text_format.hpp"
 #include "engine/core/text_util.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/line_edit.hpp"
 #include "engine/ui/vbox_container.hpp"
 #include "game/actors/chibi_visual.hpp"
+#include "game/actors/player.hpp"
 #include "game/art/rgba_color.hpp"
 #include "game/core/account.hpp"
 #include "game/core/game.hpp"
@@ -72,11 +74,13 @@ std::string text_field(const SaveRecord& save, const char* key, std::string_view
 }
 
 int64_t int_field(const SaveRecord& save, const char* key, int64_t fallback) {
-    if (save.is_object() && save.contains(key) && save[key].is_number()) {
-        const double v = save[key].get<double>();
-        if (std::isfinite(v)) return static_cast<int64_t>(v);
-    }
-    return fallback;
+    if (!save.is_object() || !save.contains(key)) return fallback;
+    return engine::Json::as_int(nlohmann::json(save[key]), fallback);
+}
+
+// The level the hero will load as, not the number stored.
+int shown_level(const SaveRecord& save) {
+    return Player::saved_level(int_field(save, "level", 1), int_field(save, "advancement", 0));
 }
 
 int base_stat(const ClassRecord& row, Stat stat) {
@@ -132,8 +136,8 @@ std::string TitleScene::slot_summary(const SaveRecord& save) {
     const std::string map_id = text_field(save, "map", MapDB::FALLBACK_ID);
     const std::string map_name = MapDB::get_def(MapDB::has(map_id) ? map_id : MapDB::FALLBACK_ID).name;
     const std::string lead = name.empty() ? name : name + "  •  ";
-    return engine::format("%s%s  Lv %d  —  %s", {lead, HeroClasses::get_data(class_id).name,
-                                                 int_field(save, "level", 1), map_name});
+    return engine::format("%s%s  Lv %d  —  %s",
+                          {lead, HeroClasses::get_data(class_id).name, shown_level(save), map_name});
 }
 
 void TitleScene::_ready() {

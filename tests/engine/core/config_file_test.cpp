@@ -138,4 +138,55 @@ TEST(ConfigFile, EraseKeysAndSections) {
     EXPECT_EQ(cfg.to_text(), "[settings]\nb = 2\n\n[keys]\nattack = 9\n");
 }
 
+// A settings file of 50,000 junk keys took seconds to read on every start.
+// Keys are found by name now; this checks that many keys still come out right.
+TEST(ConfigFile, ManyKeysKeepTheirValuesAndTheFilesOrder) {
+    const int count = static_cast<int>(ConfigFile::MAX_ENTRIES) - 3;  // with the three settings lines
+    std::string text = "[settings]\nmaster = 0.5\n[junk]\n";
+    for (int i = count - 1; i >= 0; --i) text += "k" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    text += "[settings]\nmusic = 0.25\nmaster = 0.75\n";  // a section named again takes the keys after it
+    ConfigFile cfg;
+    ASSERT_TRUE(cfg.parse(text));
+    EXPECT_EQ(cfg.sections(), (std::vector<std::string>{"settings", "junk"}));
+    EXPECT_EQ(cfg.keys("settings"), (std::vector<std::string>{"master", "music"}));
+    EXPECT_EQ(cfg.get_real("settings", "master", 0), 0.75);
+    EXPECT_FALSE(cfg.has("junk", "music"));
+    const std::vector<std::string> keys = cfg.keys("junk");
+    ASSERT_EQ(keys.size(), static_cast<size_t>(count));
+    EXPECT_EQ(keys.front(), "k" + std::to_string(count - 1));
+    EXPECT_EQ(keys.back(), "k0");
+    for (int i = 0; i < count; i += 97) EXPECT_EQ(cfg.get_int("junk", "k" + std::to_string(i), -1), i);
+
+    // Erasing keeps every other key findable and in order.
+    ASSERT_TRUE(cfg.erase_key("junk", "k" + std::to_string(count - 1)));
+    EXPECT_EQ(cfg.get_int("junk", "k0", -1), 0);
+    EXPECT_EQ(cfg.keys("junk").front(), "k" + std::to_string(count - 2));
+    ASSERT_TRUE(cfg.erase_section("settings"));
+    EXPECT_EQ(cfg.get_int("junk", "k5", -1), 5);
+    cfg.set_int("settings", "last_slot", 2);
+    EXPECT_EQ(cfg.sections(), (std::vector<std::string>{"junk", "settings"}));
+    EXPECT_EQ(cfg.get_int("settings", "last_slot", 0), 2);
+}
+
+TEST(ConfigFile, AFileBeyondItsLimitsReadsAsMalformed) {
+    std::string keys = "[s]\n";
+    for (size_t i = 0; i <= ConfigFile::MAX_ENTRIES; ++i) keys += "k" + std::to_string(i) + " = 1\n";
+    std::string sections;
+    for (size_t i = 0; i <= ConfigFile::MAX_SECTIONS; ++i) sections += "[s" + std::to_string(i) + "]\n";
+    std::string huge = "[s]\nk = \"" + std::string(ConfigFile::MAX_TEXT_BYTES, 'x') + "\"\n";
+    for (const std::string* text : {&keys, &sections, &huge}) {
+        ConfigFile cfg;
+        EXPECT_FALSE(cfg.parse(*text));
+        EXPECT_TRUE(cfg.sections().empty());
+        EXPECT_GT(cfg.error_line(), 0);
+    }
+    // A huge file on disk is not even read.
+    engine::test::TempDir dir{"cfg"};
+    engine::UserFiles files(dir.path());
+    ASSERT_TRUE(files.write_text("settings.cfg", huge));
+    ConfigFile cfg;
+    EXPECT_FALSE(cfg.load(files, "settings.cfg"));
+    EXPECT_TRUE(cfg.sections().empty());
+}
+
 }  // namespace

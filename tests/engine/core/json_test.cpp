@@ -108,6 +108,39 @@ TEST(Json, ParseNeverThrows) {
     EXPECT_FALSE(Json::parse(deep).has_value());
 }
 
+std::string nested_arrays(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+std::string nested_objects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    text += "1";
+    text += std::string(static_cast<size_t>(depth), '}');
+    return text;
+}
+
+// A save whose hero_name was 100,000 brackets deep overflowed the stack when
+// the parsed record was copied; past the limit a text reads as malformed.
+TEST(Json, NestingPastTheLimitIsRefusedWhateverItsShape) {
+    const std::string arrays = "{\"hero_name\": " + nested_arrays(100000) + "}";
+    EXPECT_FALSE(Json::parse_object(arrays).has_value());
+    EXPECT_FALSE(Json::parse(nested_objects(100000)).has_value());
+    EXPECT_FALSE(Json::parse("[" + nested_objects(100000) + "]").has_value());
+
+    // Up to the limit a text is taken, and the value is as deep as its text.
+    for (auto make : {nested_arrays, nested_objects}) {
+        auto at_limit = Json::parse(make(Json::MAX_DEPTH));
+        ASSERT_TRUE(at_limit.has_value());
+        EXPECT_EQ(Json::depth(*at_limit), Json::MAX_DEPTH);
+        EXPECT_FALSE(Json::parse(make(Json::MAX_DEPTH + 1)).has_value());
+    }
+    EXPECT_TRUE(Json::parse("[[1]]", 2).has_value());
+    EXPECT_FALSE(Json::parse("[[1]]", 1).has_value());
+    EXPECT_FALSE(Json::parse_object("{\"a\": {}}", 1).has_value());
+    EXPECT_EQ(Json::depth(json(3)), 0);
+    EXPECT_EQ(Json::depth(json::parse(R"({"a": [1, {"b": []}], "c": {}})")), 4);
+}
+
 TEST(Json, TypedReadsFallBack) {
     auto record = Json::parse_object(
         R"({"level": 12.9, "gold": -3, "big": 1e300, "name": "An", "on": true, "hp": 5, "neg": -7.8})");
@@ -124,6 +157,9 @@ TEST(Json, TypedReadsFallBack) {
     EXPECT_TRUE(Json::get_bool(*record, "on", false));
     EXPECT_FALSE(Json::get_bool(*record, "missing", false));
     EXPECT_EQ(Json::get_int(json::array({1}), "level", 4), 4);
+    EXPECT_EQ(Json::as_int(json(18446744073709551615u), 0), INT64_MAX);
+    EXPECT_EQ(Json::as_int(json(-2.5), 0), -2);
+    EXPECT_EQ(Json::as_int(json("7"), 9), 9);
     EXPECT_EQ(Json::member(*record, "missing"), nullptr);
 }
 

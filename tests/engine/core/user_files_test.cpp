@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/atomic_file.hpp"
 #include "tests/engine/core/temp_dir.hpp"
@@ -11,6 +16,10 @@
 namespace {
 namespace fs = std::filesystem;
 using engine::UserFiles;
+
+void write_file(const fs::path& path, const std::string& text = "x") {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 class UserFilesTest : public ::testing::Test {
   protected:
@@ -108,6 +117,90 @@ TEST_F(UserFilesTest, StaleTemporaryFromACrashDoesNotDisturbTheFile) {
     EXPECT_EQ(files.read_text("settings.cfg"), "old");
     ASSERT_TRUE(files.write_text("settings.cfg", "new"));
     EXPECT_EQ(files.read_text("settings.cfg"), "new");
+}
+
+// Each crash during a save left a hidden full copy beside the slot, and they
+// piled up. Only our own temporary names that no running write can own go.
+TEST_F(UserFilesTest, StaleTemporariesOfOurNamingAreRemovedAndNothingElse) {
+    const std::string own = std::to_string(::getpid());
+    const std::string gone = "4194305";  // above any Linux process id
+    const auto put = [&](const std::string& rel) {
+        write_file(dir.path() / rel);
+        return dir.path() / rel;
+    };
+    // Left by crashes: a process that is gone, an earlier run with our id,
+    // one in an account's folder, one of a running process but hours old.
+    put(".save_1.json.tmp-" + gone + "-0");
+    put(".settings.cfg.tmp-" + own + "-999999999");
+    ASSERT_TRUE(files.make_dirs("acc_1f"));
+    put("acc_1f/.save_2.json.tmp-" + gone + "-7");
+    const fs::path old = put(".device.cfg.tmp-1-3");
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(3));
+    // Kept: a fresh one of a running process, names that are not ours, a
+    // folder and a link that look like ours.
+    put(".device.cfg.tmp-1-4");
+    for (const char* name : {"save_1.json", ".save_1.json.tmp-x-1",
+                             "save_1.json.tmp-"
+                             "4194305-1",
+                             ".save_1.json.tmp-4194305-", ".tmp-4194305-1", "notes.txt"})
+        put(name);
+    ASSERT_TRUE(files.make_dirs(".save_3.json.tmp-4194305-1"));
+    engine::test::TempDir outside{"outside"};
+    write_file(outside.path() / "mine.txt");
+    fs::create_symlink(outside.path() / "mine.txt", dir.path() / (".save_2.json.tmp-" + gone + "-2"));
+    // A write of this process in progress survives and still commits.
+    engine::AtomicFile open(dir.path() / "save_2.json");
+    ASSERT_TRUE(open.open());
+    ASSERT_TRUE(open.write("{}"));
+
+    EXPECT_EQ(files.remove_stale_temps(), 4);
+    std::vector<std::string> kept = {".device.cfg.tmp-1-4",
+                                     ".save_1.json.tmp-4194305-",
+                                     ".save_1.json.tmp-x-1",
+                                     ".save_2.json.tmp-" + gone + "-2",
+                                     open.temp_path().filename().string(),
+                                     ".save_3.json.tmp-4194305-1/",
+                                     ".tmp-4194305-1",
+                                     "acc_1f/",
+                                     "notes.txt",
+                                     "save_1.json",
+                                     "save_1.json.tmp-4194305-1"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names(), kept);
+    EXPECT_TRUE(names("acc_1f").empty());
+    EXPECT_TRUE(fs::exists(outside.path() / "mine.txt"));
+    EXPECT_TRUE(open.commit());
+    EXPECT_EQ(files.read_text("save_2.json"), "{}");
+    EXPECT_TRUE(engine::AtomicFile::is_temp_name(".save_1.json.tmp-12-3"));
+    EXPECT_FALSE(engine::AtomicFile::is_temp_name(".save_1.json.tmp-12"));
+}
+
+// Under a file-size limit the write raised SIGXFSZ, which ends a process by
+// default: the game died instead of keeping the old save.
+TEST_F(UserFilesTest, FileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
+    const std::string old_content = "old";
+    ASSERT_TRUE(files.write_text("save_1.json", old_content));
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit cap{};
+            getrlimit(RLIMIT_FSIZE, &cap);
+            cap.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &cap);
+            const bool written = files.write_text("save_1.json", std::string(100000, 'x'));
+            const bool kept = files.read_text("save_1.json") == old_content;
+            std::_Exit(!written && kept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A data folder removed during play made every later autosave fail.
+TEST_F(UserFilesTest, DataFolderRemovedDuringPlayIsMadeAgainBeforeAWrite) {
+    ASSERT_TRUE(files.write_text("settings.cfg", "a"));
+    fs::remove_all(dir.path());
+    ASSERT_TRUE(files.write_text("settings.cfg", "b"));
+    EXPECT_EQ(files.read_text("settings.cfg"), "b");
+    EXPECT_FALSE(files.write_text("acc_1f/save_1.json", "x")) << "folders inside stay the caller's";
 }
 
 TEST(UserFilesRoot, PreferenceFolderFromAppNames) {

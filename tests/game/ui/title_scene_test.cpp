@@ -112,7 +112,8 @@ TEST_F(TitleSceneTest, SlotRowsShowEachSlotsStateAndItsButtons) {
     ASSERT_TRUE(title.slot_list()->is_visible());
     EXPECT_EQ(summary(title, 1), "Ô 1   Lan  •  " + class_name("mage") + "  Lv 7  —  " + map_name("forest"));
     EXPECT_EQ(summary(title, 2), "Ô 2   (trống)");
-    EXPECT_EQ(summary(title, 3), "Ô 3   " + class_name("tank") + "  Lv 40  —  " + map_name("village"));
+    // Shown as the hero loads: without an advancement a hero stops at level 30.
+    EXPECT_EQ(summary(title, 3), "Ô 3   " + class_name("tank") + "  Lv 30  —  " + map_name("village"));
     engine::Node* list = title.slot_list();
     for (int slot : {1, 3}) {
         engine::Node* row = list->find_child("Slot" + std::to_string(slot));
