@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/scene_tree.hpp"
+#include "engine/render/canvas_renderer.hpp"
 #include "engine/ui/center_container.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/hbox_container.hpp"
@@ -211,7 +212,8 @@ void Hud::_unhandled_input(engine::InputEvent& event) {
         outside_taps_.clear();
         return;
     }
-    const engine::Vector2 at{event.x, event.y};
+    // Touches come in window pixels; the panels are placed in interface units.
+    const engine::Vector2 at = engine::CanvasRenderer::screen_to_interface({event.x, event.y});
     if (event.pressed) {
         if (outside_open_panels(at)) outside_taps_[event.device] = at;
         return;
