@@ -38,6 +38,7 @@
 #include "game/ui/target_frame.hpp"
 #include "game/ui/toast_column.hpp"
 #include "game/ui/touch_controls.hpp"
+#include "game/ui/tutorial.hpp"
 #include "game/ui/ui_style.hpp"
 #include "game/world/world_map.hpp"
 
@@ -97,12 +98,16 @@ void Hud::build() {
     build_world_view();
     build_help_panel();
     build_centre_stack();
-    build_boss_row();
-    build_guides();
-    rewards = root->add_child(std::make_unique<RewardColumn>());
-    rewards->keep_below.emplace_back(boss_bar);
     build_windows();
+    // Over the windows, so a tall window never hides a hint, the boss's
+    // health or a reward line.
+    build_guides();
+    build_boss_row();
+    rewards = root->add_child(std::make_unique<RewardColumn>());
+    rewards->keep_below.emplace_back(tutorial);
+    rewards->keep_below.emplace_back(boss_bar);
     build_dialog_layer();
+    build_tooltip();
     build_effects();
     // Clicks and wheel turns over the HUD reach the game below, except on
     // buttons and on the dialogue box.

@@ -6,9 +6,9 @@
 //   the minimap and the quest tracker under it along the top, the message log over
 //   the skill bar at the bottom-left and the menu grid at the bottom-right),
 //   the help panel, the centre stack (map banner, shared level-up and loot
-//   banner, death screen), the boss row, the reward column, the windows
-//   row (the inventory) with the item tooltip (hud_windows.cpp), the dialogue
-//   layer (the dialogue box), the combo counter, the critical flash, the
+//   banner, death screen), the windows row (hud_windows.cpp), the tutorial
+//   row, the boss row, the reward column, the dialogue layer (the dialogue
+//   box), the item tooltip, the combo counter, the critical flash, the
 //   toast column, the full-screen black cover that fades the screen between
 //   maps (opaque at birth), and over it all the pause menu.
 // It registers itself as the game's HUD, draws what the game's feedback
@@ -233,6 +233,7 @@ class Hud : public engine::CanvasLayer {
     void update_world_view(double delta, const Player& hero);
     // The windows row and the item tooltip (hud_windows.cpp).
     void build_windows();
+    void build_tooltip();
     const WindowEntry* entry_for_toggle(std::string_view toggle_id) const;
     bool input_blocking_window_visible() const;
     void windows_take_pointer();

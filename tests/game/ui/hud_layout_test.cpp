@@ -8,8 +8,13 @@
 
 #include "engine/ui/button.hpp"
 #include "game/ui/auto_scroll.hpp"
+#include "game/ui/boss_bar.hpp"
+#include "game/ui/dialog_box.hpp"
 #include "game/ui/game_window.hpp"
+#include "game/ui/item_tooltip.hpp"
+#include "game/ui/reward_column.hpp"
 #include "game/ui/shop_window.hpp"
+#include "game/ui/tutorial.hpp"
 #include "tests/game/ui/inventory_fixture.hpp"
 
 namespace lomavia {
@@ -82,6 +87,36 @@ TEST_F(HudLayoutTest, ShopAndInventorySideBySideStayOnScreen) {
     EXPECT_LE(bag.end().x, Hud::SCREEN_W);
     EXPECT_LE(bag.end().y, Hud::SCREEN_H);
     EXPECT_LE(window->quick_sell_button()->get_global_rect().end().x, Hud::SCREEN_W);
+}
+
+// The windows row was built over the tutorial, boss and reward rows, so a
+// tall window covered them, and the item tooltip under the dialogue box.
+TEST_F(HudLayoutTest, LayersStackWindowsUnderTheRowsAndTheTooltipOverTheDialogue) {
+    const auto index = [&](const engine::Node* layer_or_child) {
+        const engine::Node* n = layer_or_child;
+        while (n && n->get_parent() != hud->root) n = n->get_parent();
+        EXPECT_NE(n, nullptr);
+        return n ? n->get_index() : -1;
+    };
+    const int windows = index(hud->inventory);
+    EXPECT_EQ(index(hud->shop), windows);
+    EXPECT_LT(windows, index(hud->tutorial));
+    EXPECT_LT(index(hud->tutorial), index(hud->boss_bar));
+    EXPECT_LT(index(hud->boss_bar), index(hud->rewards));
+    EXPECT_LT(index(hud->rewards), index(hud->dialog));
+    EXPECT_LT(index(hud->dialog), index(hud->tooltip));
+}
+
+// Only the boss bar pushed the reward lines down; they drew over the hint.
+TEST_F(HudLayoutTest, RewardLinesStandBelowTheTutorialBar) {
+    hud->tutorial->set_step(0);
+    game->reward("+10 vàng");
+    step();
+    step();
+    ASSERT_TRUE(hud->tutorial->is_visible_in_tree());
+    const float bar_bottom = hud->tutorial->get_global_rect().end().y;
+    EXPECT_GT(bar_bottom, Hud::FRAME_MARGIN);
+    EXPECT_FLOAT_EQ(hud->rewards->get_global_rect().position.y, bar_bottom + RewardColumn::BELOW_GAP);
 }
 
 }  // namespace
