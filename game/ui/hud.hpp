@@ -85,6 +85,8 @@ class Hud : public engine::CanvasLayer {
     static constexpr float BOSS_ROW_TOP = 92.0f;
     static constexpr int WINDOW_GAP = 12;
     static constexpr float TAP_SLOP = 24.0f;
+    // Kept between the centre stack's banners and an open dialogue box.
+    static constexpr float CENTRE_DIALOG_GAP = 8.0f;
 
     Hud();
 
@@ -208,6 +210,7 @@ class Hud : public engine::CanvasLayer {
     void build_frame_layer();
     void build_top_row(engine::Control& row);
     void build_centre_stack();
+    void keep_centre_above_dialog();
     void build_dialog_layer();
     void build_effects();
     void build_boss_row();
@@ -253,6 +256,9 @@ class Hud : public engine::CanvasLayer {
     std::string map_name_text_;
     LevelUpNotice level_up_;
     engine::CanvasItem* cover_ = nullptr;
+    // The full-screen area that centres the banners, and the stack it centres.
+    engine::Control* centre_area_ = nullptr;
+    engine::Control* centre_stack_ = nullptr;
     std::shared_ptr<engine::Tween> fade_;
     std::function<void()> fade_done_;
 };

@@ -6,15 +6,26 @@
 
 #include <string>
 
+#include "engine/render/canvas_item.hpp"
+#include "engine/render/canvas_renderer.hpp"
+#include "engine/render/draw_sink.hpp"
 #include "engine/ui/button.hpp"
+#include "game/data/map_db.hpp"
 #include "game/ui/auto_scroll.hpp"
 #include "game/ui/boss_bar.hpp"
+#include "game/ui/centre_banner.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/item_tooltip.hpp"
+#include "game/ui/minimap.hpp"
+#include "game/ui/quest_tracker.hpp"
 #include "game/ui/reward_column.hpp"
 #include "game/ui/shop_window.hpp"
+#include "game/ui/skill_window.hpp"
+#include "game/ui/speech_bubbles.hpp"
+#include "game/ui/toast_column.hpp"
 #include "game/ui/tutorial.hpp"
+#include "game/world/world_map.hpp"
 #include "tests/game/ui/inventory_fixture.hpp"
 
 namespace lomavia {
@@ -25,6 +36,23 @@ AutoScroll* scroll_box_of(engine::Node& node) {
     for (engine::Node* child : node.get_children())
         if (AutoScroll* box = scroll_box_of(*child)) return box;
     return nullptr;
+}
+
+// Every vertex drawn, in target pixels, with its colour.
+class VertexSink : public engine::DrawSink {
+  public:
+    std::vector<engine::Vertex> vertices;
+    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode,
+                             engine::Shader*) override {
+        const size_t first = vertices.size();
+        vertices.resize(first + count);
+        return vertices.data() + first;
+    }
+};
+
+bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
+    return a.position.x < b.end().x && b.position.x < a.end().x && a.position.y < b.end().y &&
+           b.position.y < a.end().y;
 }
 
 class HudLayoutTest : public test::InventoryFixture<> {
@@ -117,6 +145,100 @@ TEST_F(HudLayoutTest, RewardLinesStandBelowTheTutorialBar) {
     const float bar_bottom = hud->tutorial->get_global_rect().end().y;
     EXPECT_GT(bar_bottom, Hud::FRAME_MARGIN);
     EXPECT_FLOAT_EQ(hud->rewards->get_global_rect().position.y, bar_bottom + RewardColumn::BELOW_GAP);
+}
+
+// The tabs' headers differ in height, and the centred window moved up and
+// down as the player switched between them.
+TEST_F(HudLayoutTest, SkillWindowKeepsItsPlaceAcrossItsTabs) {
+    auto* skills = dynamic_cast<SkillWindow*>(hud->window("skill_window"));
+    ASSERT_NE(skills, nullptr);
+    hud->toggle_window("skills");
+    step();
+    const engine::Rect2 first = skills->get_global_rect();
+    for (auto tab : {SkillWindow::Tab::attributes, SkillWindow::Tab::talents, SkillWindow::Tab::skills}) {
+        skills->set_tab(tab);
+        step();
+        const engine::Rect2 now = skills->get_global_rect();
+        EXPECT_FLOAT_EQ(now.position.y, first.position.y) << static_cast<int>(tab);
+        EXPECT_FLOAT_EQ(now.size.y, first.size.y) << static_cast<int>(tab);
+        EXPECT_LE(now.end().y, Hud::SCREEN_H);
+    }
+}
+
+// The level-up banner's unlock line fell behind the dialogue box.
+TEST_F(HudLayoutTest, LevelUpBannerStandsClearOfTheDialogueBox) {
+    WorldMap map;  // a chapter's map: its banner takes two lines over the level-up
+    map.def = MapDB::get_def("meadow");
+    map.size = {20, 10};
+    hud->set_map(&map);
+    hero->level = 9;
+    step();
+    hud->dialog->show_dialog("Trưởng Làng",
+                             "Chào con!\nRừng phía đông dạo này nhiều sói.\nHãy cẩn thận ngoài kia.",
+                             {{"Nhận nhiệm vụ"}, {"Hỏi thêm"}, {"Tạm biệt"}});
+    hero->level = 10;
+    for (int i = 0; i < 20; ++i) step();  // past the banner's pop
+    const engine::Rect2 banner = hud->banner->get_global_rect();
+    const engine::Rect2 box = hud->dialog->get_global_rect();
+    ASSERT_TRUE(hud->dialog->is_visible());
+    EXPECT_NE(hud->banner->text().find("Võ hồn"), std::string::npos) << "the level-10 line";
+    EXPECT_LE(banner.end().y, box.position.y);
+}
+
+// Toasts (a world boss, an achievement) were drawn over the quest tracker's
+// second line.
+TEST_F(HudLayoutTest, ToastsStandBelowTheQuestTracker) {
+    WorldMap village;  // a full-height minimap over the tracker
+    village.def = MapDB::get_def("village");
+    village.size = {52, 36};
+    hud->set_map(&village);
+    game->toast("Thành tựu", "Kẻ Săn Boss");
+    step();
+    step();
+    const engine::Rect2 tracker = hud->quest_tracker->get_global_rect();
+    ASSERT_GT(tracker.end().y, ToastColumn::TOP) << "the tracker shows two lines";
+    ASSERT_EQ(hud->toasts->cards().size(), 1u);
+    EXPECT_FLOAT_EQ(hud->toasts->get_global_rect().position.y, tracker.end().y + ToastColumn::BELOW_GAP);
+    EXPECT_FALSE(overlap(hud->toasts->cards().front()->get_global_rect(), tracker));
+}
+
+// In an interior the screen sees more than the whole map, and the frame of
+// what is on screen was drawn across the panels around the minimap.
+TEST_F(HudLayoutTest, MinimapViewFrameStaysInsideTheMinimap) {
+    WorldMap smithy;  // the smithy's 22 x 12 cells
+    smithy.def = MapDB::get_def("smithy");
+    smithy.size = {22, 12};
+    hud->set_map(&smithy);
+    hero->position = {40.0f, 40.0f};
+    step();
+    VertexSink sink;
+    engine::CanvasRenderer(sink, {Hud::SCREEN_W, Hud::SCREEN_H}).draw_tree(tree->root());
+    const engine::Rect2 minimap = hud->minimap->get_global_rect();
+    int frame_vertices = 0;
+    for (const engine::Vertex& v : sink.vertices) {
+        if (v.color != Minimap::VIEW_OUTLINE) continue;
+        ++frame_vertices;
+        EXPECT_GE(v.position.x, minimap.position.x - 1.0f);
+        EXPECT_LE(v.position.x, minimap.end().x + 1.0f);
+        EXPECT_GE(v.position.y, minimap.position.y - 1.0f);
+        EXPECT_LE(v.position.y, minimap.end().y + 1.0f);
+    }
+    EXPECT_GT(frame_vertices, 0) << "the frame is drawn";
+}
+
+// A bubble over an NPC at the screen's edge ran off it.
+TEST_F(HudLayoutTest, SpeechBubblesStayOnTheScreen) {
+    hud->bubbles->to_screen = [](engine::Vector2 world) { return world; };
+    auto* npc = hero->get_parent()->add_child(std::make_unique<engine::CanvasItem>("Npc"));
+    npc->position = {1275.0f, 30.0f};
+    hud->bark(npc, "Ra ngoài nhớ cẩn thận đấy, quái vật dạo này dữ lắm!");
+    step();
+    step();
+    ASSERT_EQ(hud->bubbles->bubbles().size(), 1u);
+    const engine::Rect2 r = hud->bubbles->bubbles().front().panel.get()->get_global_rect();
+    EXPECT_GE(r.position.x, 0.0f);
+    EXPECT_GE(r.position.y, 0.0f);
+    EXPECT_LE(r.end().x, Hud::SCREEN_W);
 }
 
 }  // namespace
