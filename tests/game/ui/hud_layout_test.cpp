@@ -162,6 +162,10 @@ TEST_F(HudLayoutTest, SkillWindowKeepsItsPlaceAcrossItsTabs) {
         EXPECT_FLOAT_EQ(now.position.y, first.position.y) << static_cast<int>(tab);
         EXPECT_FLOAT_EQ(now.size.y, first.size.y) << static_cast<int>(tab);
         EXPECT_LE(now.end().y, Hud::SCREEN_H);
+        ASSERT_TRUE(hud->tutorial->is_visible_in_tree());
+        EXPECT_GE(skills->tab_button(tab)->get_global_rect().position.y,
+                  hud->tutorial->get_global_rect().end().y)
+            << "the hint bar, drawn over the windows, leaves the tabs clear";
     }
 }
 
