@@ -8,7 +8,6 @@
 
 #include "engine/render/canvas_item.hpp"
 #include "engine/render/canvas_renderer.hpp"
-#include "engine/render/draw_sink.hpp"
 #include "engine/ui/button.hpp"
 #include "game/data/map_db.hpp"
 #include "game/ui/auto_scroll.hpp"
@@ -27,6 +26,7 @@
 #include "game/ui/tutorial.hpp"
 #include "game/world/world_map.hpp"
 #include "tests/game/ui/inventory_fixture.hpp"
+#include "tests/support/vertex_sink.hpp"
 
 namespace lomavia {
 namespace {
@@ -37,18 +37,6 @@ AutoScroll* scroll_box_of(engine::Node& node) {
         if (AutoScroll* box = scroll_box_of(*child)) return box;
     return nullptr;
 }
-
-// Every vertex drawn, in target pixels, with its colour.
-class VertexSink : public engine::DrawSink {
-  public:
-    std::vector<engine::Vertex> vertices;
-    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode,
-                             engine::Shader*) override {
-        const size_t first = vertices.size();
-        vertices.resize(first + count);
-        return vertices.data() + first;
-    }
-};
 
 bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
     return a.position.x < b.end().x && b.position.x < a.end().x && a.position.y < b.end().y &&
@@ -215,7 +203,7 @@ TEST_F(HudLayoutTest, MinimapViewFrameStaysInsideTheMinimap) {
     hud->set_map(&smithy);
     hero->position = {40.0f, 40.0f};
     step();
-    VertexSink sink;
+    test::VertexSink sink;
     engine::CanvasRenderer(sink, {Hud::SCREEN_W, Hud::SCREEN_H}).draw_tree(tree->root());
     const engine::Rect2 minimap = hud->minimap->get_global_rect();
     int frame_vertices = 0;
