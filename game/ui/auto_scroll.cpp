@@ -18,8 +18,6 @@ std::unique_ptr<AutoScroll> AutoScroll::wrap(std::unique_ptr<engine::Control> co
     content->set_h_size_flags(engine::SizeFlags::expand_fill);
     engine::Control* raw = box->add_child(std::move(content));
     box->content_ = raw;
-    AutoScroll* self = box.get();
-    box->content_link_ = raw->minimum_size_changed.connect(self, [self] { self->fit(); });
     return box;
 }
 
@@ -39,9 +37,14 @@ void AutoScroll::fit() {
     set_custom_minimum_size({width, std::min(want.y, max_h)});
 }
 
-void AutoScroll::_enter_tree() {
-    // The content's own layout settles within the frame; fit after it.
-    call_deferred([this] { fit(); });
+// Every layout of the box passes here: its first one, the first after the
+// window holding it is shown (hidden controls are not laid out, so a window
+// filled while hidden is measured only now), and every one that a change of
+// the content's minimum size asks for. A changed fit lays the window out
+// again within the same frame.
+void AutoScroll::_sort_children() {
+    ScrollContainer::_sort_children();
+    fit();
 }
 
 void AutoScroll::_process(double /*delta*/) {

@@ -27,23 +27,24 @@ class AutoScroll : public engine::ScrollContainer {
     // Pixels of screen height kept free.
     float reserve = 120.0f;
     engine::Control* content() const { return content_.get(); }
-    // Sizes the box to its content and the screen (done by itself when the
-    // content's minimum size or the screen changes).
+    // Sizes the box to its content and the screen. Done by itself at every
+    // layout of the box (its first, the one after a hidden window is shown,
+    // and every change of the content's minimum size) and when the screen
+    // changes.
     void fit();
     // Whether the content was taller than the box allows at the last fit.
     bool scrolls() const { return scrolls_; }
 
-    void _enter_tree() override;
     void _process(double delta) override;
 
   protected:
     void _gui_input(engine::InputEvent& event) override;
+    void _sort_children() override;
 
   private:
     float screen_height() const;
 
     engine::NodeRef<engine::Control> content_;
-    engine::Connection content_link_;
     float fitted_screen_h_ = -1.0f;
     bool scrolls_ = false;
 };

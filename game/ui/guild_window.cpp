@@ -109,9 +109,6 @@ void GuildWindow::rebuild(Player& hero) {
         build_form();
     column_->add_child(UIStyle::label("G / Esc: đóng", SMALL_FONT, UIStyle::MUTED));
 
-    // The box fitted itself to the empty column when it entered the tree;
-    // the column's first layout reports no change, so fit to what it holds now.
-    scroll_->fit();
     UIStyle::ignore_mouse(*column_);
     if (engine::LineEdit* edit = name_edit_.get()) {
         edit->mouse_filter = engine::MouseFilter::stop;

@@ -1,5 +1,6 @@
 #include "game/ui/hud.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/scene_tree.hpp"
@@ -38,6 +39,7 @@
 #include "game/ui/target_frame.hpp"
 #include "game/ui/toast_column.hpp"
 #include "game/ui/touch_controls.hpp"
+#include "game/ui/tutorial.hpp"
 #include "game/ui/ui_style.hpp"
 #include "game/world/world_map.hpp"
 
@@ -97,12 +99,16 @@ void Hud::build() {
     build_world_view();
     build_help_panel();
     build_centre_stack();
-    build_boss_row();
-    build_guides();
-    rewards = root->add_child(std::make_unique<RewardColumn>());
-    rewards->keep_below.emplace_back(boss_bar);
     build_windows();
+    // Over the windows, so a tall window never hides a hint, the boss's
+    // health or a reward line.
+    build_guides();
+    build_boss_row();
+    rewards = root->add_child(std::make_unique<RewardColumn>());
+    rewards->keep_below.emplace_back(tutorial);
+    rewards->keep_below.emplace_back(boss_bar);
     build_dialog_layer();
+    build_tooltip();
     build_effects();
     // Clicks and wheel turns over the HUD reach the game below, except on
     // buttons and on the dialogue box.
@@ -128,9 +134,9 @@ void Hud::build_frame_layer() {
     auto left = std::make_unique<engine::VBoxContainer>("BottomLeft");
     left->set_v_size_flags(engine::SizeFlags::shrink_end);
     log = left->add_child(std::make_unique<MessageLog>());
-    // The log keeps its width against the screen's edge over the wider skill bar.
-    log->set_h_size_flags(game().touch_mode() ? engine::SizeFlags::shrink_end
-                                              : engine::SizeFlags::shrink_begin);
+    // Over the wider skill bar's left end: in touch mode the bar stands at the
+    // right, and the round buttons over its right end would cover the lines.
+    log->set_h_size_flags(engine::SizeFlags::shrink_begin);
     skill_bar = left->add_child(std::make_unique<SkillBar>());
     auto grid = std::make_unique<MenuGrid>();
     grid->set_v_size_flags(engine::SizeFlags::shrink_end);
@@ -172,7 +178,9 @@ void Hud::build_help_panel() {
 void Hud::build_centre_stack() {
     auto* centre = root->add_child(std::make_unique<engine::CenterContainer>("CentreStack"));
     centre->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
+    centre_area_ = centre;
     auto* stack = centre->add_child(std::make_unique<engine::VBoxContainer>("Stack"));
+    centre_stack_ = stack;
     stack->set_alignment(engine::BoxAlignment::center);
     map_banner = stack->add_child(std::make_unique<MapBanner>());
     map_banner->set_h_size_flags(engine::SizeFlags::shrink_center);
@@ -180,6 +188,20 @@ void Hud::build_centre_stack() {
     banner->set_h_size_flags(engine::SizeFlags::shrink_center);
     death_screen = stack->add_child(std::make_unique<DeathScreen>());
     death_screen->set_h_size_flags(engine::SizeFlags::shrink_center);
+}
+
+// Centred on the screen, but lifted while the dialogue box is open as far as
+// it takes to keep a tall banner (a level-up's unlock line under a chapter's
+// two-line map name) clear of the box.
+void Hud::keep_centre_above_dialog() {
+    float lift = 0.0f;
+    if (dialog->is_visible()) {
+        const float bottom = (SCREEN_H + centre_stack_->get_combined_minimum_size().y) * 0.5f;
+        lift = std::max(0.0f, bottom - (dialog->get_global_rect().position.y - CENTRE_DIALOG_GAP));
+    }
+    if (centre_area_->get_offset(engine::Side::top) == -lift) return;
+    centre_area_->set_offset(engine::Side::top, -lift);
+    centre_area_->set_offset(engine::Side::bottom, -lift);
 }
 
 void Hud::build_dialog_layer() {
@@ -226,6 +248,9 @@ void Hud::_process(double delta) {
     popups->update(delta);
     log->update(delta);
     rewards->update(delta);
+    keep_centre_above_dialog();
+    // The toasts stand on the right under the quest tracker, however many lines it shows.
+    toasts->keep_below(quest_tracker->is_visible_in_tree() ? quest_tracker->get_global_rect().end().y : 0.0f);
     if (Player* hero = player.get()) {
         update_frames(*hero);
         update_world_view(delta, *hero);

@@ -6,9 +6,9 @@
 //   the minimap and the quest tracker under it along the top, the message log over
 //   the skill bar at the bottom-left and the menu grid at the bottom-right),
 //   the help panel, the centre stack (map banner, shared level-up and loot
-//   banner, death screen), the boss row, the reward column, the windows
-//   row (the inventory) with the item tooltip (hud_windows.cpp), the dialogue
-//   layer (the dialogue box), the combo counter, the critical flash, the
+//   banner, death screen), the windows row (hud_windows.cpp), the tutorial
+//   row, the boss row, the reward column, the dialogue layer (the dialogue
+//   box), the item tooltip, the combo counter, the critical flash, the
 //   toast column, the full-screen black cover that fades the screen between
 //   maps (opaque at birth), and over it all the pause menu.
 // It registers itself as the game's HUD, draws what the game's feedback
@@ -85,6 +85,8 @@ class Hud : public engine::CanvasLayer {
     static constexpr float BOSS_ROW_TOP = 92.0f;
     static constexpr int WINDOW_GAP = 12;
     static constexpr float TAP_SLOP = 24.0f;
+    // Kept between the centre stack's banners and an open dialogue box.
+    static constexpr float CENTRE_DIALOG_GAP = 8.0f;
 
     Hud();
 
@@ -208,6 +210,7 @@ class Hud : public engine::CanvasLayer {
     void build_frame_layer();
     void build_top_row(engine::Control& row);
     void build_centre_stack();
+    void keep_centre_above_dialog();
     void build_dialog_layer();
     void build_effects();
     void build_boss_row();
@@ -233,6 +236,7 @@ class Hud : public engine::CanvasLayer {
     void update_world_view(double delta, const Player& hero);
     // The windows row and the item tooltip (hud_windows.cpp).
     void build_windows();
+    void build_tooltip();
     const WindowEntry* entry_for_toggle(std::string_view toggle_id) const;
     bool input_blocking_window_visible() const;
     void windows_take_pointer();
@@ -252,6 +256,9 @@ class Hud : public engine::CanvasLayer {
     std::string map_name_text_;
     LevelUpNotice level_up_;
     engine::CanvasItem* cover_ = nullptr;
+    // The full-screen area that centres the banners, and the stack it centres.
+    engine::Control* centre_area_ = nullptr;
+    engine::Control* centre_stack_ = nullptr;
     std::shared_ptr<engine::Tween> fade_;
     std::function<void()> fade_done_;
 };

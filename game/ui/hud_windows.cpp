@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/scene_tree.hpp"
+#include "engine/render/canvas_renderer.hpp"
 #include "engine/ui/center_container.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/hbox_container.hpp"
@@ -51,7 +52,7 @@ const Hud::WindowEntry* Hud::entry_for_toggle(std::string_view toggle_id) const 
 }
 
 // One centred row, 12 px between windows (only shown windows take room),
-// under the dialogue layer; the tooltip over the row.
+// under the dialogue layer.
 void Hud::build_windows() {
     auto layer = std::make_unique<engine::Control>("WindowLayer");
     layer->mouse_filter = engine::MouseFilter::ignore;
@@ -75,8 +76,13 @@ void Hud::build_windows() {
         made->set_visible(false);
         windows_.emplace(std::string(entry.field), row->add_child(std::move(made)));
     }
-    tooltip = layer->add_child(std::make_unique<ItemTooltip>());
     root->add_child(std::move(layer));
+    menu->window_requested.connect(this, [this](std::string_view which) { toggle_window(which); });
+}
+
+// Over the dialogue box too, so the item it explains is never hidden.
+void Hud::build_tooltip() {
+    tooltip = root->add_child(std::make_unique<ItemTooltip>());
     inventory->hovered.connect(this, [this](const ItemRecord& item, const ItemRecord* compare) {
         if (const Player* hero = player.get()) tooltip->show_item(item, compare, *hero);
     });
@@ -85,7 +91,6 @@ void Hud::build_windows() {
         if (const Player* hero = player.get()) tooltip->show_item(item, compare, *hero);
     });
     shop->hover_ended.connect(this, [this] { tooltip->set_visible(false); });
-    menu->window_requested.connect(this, [this](std::string_view which) { toggle_window(which); });
 }
 
 // After the rule that lets the pointer through the HUD.
@@ -211,7 +216,8 @@ void Hud::_unhandled_input(engine::InputEvent& event) {
         outside_taps_.clear();
         return;
     }
-    const engine::Vector2 at{event.x, event.y};
+    // Touches come in window pixels; the panels are placed in interface units.
+    const engine::Vector2 at = engine::CanvasRenderer::screen_to_interface({event.x, event.y});
     if (event.pressed) {
         if (outside_open_panels(at)) outside_taps_[event.device] = at;
         return;

@@ -67,7 +67,11 @@ InventoryWindow::InventoryWindow() : PanelContainer("InventoryWindow") {
 // The header over two columns of slots, each captioned with its slot's name.
 std::unique_ptr<engine::Control> InventoryWindow::build_doll() {
     auto column = std::make_unique<engine::VBoxContainer>("Doll");
+    // Wrapped, so a long title or a big combat power does not widen the
+    // window: beside a shop the pair has to fit the screen.
     header_ = column->add_child(UIStyle::label("", TITLE_FONT, UIStyle::ACCENT));
+    header_->set_autowrap(true);
+    header_->set_custom_minimum_size({HEADER_W, 0.0f});
     auto* grid = column->add_child(std::make_unique<engine::GridContainer>(2, "Slots"));
     grid->set_h_size_flags(engine::SizeFlags::shrink_center);
     for (const auto& slot : LAYOUT) {

@@ -37,6 +37,8 @@ class InventoryWindow : public engine::PanelContainer {
     static constexpr int BAG_GAP = 4;
     static constexpr float DOLL_CELL_W = 76.0f;
     static constexpr float HINT_MIN_W = 290.0f;
+    // The header's width over the paper doll; longer lines wrap.
+    static constexpr float HEADER_W = 220.0f;
     static constexpr engine::Vector2 SHEET_SIZE{270.0f, 430.0f};
     static constexpr engine::Color EMPTY_BORDER{0.3f, 0.31f, 0.4f};
     static constexpr engine::Color TAG_COLOR{1.0f, 0.85f, 0.4f};

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/text_format.hpp"
+#include "engine/render/canvas_renderer.hpp"
 #include "engine/ui/hbox_container.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/vbox_container.hpp"
@@ -152,11 +153,12 @@ void ItemTooltip::follow(engine::Vector2 pointer, engine::Vector2 screen) {
                   std::min(pointer.y + POINTER_GAP, screen.y - size.y - EDGE_GAP)});
 }
 
-// Every frame while shown, so it keeps up with the pointer.
+// Every frame while shown, so it keeps up with the pointer (which moves in
+// window pixels, while the panel is placed in interface units).
 void ItemTooltip::_process(double /*delta*/) {
     if (!is_visible()) return;
     const engine::InputVector p = get_tree()->input().mouse_position();
-    follow({p.x, p.y}, {Hud::SCREEN_W, Hud::SCREEN_H});
+    follow(engine::CanvasRenderer::screen_to_interface({p.x, p.y}), {Hud::SCREEN_W, Hud::SCREEN_H});
 }
 
 }  // namespace lomavia

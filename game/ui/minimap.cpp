@@ -157,7 +157,12 @@ void Minimap::draw_hero(engine::Canvas& canvas, const Player& hero) const {
     const engine::Vector2 at = to_minimap(hero.get_global_position());
     const engine::Vector2 screen(engine::CanvasRenderer::kBaseWidth, engine::CanvasRenderer::kBaseHeight);
     const engine::Vector2 view = screen / static_cast<float>(HeroMotor::zoom_level()) * k;
-    canvas.draw_rect(engine::Rect2(at - view * 0.5f, view), VIEW_OUTLINE, false, 1.0f);
+    // On a small map (an interior) the screen sees more than the whole map:
+    // the frame keeps to the minimap's edges instead of crossing the panels.
+    const engine::Vector2 size = size_now();
+    const engine::Vector2 lo(std::max(0.0f, at.x - view.x * 0.5f), std::max(0.0f, at.y - view.y * 0.5f));
+    const engine::Vector2 hi(std::min(size.x, at.x + view.x * 0.5f), std::min(size.y, at.y + view.y * 0.5f));
+    if (hi.x > lo.x && hi.y > lo.y) canvas.draw_rect(engine::Rect2(lo, hi - lo), VIEW_OUTLINE, false, 1.0f);
 
     engine::Vector2 d = hero.motor() ? hero.motor()->facing : engine::Vector2(0.0f, 1.0f);
     d = d.length() > 0.1f ? d.normalized() : engine::Vector2(0.0f, 1.0f);

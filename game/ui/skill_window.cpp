@@ -32,11 +32,17 @@ SkillWindow::SkillWindow() : GameWindow("SkillWindow") {
         const auto which = static_cast<Tab>(i);
         tabs_[i]->pressed.connect(tabs_[i], [this, which] { set_tab(which); });
     }
-    header_ = column->add_child(std::make_unique<engine::VBoxContainer>("Header"));
+    // The tabs' headers differ in height; the list takes what the header
+    // leaves of one fixed body, so the window keeps its size and place.
+    auto* body = column->add_child(std::make_unique<engine::VBoxContainer>("Body"));
+    body->set_separation(6);
+    body->set_custom_minimum_size({LIST_WIDTH, BODY_HEIGHT});
+    header_ = body->add_child(std::make_unique<engine::VBoxContainer>("Header"));
     header_->set_separation(4);
-    scroll_ = column->add_child(std::make_unique<engine::ScrollContainer>("List"));
+    scroll_ = body->add_child(std::make_unique<engine::ScrollContainer>("List"));
     scroll_->set_horizontal_mode(engine::ScrollMode::disabled);
-    scroll_->set_custom_minimum_size({LIST_WIDTH, LIST_HEIGHT});
+    scroll_->set_custom_minimum_size({LIST_WIDTH, LIST_MIN_HEIGHT});
+    scroll_->set_v_size_flags(engine::SizeFlags::expand_fill);
     // Room for the bar, so it never covers the rows' buttons.
     auto* margin = scroll_->add_child(std::make_unique<engine::MarginContainer>("BarRoom"));
     margin->set_margin(engine::Side::right, BAR_ROOM);

@@ -37,7 +37,12 @@ class SkillWindow : public GameWindow {
 
     static constexpr float MIN_WIDTH = 900.0f;
     static constexpr float LIST_WIDTH = 880.0f;
-    static constexpr float LIST_HEIGHT = 440.0f;
+    // The header and the list under it, one height for every tab: the
+    // skills tab's header (schools and loadout) takes the most. It leaves
+    // the centred window's tab row clear of the tutorial's hint bar, which
+    // is drawn over the windows.
+    static constexpr float BODY_HEIGHT = 520.0f;
+    static constexpr float LIST_MIN_HEIGHT = 300.0f;
     static constexpr float ACTION_WIDTH = 250.0f;
     static constexpr float ICON_SIZE = 44.0f;
     static constexpr float SCHOOL_WIDTH = 200.0f;

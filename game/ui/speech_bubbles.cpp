@@ -45,6 +45,13 @@ void SpeechBubbles::bark(engine::Node* node, const std::string& text) {
     bubbles_.push_back(bubble);
 }
 
+// A bubble over an NPC near the screen's edge slides in to stay whole.
+engine::Vector2 SpeechBubbles::on_screen(engine::Vector2 top_left, engine::Vector2 size) const {
+    const engine::Vector2 screen = size_now();
+    return {std::clamp(top_left.x, EDGE_GAP, std::max(EDGE_GAP, screen.x - size.x - EDGE_GAP)),
+            std::clamp(top_left.y, EDGE_GAP, std::max(EDGE_GAP, screen.y - size.y - EDGE_GAP))};
+}
+
 void SpeechBubbles::update(double delta) {
     std::erase_if(bubbles_, [&](Bubble& b) {
         b.t += delta;
@@ -57,7 +64,7 @@ void SpeechBubbles::update(double delta) {
         const engine::Vector2 size = panel->get_combined_minimum_size();
         panel->set_size(size);
         const engine::Vector2 point = to_screen(item->get_global_position() - engine::Vector2(0.0f, LIFT));
-        panel->set_position(point - engine::Vector2(size.x * 0.5f, size.y));
+        panel->set_position(on_screen(point - engine::Vector2(size.x * 0.5f, size.y), size));
         panel->set_modulate(engine::Color(1.0f, 1.0f, 1.0f, alpha_at(b.t)));
         return false;
     });

@@ -26,7 +26,8 @@ class SpeechBubbles : public engine::Control {
     static constexpr size_t WRAP_AFTER = 30;  // characters; longer lines wrap
     static constexpr float WRAP_WIDTH = 220.0f;
     static constexpr float MARGIN = 6.0f;
-    static constexpr float LIFT = 40.0f;  // world pixels above the node
+    static constexpr float LIFT = 40.0f;     // world pixels above the node
+    static constexpr float EDGE_GAP = 4.0f;  // kept between a bubble and the screen's edge
     static constexpr engine::Color BACKGROUND{1.0f, 1.0f, 0.95f, 0.92f};
     static constexpr engine::Color BORDER{0.2f, 0.15f, 0.1f};
     static constexpr engine::Color TEXT{0.15f, 0.1f, 0.08f};
@@ -56,6 +57,9 @@ class SpeechBubbles : public engine::Control {
     static float alpha_at(double t);
 
   private:
+    // `top_left` moved so a panel of `size` lies whole on the screen.
+    engine::Vector2 on_screen(engine::Vector2 top_left, engine::Vector2 size) const;
+
     std::vector<Bubble> bubbles_;
 };
 

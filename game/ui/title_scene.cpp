@@ -264,6 +264,9 @@ std::unique_ptr<engine::Control> TitleScene::class_card(std::string_view class_i
     auto desc = UIStyle::label(std::string(class_desc(class_id)), 14);
     desc->set_autowrap(true);
     desc->set_custom_minimum_size({CARD_MIN_WIDTH, 0.0f});
+    // A shorter text leaves its room below it, so every card's stats and
+    // button stand level with the others'.
+    desc->set_v_size_flags(engine::SizeFlags::expand_fill);
     column->add_child(std::move(desc));
     column->add_child(UIStyle::label(
         engine::format("HP %d  •  ATK %d  •  DEF %d",

@@ -1,5 +1,7 @@
 #include "game/ui/toast_column.hpp"
 
+#include <algorithm>
+
 #include "engine/core/tween.hpp"
 #include "game/ui/ui_style.hpp"
 
@@ -18,6 +20,13 @@ void ToastColumn::place_on_screen() {
     set_offset(engine::Side::right, -RIGHT_MARGIN);
     set_offset(engine::Side::top, TOP);
     set_offset(engine::Side::bottom, TOP);
+}
+
+void ToastColumn::keep_below(float bottom) {
+    const float top = std::max(TOP, bottom + BELOW_GAP);
+    if (get_offset(engine::Side::top) == top) return;
+    set_offset(engine::Side::top, top);
+    set_offset(engine::Side::bottom, top);
 }
 
 std::deque<engine::PanelContainer*> ToastColumn::cards() const {

@@ -15,6 +15,8 @@ class ToastColumn : public engine::VBoxContainer {
   public:
     static constexpr float WIDTH = 310.0f;
     static constexpr float TOP = 230.0f;
+    // Space kept under the panel the column stands below.
+    static constexpr float BELOW_GAP = 6.0f;
     static constexpr float RIGHT_MARGIN = 14.0f;
     static constexpr int SEPARATION = 6;
     static constexpr int MAX_CARDS = 4;
@@ -36,6 +38,9 @@ class ToastColumn : public engine::VBoxContainer {
 
     // Anchors the column at the right edge of its parent area, TOP px down.
     void place_on_screen();
+    // Moves the column's top to BELOW_GAP px under `bottom` when that lies
+    // lower than TOP (the quest tracker grows with its lines), else to TOP.
+    void keep_below(float bottom);
 };
 
 }  // namespace lomavia

@@ -13,13 +13,13 @@
 #include "engine/physics/physics_space.hpp"
 #include "engine/physics/static_body.hpp"
 #include "engine/render/canvas.hpp"
-#include "engine/render/draw_sink.hpp"
 #include "game/actors/chibi_visual.hpp"
 #include "game/actors/npc_marker.hpp"
 #include "game/data/quest_db.hpp"
 #include "game/systems/quest_log.hpp"
 #include "game/ui/hud.hpp"
 #include "tests/game/core/game_fixture.hpp"
+#include "tests/support/vertex_sink.hpp"
 
 namespace lomavia {
 namespace {
@@ -160,15 +160,8 @@ TEST_F(NpcTest, MarkerFollowsTheQuestStepOfItsGiverAndTheShops) {
 }
 
 // Every triangle drawn, as rectangles (two triangles each) with their colours.
-class RectSink : public engine::DrawSink {
+class RectSink : public test::VertexSink {
   public:
-    std::vector<engine::Vertex> vertices;
-    engine::Vertex* allocate(size_t count, const engine::TexturePtr&, engine::BlendMode,
-                             engine::Shader*) override {
-        const size_t first = vertices.size();
-        vertices.resize(first + count);
-        return vertices.data() + first;
-    }
     struct Square {
         engine::Rect2 rect;
         engine::Color color;

@@ -63,8 +63,14 @@ TEST_F(HudTest, MessageLogSitsBottomLeftOrBottomRightInTouchMode) {
         const engine::Rect2 r = hud->log->get_global_rect();
         const engine::Rect2 column =
             dynamic_cast<engine::Control*>(hud->log->get_parent())->get_global_rect();
-        const float x = touch ? Hud::SCREEN_W - Hud::FRAME_MARGIN - MessageLog::LOG_WIDTH : Hud::FRAME_MARGIN;
+        // Over the skill bar's left end: at the screen's left edge, or in touch
+        // mode left of the round buttons over the bar's right end.
+        const float x = touch ? column.position.x : Hud::FRAME_MARGIN;
         EXPECT_FLOAT_EQ(r.position.x, x) << touch;
+        if (touch) {
+            EXPECT_FLOAT_EQ(column.end().x, Hud::SCREEN_W - Hud::FRAME_MARGIN)
+                << "the column stands at the right";
+        }
         EXPECT_FLOAT_EQ(column.end().y, Hud::SCREEN_H - Hud::FRAME_MARGIN) << touch;
         EXPECT_FLOAT_EQ(column.position.y, r.position.y) << "the log heads its column " << touch;
         EXPECT_EQ(r.size, engine::Vector2(MessageLog::LOG_WIDTH, MessageLog::LOG_HEIGHT)) << touch;

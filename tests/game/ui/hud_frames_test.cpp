@@ -165,7 +165,8 @@ TEST_F(HudFramesTest, FramesStandWhereTheLayoutPutsThem) {
             EXPECT_FLOAT_EQ(bar.end().x, Hud::SCREEN_W - m);
         else
             EXPECT_FLOAT_EQ(bar.position.x, m);
-        EXPECT_FLOAT_EQ(touch ? log.end().x : log.position.x, touch ? bar.end().x : bar.position.x);
+        // The log heads the bar's left end, clear of the round buttons in touch mode.
+        EXPECT_FLOAT_EQ(log.position.x, bar.position.x);
         const auto& slots = hud->skill_bar->slots();
         ASSERT_EQ(slots.size(), 10u);
         const Rect2 first = slots[0].panel->get_global_rect(), second = slots[1].panel->get_global_rect();

@@ -15,7 +15,9 @@
 #include "game/ui/boss_bar.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/hud.hpp"
+#include "game/ui/message_log.hpp"
 #include "game/ui/reward_column.hpp"
+#include "game/ui/round_button.hpp"
 #include "game/ui/skill_bar.hpp"
 #include "game/ui/target_frame.hpp"
 #include "game/ui/touch_controls.hpp"
@@ -84,6 +86,24 @@ TEST_F(HudTouchBossTest, SkillSlotsAndTheStickDriveTheHeroesActions) {
     EXPECT_EQ(motor->facing, Vector2(0, 1)) << "the hero turns to walk down";
     finger(0, {200, 540}, false);
     EXPECT_FALSE(tree->input().is_action_pressed("move_down"));
+}
+
+// In touch mode the log stood at the right end of the skill bar, under the
+// dash, mount and attack buttons.
+TEST_F(HudTouchBossTest, InTouchModeTheMessageLogStandsClearOfTheRoundButtons) {
+    open_game(true);
+    ASSERT_NE(hud->touch, nullptr);
+    for (int i = 0; i < 7; ++i) game->message("Nhặt được Bình máu. Một dòng tin khá dài cho đầy khung.");
+    frames(2);
+    const engine::Rect2 log = hud->log->get_global_rect();
+    EXPECT_GE(log.position.x, 0.0f);
+    EXPECT_LE(log.end().x, Hud::SCREEN_W);
+    for (const RoundButton* b : hud->touch->buttons()) {
+        const engine::Rect2 r = b->get_global_rect();
+        const bool apart = log.end().x <= r.position.x || r.end().x <= log.position.x ||
+                           log.end().y <= r.position.y || r.end().y <= log.position.y;
+        EXPECT_TRUE(apart) << b->action();
+    }
 }
 
 TEST_F(HudTouchBossTest, TheDialogueBoxHidesTheTouchLayer) {

@@ -145,6 +145,41 @@ TEST_F(HudWindowsTest, TouchTapOutsideTheWindowClosesIt) {
     EXPECT_FALSE(hud->pause_menu->is_visible()) << "the tap closed the window only";
 }
 
+// On a window twice the base size a tap in a window's middle lies at twice
+// the panel's interface coordinates; read raw, it counted as outside and
+// closed the window it was meant for.
+TEST_F(HudWindowsTest, TouchTapsAreReadInInterfaceUnitsOnAnyWindowSize) {
+    game->settings.touch_controls = true;
+    engine::CanvasRenderer::set_viewport_size({2560.0f, 1440.0f});
+    const auto tap = [&](engine::Vector2 pixels) {
+        for (bool down : {true, false}) {
+            tree->begin_frame();
+            tree->push_input(engine::InputEvent::touch(0, down, pixels.x, pixels.y));
+            step();
+        }
+    };
+    // The achievement window lets the pointer through, so its taps reach the HUD.
+    hud->toggle_window("achievements");
+    step();
+    GameWindow* achievements = hud->window("achievements");
+    ASSERT_TRUE(achievements->is_visible());
+    tap(centre(*achievements) * 2.0f);
+    EXPECT_TRUE(achievements->is_visible()) << "a tap inside the window";
+    tap({10.0f, 720.0f});
+    EXPECT_FALSE(achievements->is_visible()) << "a tap beside it";
+}
+
+// The pointer moves in window pixels; the tooltip is placed in interface
+// units, 18 units right of and below the pointer.
+TEST_F(HudWindowsTest, TooltipFollowsThePointerOnAnyWindowSize) {
+    engine::CanvasRenderer::set_viewport_size({2560.0f, 1440.0f});
+    hud->tooltip->show_item(item(ItemSlot::ring, 1, 3), nullptr, *hero);
+    move({400.0f, 300.0f});
+    ASSERT_TRUE(hud->tooltip->is_visible());
+    EXPECT_FLOAT_EQ(hud->tooltip->get_position().x, 218.0f);
+    EXPECT_FLOAT_EQ(hud->tooltip->get_position().y, 168.0f);
+}
+
 TEST_F(HudWindowsTest, TooltipStaysInsideTheScreen) {
     ItemTooltip tip;
     tip.set_size({500.0f, 200.0f});

@@ -227,6 +227,26 @@ TEST_F(TitleSceneTest, NewHeroInAnEmptySlotReachesTheMainSceneWithItsNameAndClas
     EXPECT_EQ(game->read_slot(1)["hero_name"], "Lan");
 }
 
+// The archer's shorter description once lifted its button above the others.
+TEST_F(TitleSceneTest, EveryClassCardsButtonStandsLevelWithTheOthers) {
+    TitleScene& title = open_title();
+    press(button(title.menu(), "ChooseHero"));
+    press(button(title.slot_list()->find_child("Slot1"), "Create"));
+    title.name_field()->set_text("Minh");
+    title.name_field()->text_submitted.emit(title.name_field()->text());
+    ASSERT_TRUE(title.class_select()->is_visible());
+    frames(1);
+    std::vector<float> tops;
+    for (std::string_view id : HeroClasses::ORDER) {
+        engine::Node* card = title.class_select()->find_child(std::string(id));
+        ASSERT_NE(card, nullptr) << id;
+        for (engine::Node* n : card->find_child("Stage")->get_parent()->get_children())
+            if (auto* b = dynamic_cast<engine::Button*>(n)) tops.push_back(b->get_global_rect().position.y);
+    }
+    ASSERT_EQ(tops.size(), HeroClasses::ORDER.size());
+    for (float top : tops) EXPECT_FLOAT_EQ(top, tops.front());
+}
+
 TEST_F(TitleSceneTest, ContinueOpensTheLastUsedSlotsHero) {
     write_slot(1, hero("Lan", "warrior", 9, "village"));
     write_slot(3, hero("Vy", "tank", 4, "village"));
