@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     for (const std::string& error : args.errors)
         std::fprintf(stderr, "lomavia: bad option %s\n", error.c_str());
 
-    engine::user_files().set_app("Lomavia", "Lomavia");
+    lomavia::Game::use_data_folder(engine::user_files());
     engine::Resources::init();
 
     engine::SceneTree tree;
@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     }
 
     auto audio = engine::AudioServer::create(/*headless=*/!window);
+    if (window && !audio->backend().renders_audio())
+        std::fprintf(stderr, "lomavia: no sound device, sound is off\n");
     std::unique_ptr<AudioPumpPlatform> platform;
     if (window) platform = std::make_unique<AudioPumpPlatform>(*window, *audio);
     // Without a platform the loop runs headless.

@@ -96,6 +96,12 @@ function(lomavia_test target dir)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "LOMAVIA_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test_output")
+  # The whole binary once more as one process, as a developer runs it: state
+  # that one test leaves behind (resources, globals, files) then breaks a later
+  # one instead of hiding behind CTest's process per test. Its high cost starts
+  # it first, so the long runs overlap the many short ones.
+  add_test(NAME ${target}.whole COMMAND ${target} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+  set_tests_properties(${target}.whole PROPERTIES COST 100000 LABELS whole)
   if(TARGET generated_assets AND target MATCHES "^test_(game|tools)")
     add_dependencies(${target} generated_assets)
   endif()

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/core/stderr_silencer.hpp"
+
 namespace engine {
 
 namespace {
@@ -45,12 +47,16 @@ struct OpenAlBackend::Voice {
     std::vector<ALuint> free_buffers;
 };
 
+// Without a sound device ALSA and OpenAL print their failed probes line by
+// line; the caller reports the missing device once instead.
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open_device() {
     auto d = std::make_unique<Device>();
-    d->device = alcOpenDevice(nullptr);
-    if (!d->device) return nullptr;
-    d->context = alcCreateContext(d->device, nullptr);
-    if (!d->context || !alcMakeContextCurrent(d->context)) return nullptr;
+    {
+        const StderrSilencer quiet;
+        d->device = alcOpenDevice(nullptr);
+        if (d->device) d->context = alcCreateContext(d->device, nullptr);
+    }
+    if (!d->device || !d->context || !alcMakeContextCurrent(d->context)) return nullptr;
     ALCint rate = 44100;
     alcGetIntegerv(d->device, ALC_FREQUENCY, 1, &rate);
     d->sample_rate = rate;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -65,11 +66,15 @@ void InputMap::action_add_binding(std::string_view action, InputBinding binding)
 }
 
 void InputMap::action_erase_binding(std::string_view action, InputBinding binding) {
-    if (Action* a = find(action)) std::erase(a->bindings, binding);
+    Action* a = find(action);
+    if (!a || std::erase(a->bindings, binding) == 0) return;
+    drop_holder(*a, binding);
 }
 
 void InputMap::action_erase_bindings(std::string_view action) {
-    if (Action* a = find(action)) a->bindings.clear();
+    Action* a = find(action);
+    if (!a) return;
+    for (const InputBinding& b : std::exchange(a->bindings, {})) drop_holder(*a, b);
 }
 
 const std::vector<InputBinding>& InputMap::action_bindings(std::string_view action) const {
@@ -192,6 +197,23 @@ void InputMap::set_holder(Action& a, uint64_t source, bool pressed, float streng
     }
 }
 
+// Keys and mouse buttons are one source each. Pad sources also carry the
+// device a binding for any pad matched, so they are left to their own release.
+void InputMap::drop_holder(Action& a, const InputBinding& b) {
+    using T = InputBinding::Type;
+    if (b.type != T::key && b.type != T::mouse_button) return;
+    const uint64_t source = source_id(b.type, b.code, 0);
+    if (a.holders.contains(source)) set_holder(a, source, false, 0.0f, 0.0f);
+}
+
+void InputMap::clear_holders(Action& a) {
+    if (held(a)) {
+        a.released_frame = frame_;
+        a.released_step = in_physics_ ? physics_step_ : physics_step_ + 1;
+    }
+    a.holders.clear();
+}
+
 void InputMap::feed(const InputEvent& event) {
     switch (event.kind) {
         case InputKind::key:
@@ -228,14 +250,12 @@ void InputMap::action_release(std::string_view action) {
     if (Action* a = find(action)) set_holder(*a, synthetic_source, false, 0.0f, 0.0f);
 }
 
+void InputMap::action_release_all(std::string_view action) {
+    if (Action* a = find(action)) clear_holders(*a);
+}
+
 void InputMap::release_all() {
-    for (auto& [name, a] : actions_) {
-        if (held(a)) {
-            a.released_frame = frame_;
-            a.released_step = in_physics_ ? physics_step_ : physics_step_ + 1;
-        }
-        a.holders.clear();
-    }
+    for (auto& [name, a] : actions_) clear_holders(a);
     keys_down_.clear();
     mouse_buttons_ = 0;
 }

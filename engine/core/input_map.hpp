@@ -60,6 +60,8 @@ class InputMap {
     // Names in the order they were added.
     std::vector<std::string> actions() const;
     void action_add_binding(std::string_view action, InputBinding binding);
+    // A key or mouse button that no longer maps to the action stops holding
+    // it: its release would never reach the action again.
     void action_erase_binding(std::string_view action, InputBinding binding);
     void action_erase_bindings(std::string_view action);
     const std::vector<InputBinding>& action_bindings(std::string_view action) const;
@@ -88,6 +90,8 @@ class InputMap {
     // Synthetic presses, as an on-screen button makes them.
     void action_press(std::string_view action, float strength = 1.0f);
     void action_release(std::string_view action);
+    // Lets go of the action whatever holds it (keys, buttons, axes, presses).
+    void action_release_all(std::string_view action);
     // Lets go of everything (focus lost, app sent to the background).
     void release_all();
 
@@ -146,6 +150,8 @@ class InputMap {
     static Match match(const Action& action, const InputEvent& event);
     static bool held(const Action& action);
     void set_holder(Action& action, uint64_t source, bool pressed, float strength, float raw);
+    void drop_holder(Action& action, const InputBinding& binding);
+    void clear_holders(Action& action);
 
     std::map<std::string, Action, std::less<>> actions_;
     std::vector<int> keys_down_;

@@ -34,6 +34,21 @@ void UserFiles::set_app(std::string org, std::string app) {
     resolved_ = false;
 }
 
+int UserFiles::move_in(const fs::path& from) {
+    std::error_code ec;
+    const fs::path& to = root();
+    if (to.empty() || !fs::is_directory(from, ec) || fs::equivalent(from, to, ec)) return 0;
+    int moved = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
+        const fs::path target = to / entry.path().filename();
+        if (fs::exists(target, ec)) continue;
+        fs::rename(entry.path(), target, ec);
+        if (!ec) ++moved;
+    }
+    fs::remove(from, ec);  // only when empty
+    return moved;
+}
+
 void UserFiles::set_root(fs::path root) {
     std::error_code ec;
     fs::create_directories(root, ec);

@@ -31,8 +31,13 @@ class UserFiles {
     explicit UserFiles(std::filesystem::path root) { set_root(std::move(root)); }
 
     // The folder becomes the platform's preference folder for these names
-    // (created when missing); resolved on first use.
+    // (created when missing); resolved on first use. An empty `org` gives the
+    // app's own folder with no maker's folder around it.
     void set_app(std::string org, std::string app);
+    // Moves every entry of an older data folder into this one, leaving in
+    // place what would replace an entry already here; the older folder goes
+    // once it is empty. The number of entries moved.
+    int move_in(const std::filesystem::path& from);
     // Uses this folder instead (created when missing).
     void set_root(std::filesystem::path root);
     // The folder, or an empty path when none could be found.

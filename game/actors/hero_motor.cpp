@@ -120,12 +120,10 @@ void HeroMotor::_ready() {
     apply_look();
 }
 
+// Back to front: the back aura, the weapon sparkle, the mount, the figure
+// on it and the front aura.
 void HeroMotor::make_scene_parts(Player& h) {
     aura_back_ = h.add_child(std::make_unique<Aura>(false));
-    auto figure = std::make_unique<ChibiVisual>("Figure");
-    figure_ = h.add_child(std::move(figure));
-    aura_front_ = h.add_child(std::make_unique<Aura>(true));
-
     auto sparkle = std::make_unique<engine::CpuParticles>("WeaponSparkle");
     sparkle->set_amount(10);
     sparkle->lifetime = 0.9f;
@@ -148,7 +146,10 @@ void HeroMotor::make_scene_parts(Player& h) {
     mount->visible = false;
     mount->position = {0.0f, -6.0f};
     mount->scale = {1.5f, 1.5f};
-    mount_ = h.add_child(std::move(mount), 0);  // under the figure
+    mount_ = h.add_child(std::move(mount));
+
+    figure_ = h.add_child(std::make_unique<ChibiVisual>("Figure"));
+    aura_front_ = h.add_child(std::make_unique<Aura>(true));
 
     auto camera = std::make_unique<engine::Camera2D>("Camera");
     zoom_ = static_cast<float>(zoom_level());

@@ -58,6 +58,7 @@ constexpr double RAIN_INTERVAL = 0.3;
 constexpr double BARRAGE_SPEED = 260.0;
 constexpr double BARRAGE_RANGE = 170.0;
 constexpr float DASH_REACH = 14.0f;
+constexpr float DASH_PUSH_BEHIND = 10.0f;
 constexpr double SHAKE = 5.0;
 constexpr std::string_view MONKEY = "monkey";
 // Not a townsman's portrait, so not in the sheets' face table.
@@ -237,6 +238,7 @@ void HeroSoul::dash(const Cast& cast) {
     dash_stun_ = cast.skill.effective_stun();
     motor.acquire_target();
     const Vector2 aim = motor.aim_direction();
+    dash_aim_ = aim.normalized();
     motor.start_dash(aim, DASH_SKILL, static_cast<float>(cast.skill.distance.value_or(0.0)));
     FX::spawn(hero_.get_global_position(), "ring", 30.0f, cast.color, 0.4);
 }
@@ -244,11 +246,14 @@ void HeroSoul::dash(const Cast& cast) {
 std::vector<engine::Node*> HeroSoul::dash_strike(const std::vector<engine::Node*>& struck) {
     std::vector<engine::Node*> now;
     const Vector2 here = hero_.get_global_position();
+    // Pushed from behind the hero along the dash, so they fly ahead of it.
+    const Vector2 from = here - dash_aim_ * DASH_PUSH_BEHIND;
     for (Hittable* enemy : Combat::enemies_in_radius(hero_.get_tree(), here, DASH_REACH)) {
         auto* node = dynamic_cast<engine::Node*>(enemy);
         if (!node || std::find(struck.begin(), struck.end(), node) != struck.end()) continue;
         now.push_back(node);
-        Combat::hit_enemy(&hero_, enemy, dash_power_, DASH_KNOCKBACK, here, {.stun = dash_stun_});
+        Combat::hit_enemy(&hero_, enemy, dash_power_, DASH_KNOCKBACK, from, {.stun = dash_stun_});
+        FX::spawn(enemy->hit_position(), "spark", 12.0f, Color::white(), 0.2);
     }
     return now;
 }

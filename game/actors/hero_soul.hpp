@@ -90,6 +90,7 @@ class HeroSoul {
     // The soul dash's blow.
     double dash_power_ = 0.0;
     double dash_stun_ = 0.0;
+    engine::Vector2 dash_aim_;
 };
 
 }  // namespace lomavia

@@ -37,12 +37,6 @@ Vector2 move_toward(Vector2 v, Vector2 to, float delta) {
     return len <= delta || len < 1e-6f ? to : v + d / len * delta;
 }
 
-// Gold the hero earns: into the purse and the earned-gold statistic.
-void earn_gold(Player& hero, int64_t total) {
-    hero.gold += total;
-    if (total > 0) hero.progress.stats.gold_earned += total;
-}
-
 }  // namespace
 
 // ---- dropping ----------------------------------------------------------------
@@ -159,7 +153,7 @@ bool Pickup::collect(Player& hero) {
     if (kind == "gold") {
         const double mult = hero.companions ? hero.companions->gold_mult() : 1.0;
         const int64_t total = engine::round_to_int(static_cast<double>(amount) * mult);
-        earn_gold(hero, total);
+        hero.add_gold(total);
         game().sfx("coin", 0.15);
         popup(engine::format("+%d vàng", {total}), GOLD_TEXT);
         return true;

@@ -5,10 +5,17 @@
 #include <limits>
 
 #include "engine/core/text_format.hpp"
+#include "game/actors/enemy.hpp"
+#include "game/actors/pickup.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_ledger.hpp"
+#include "game/combat/sprite_fx.hpp"
 #include "game/core/game.hpp"
 #include "game/data/enemy_types.hpp"
+#include "game/data/gem_db.hpp"
+#include "game/data/item_db.hpp"
 #include "game/data/map_db.hpp"
+#include "game/data/skill_db.hpp"
 #include "game/scenes/main_scene.hpp"
 #include "game/world/world_map.hpp"
 
@@ -17,7 +24,13 @@ namespace lomavia {
 namespace {
 
 constexpr engine::Color ALERT_RED{1.0f, 0.4f, 0.3f};
+constexpr engine::Color KILL_GOLD{1.0f, 0.85f, 0.3f};
+constexpr engine::Color CHARM_GOLD{1.0f, 0.85f, 0.4f};
 constexpr int PLACE_RADIUS = 8;
+constexpr double TOME_CHANCE = 0.3;
+constexpr int TREASURE_GEMS = 2;
+constexpr int TREASURE_ITEMS = 2;
+constexpr int64_t TREASURE_SOUL_STONES = 5;
 
 std::string boss_name(std::string_view type) {
     return EnemyTypes::get_data(type).name;
@@ -102,6 +115,47 @@ void WorldBossDirector::place_boss() {
     auto boss = make_boss(record->type, at, record->level, POWER);
     if (!boss) return;
     boss_ = map->actors->add_child(std::move(boss));
+    // The name is set when the enemy enters the map, so the prefix comes after.
+    if (auto* enemy = dynamic_cast<Enemy*>(boss_.get()))
+        enemy->display_name = std::string(BOSS_PREFIX) + enemy->display_name;
+    SpriteFX::spawn(at - engine::Vector2(0.0f, 10.0f), "circle_orange", 3.0f);
+}
+
+const Enemy* WorldBossDirector::fallen_boss() const {
+    const auto* enemy = dynamic_cast<const Enemy*>(boss_.get());
+    return enemy && !enemy->is_alive() ? enemy : nullptr;
+}
+
+void WorldBossDirector::reward(Player& hero, engine::Vector2 at) {
+    const int level = game().world_boss->level;
+    game().message(
+        engine::format("Đã hạ Boss Thế Giới %s! Rương báu rơi ra.", {boss_name(game().world_boss->type)}));
+    game().popup(at - engine::Vector2(0.0f, 60.0f), "HẠ BOSS THẾ GIỚI!", KILL_GOLD, true);
+    drop_treasure(at, level, hero);
+    hero.materials.charm += 1;
+    game().reward("Boss Thế Giới: +1 Bùa Tất Thành", CHARM_GOLD);
+    auto& bosses = hero.progress.stats.world_bosses;
+    bosses = bosses.value_or(0) + 1;
+    end();
+}
+
+void WorldBossDirector::drop_treasure(engine::Vector2 at, int level, Player& hero) {
+    engine::Rng& rng = engine::global_rng();
+    Pickup::drop(at, "enhance_stone", 10 + level / 6);
+    for (int i = 0; i < TREASURE_GEMS; ++i)
+        Pickup::_spawn(at, "gem", 1, PickupPayload{.gem = GemDB::roll(level, true)});
+    const int lowest = std::min(5, 2 + level / 20);
+    const int highest = std::min(8, 5 + level / 25);
+    for (int i = 0; i < TREASURE_ITEMS; ++i) {
+        const ItemSlot slot =
+            ItemDB::SLOTS[static_cast<size_t>(rng.randi_range(0, ItemDB::SLOTS.size() - 1))];
+        Pickup::drop_item(at,
+                          ItemDB::generate(level, slot, hero.class_id, ItemDB::roll_rarity(lowest, highest)));
+    }
+    Pickup::drop(at, "soul_stone", TREASURE_SOUL_STONES);
+    if (rng.randf() < TOME_CHANCE)
+        Pickup::_spawn(at - engine::Vector2(0.0f, 10.0f), "tome", 1,
+                       {.school = std::string(SkillDB::roll_tome_school(hero.ledger(), rng))});
 }
 
 void WorldBossDirector::_process(double delta) {
@@ -113,7 +167,10 @@ void WorldBossDirector::_process(double delta) {
         if (countdown_ <= 0.0) start();
         return;
     }
-    // The boss's defeat and its treasure come with the enemies that can fight it.
+    if (const Enemy* fallen = fallen_boss()) {
+        reward(*scene->player(), fallen->get_global_position());
+        return;
+    }
     record->time_left -= delta;
     if (record->time_left <= 0.0) {
         game().message(engine::format("Boss thế giới %s đã rời đi...", {boss_name(record->type)}));

@@ -18,6 +18,8 @@
 namespace lomavia {
 
 class MainScene;
+class Enemy;
+class Player;
 
 class WorldBossDirector : public engine::Node {
   public:
@@ -26,6 +28,7 @@ class WorldBossDirector : public engine::Node {
     static constexpr double DURATION = 600.0;
     static constexpr double POWER = 2.2;
     static const std::array<std::string_view, 11> POOL;
+    static constexpr std::string_view BOSS_PREFIX = "[Boss Thế Giới] ";
 
     // Makes the boss enemy at a position (type, level, strength); it is added
     // to the map's actors. Without one no boss is placed.
@@ -50,6 +53,11 @@ class WorldBossDirector : public engine::Node {
   private:
     void end();
     void place_boss();
+    // The placed boss once it has died, else nullptr.
+    const Enemy* fallen_boss() const;
+    // The treasure, the charm and the count of a kill; then the event ends.
+    void reward(Player& hero, engine::Vector2 at);
+    static void drop_treasure(engine::Vector2 at, int level, Player& hero);
 
     double countdown_ = FIRST_DELAY;
     engine::NodeRef<engine::Node> boss_;

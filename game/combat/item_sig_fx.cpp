@@ -27,20 +27,13 @@ float frac(float v) {
     return v - std::floor(v);
 }
 
-// A circle line squashed vertically to `squash`, its width kept as drawn.
-void squashed_ring(engine::Canvas& canvas, Vector2 center, float radius, float squash, int segments, Color c,
-                   float width) {
-    std::vector<Vector2> points;
-    points.reserve(static_cast<size_t>(segments) + 1);
-    for (int i = 0; i <= segments; ++i) {
-        const float a = 2.0f * PI * static_cast<float>(i) / static_cast<float>(segments);
-        points.push_back(center + Vector2(radius * std::cos(a), squash * radius * std::sin(a)));
-    }
-    canvas.draw_polyline(points, c, width);
-}
-
+// A ring lying on the ground: drawn round, then squashed with its line, so
+// it is thin across the top and bottom and full on the sides.
 void ground_ring(engine::Canvas& canvas, float radius, float width, Color c) {
-    squashed_ring(canvas, {}, radius, GROUND_SQUASH, 40, c, width);
+    canvas.push();
+    canvas.scale({1.0f, GROUND_SQUASH});
+    canvas.draw_circle_outline({}, radius, 40, c, width / (2.0f * GROUND_SQUASH));
+    canvas.pop();
 }
 
 }  // namespace

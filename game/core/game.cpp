@@ -233,6 +233,12 @@ std::string Game::clock_text() const {
     return text;
 }
 
+void Game::use_data_folder(engine::UserFiles& files) {
+    const std::string name(GAME_TITLE);
+    files.set_app("", name);
+    files.move_in(files.root() / name);
+}
+
 bool Game::is_reserved_name(std::string_view hero_name) {
     const char* blanks = " \t\r\n\f\v";
     const size_t first = hero_name.find_first_not_of(blanks);

@@ -33,7 +33,8 @@
 
 namespace engine {
 class ConfigFile;
-}
+class UserFiles;
+}  // namespace engine
 
 namespace lomavia {
 
@@ -58,6 +59,10 @@ class Game : public engine::Node {
     static constexpr int VERSION_CODE = 3;
     static constexpr std::string_view VERSION_NAME = "1.2";
     static constexpr std::string_view GAME_TITLE = "Lomavia";
+    // Makes the platform's folder named after the game the data folder, and
+    // moves in the files of the folder that earlier versions used inside it
+    // (the name doubled: ".../Lomavia/Lomavia/"), so no save is lost.
+    static void use_data_folder(engine::UserFiles& files);
     static constexpr int SAVE_SLOTS = SaveSlots::SAVE_SLOTS;
     static constexpr double DAY_LENGTH = 720.0;
     static constexpr double AUTOSAVE_INTERVAL = 60.0;

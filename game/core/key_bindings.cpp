@@ -90,25 +90,43 @@ void KeyBindings::reset_keys() {
     apply_key_bindings();
 }
 
+// An action whose keys change is let go: the key holding it may have moved to
+// another action, and its key-up would then never release this one.
 void KeyBindings::apply_key_bindings() {
     if (input_) {
         std::set<int> main_keys;
         for (const InputActionDef* a : InputActionDB::rebindable()) main_keys.insert(main_key(a->name));
         for (const InputActionDef* a : InputActionDB::rebindable()) {
             if (!input_->has_action(a->name)) continue;
+            const std::vector<int> keys = keys_for(*a, main_keys);
+            if (bound_keys(a->name) == keys) continue;
+            input_->action_release_all(a->name);
             std::vector<InputBinding> bindings = input_->action_bindings(a->name);
             for (const InputBinding& b : bindings)
                 if (b.type == InputBinding::Type::key) input_->action_erase_binding(a->name, b);
-            const int main = main_key(a->name);
-            if (main != NO_KEY) input_->action_add_binding(a->name, InputBinding::key(main));
-            for (size_t i = 1; i < a->keys.size(); ++i) {
-                const int alt = a->keys[i];
-                if (alt == NO_KEY || alt == main || main_keys.count(alt)) continue;
-                input_->action_add_binding(a->name, InputBinding::key(alt));
-            }
+            for (int key : keys) input_->action_add_binding(a->name, InputBinding::key(key));
         }
     }
     changed.emit();
+}
+
+std::vector<int> KeyBindings::keys_for(const InputActionDef& action, const std::set<int>& main_keys) const {
+    std::vector<int> keys;
+    const int main = main_key(action.name);
+    if (main != NO_KEY) keys.push_back(main);
+    for (size_t i = 1; i < action.keys.size(); ++i) {
+        const int alt = action.keys[i];
+        if (alt == NO_KEY || alt == main || main_keys.count(alt)) continue;
+        keys.push_back(alt);
+    }
+    return keys;
+}
+
+std::vector<int> KeyBindings::bound_keys(std::string_view action) const {
+    std::vector<int> keys;
+    for (const InputBinding& b : input_->action_bindings(action))
+        if (b.type == InputBinding::Type::key) keys.push_back(b.code);
+    return keys;
 }
 
 void KeyBindings::keys_to_config(engine::ConfigFile& file) const {

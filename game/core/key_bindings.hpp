@@ -8,6 +8,7 @@
 //   keys.register_actions(tree.input());     // once, at start-up
 //   std::string gave_up = keys.rebind("attack", SDL_SCANCODE_W);   // "move_up"
 //   keys.changed.connect(...);               // after every rebuild
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,8 @@ class ConfigFile;
 }
 
 namespace lomavia {
+
+struct InputActionDef;
 
 class KeyBindings {
   public:
@@ -62,6 +65,9 @@ class KeyBindings {
 
   private:
     void set_main_key(std::string_view action, int key);
+    // The keyboard keys an action should have, main key first.
+    std::vector<int> keys_for(const InputActionDef& action, const std::set<int>& main_keys) const;
+    std::vector<int> bound_keys(std::string_view action) const;
     static int first_default(std::string_view action);
 
     engine::InputMap* input_ = nullptr;

@@ -45,7 +45,7 @@ ChallengeRow abyss_row(int floor, int64_t best) {
                        {AbyssDB::floor_level(floor), AbyssDB::floor_mult(floor), AbyssDB::stones_for(floor),
                         floor % ABYSS_BOSS_EVERY == 0 ? "  •  TẦNG BOSS" : ""});
     for (const std::string& id : AbyssDB::floor_mechanics(floor))
-        if (const ModRecord* m = AbyssDB::mechanic(id)) detail += "\n" + mod_line(*m);
+        if (const ModRecord* m = AbyssDB::mechanic(id)) detail.append("\n").append(mod_line(*m));
     return {.title = engine::format(title, {floor}),
             .detail = std::move(detail),
             .color = ChallengeRows::VIOLET,
@@ -137,9 +137,9 @@ ChallengeTab ChallengeRows::trial(const Player& hero) {
         engine::format("Kỷ lục: tầng %d  •  Tầng %d: quái cấp %d, 90 giây%s",
                        {best, f, ChallengeDB::trial_level(f), f % BOSS_EVERY == 0 ? "  •  Có BOSS" : ""});
     if (hero.advancement < ClassAdvancement::MAX_ADVANCEMENT)
-        detail +=
-            "\n" + engine::format("Chuyển chức tiếp theo cần vượt tầng %d.",
-                                  {ClassAdvancement::advance_requirements(hero.advancement + 1).trial_floor});
+        detail.append("\n").append(
+            engine::format("Chuyển chức tiếp theo cần vượt tầng %d.",
+                           {ClassAdvancement::advance_requirements(hero.advancement + 1).trial_floor}));
     ChallengeTab tab;
     tab.rows.push_back({.title = engine::format("Tháp Thí Luyện — Tầng %d", {f}),
                         .detail = std::move(detail),

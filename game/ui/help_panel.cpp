@@ -24,7 +24,10 @@ HelpPanel::HelpPanel(bool touch) {
     set_name("HelpPanel");
     set_style(UIStyle::panel_style());
     std::string text;
-    for (std::string_view line : HELP_TEXT) text += (text.empty() ? "" : "\n") + std::string(line);
+    for (std::string_view line : HELP_TEXT) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
     label_ = add_child(UIStyle::label(text, FONT_SIZE, UIStyle::TEXT));
     if (touch) {
         set_visible(false);

@@ -20,8 +20,13 @@ const std::array<LevelUnlock, 8> LevelUpNotice::LEVEL_UNLOCKS = {{
 
 std::string LevelUpNotice::text(int level) {
     std::string out = engine::format("LÊN CẤP %d!\n+1 điểm kỹ năng (T)", {level});
-    for (const LevelUnlock& unlock : LEVEL_UNLOCKS)
-        if (unlock.level == level) out += "\n" + std::string(unlock.text);
+    // Appended piece by piece: "\n" + text builds a temporary that GCC's
+    // overlap check misreads in optimised builds.
+    for (const LevelUnlock& unlock : LEVEL_UNLOCKS) {
+        if (unlock.level != level) continue;
+        out += '\n';
+        out += unlock.text;
+    }
     return out;
 }
 

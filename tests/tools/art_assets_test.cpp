@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/image.hpp"
+#include "tests/engine/core/temp_dir.hpp"
 
 namespace {
 
@@ -324,8 +325,8 @@ std::string file_bytes(const std::filesystem::path& p) {
 
 TEST(ArtAssets, GeneratorWritesTheSameBytesOnEveryRun) {
     namespace fs = std::filesystem;
-    fs::path out = fs::path(LOMAVIA_BUILD_DIR) / "test_output" / "art_rerun";
-    fs::remove_all(out);
+    const engine::test::TempDir scratch("art-rerun");  // its own, as the whole binary runs beside CTest's
+    const fs::path out = scratch.path();
     std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/art_gen\" \"" +
                           (out / "assets").string() + "\" \"" + (out / "review").string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -338,7 +339,6 @@ TEST(ArtAssets, GeneratorWritesTheSameBytesOnEveryRun) {
         ++compared;
     }
     EXPECT_GT(compared, 150);
-    fs::remove_all(out);
 }
 
 }  // namespace

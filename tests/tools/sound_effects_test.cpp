@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/sound_measure.hpp"
+#include "tests/engine/core/temp_dir.hpp"
 #include "tests/tools/sound_files.hpp"
 
 namespace {
@@ -223,8 +224,8 @@ std::string file_bytes(const std::filesystem::path& path) {
 // writes the very same bytes, so a rebuild never churns the assets.
 TEST(SoundEffects, GeneratorRewritesIdenticalFiles) {
     namespace fs = std::filesystem;
-    fs::path out = fs::path(LOMAVIA_BUILD_DIR) / "test_output" / "sound_rerun";
-    fs::remove_all(out);
+    const engine::test::TempDir scratch("sound-rerun");  // its own, as the whole binary runs beside CTest's
+    const fs::path out = scratch.path();
     std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/sound_gen\" \"" +
                           (out / "assets").string() + "\" \"" + (out / "review").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -242,7 +243,6 @@ TEST(SoundEffects, GeneratorRewritesIdenticalFiles) {
         EXPECT_FALSE(rerun.empty()) << theme;
         EXPECT_TRUE(rerun == file_bytes(sound_test::kMusicDir + file)) << theme << " differs between runs";
     }
-    fs::remove_all(out);
 }
 
 }  // namespace

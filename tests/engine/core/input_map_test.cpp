@@ -77,6 +77,28 @@ TEST_F(InputMapTest, ActionHeldWhileAnyOfItsInputsIs) {
     EXPECT_FALSE(in.is_action_pressed("unknown"));
 }
 
+// A held key or button whose binding is taken off the action would never
+// release it: its release no longer matches the action.
+TEST_F(InputMapTest, UnbindingAHeldInputReleasesTheAction) {
+    in.feed(InputEvent::mouse_button(MouseButton::left, true));
+    in.feed(InputEvent::joy_button(SDL_CONTROLLER_BUTTON_X, true, 3));
+    in.action_erase_binding("attack", InputBinding::mouse(MouseButton::left));
+    EXPECT_TRUE(in.is_action_pressed("attack")) << "the pad still holds it";
+    in.feed(InputEvent::joy_button(SDL_CONTROLLER_BUTTON_X, false, 3));
+    EXPECT_FALSE(in.is_action_pressed("attack"));
+
+    next_frame();
+    in.feed(InputEvent::key(SDL_SCANCODE_J, true));
+    in.action_erase_bindings("attack");
+    EXPECT_FALSE(in.is_action_pressed("attack"));
+    EXPECT_TRUE(in.is_action_just_released("attack"));
+
+    in.action_add_binding("attack", InputBinding::key(SDL_SCANCODE_J));
+    in.action_press("attack");
+    in.action_release_all("attack");
+    EXPECT_FALSE(in.is_action_pressed("attack"));
+}
+
 TEST_F(InputMapTest, AxesPressPastTheDeadZoneOnTheirSide) {
     struct Case {
         int axis;

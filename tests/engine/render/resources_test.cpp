@@ -8,19 +8,25 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture_cache.hpp"
 #include "engine/render/window_platform.hpp"
+#include "tests/engine/core/temp_dir.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace engine::test {
 namespace {
 
-std::filesystem::path scratch_dir(const std::string& name) {
-    auto dir = std::filesystem::path(LOMAVIA_BUILD_DIR) / "test_output" / name;
-    std::filesystem::create_directories(dir / "assets");
-    return dir;
-}
+// A folder of this process's own: the whole binary runs beside CTest's
+// test-by-test runs.
+struct Scratch {
+    explicit Scratch(const std::string& name) : dir(name) {
+        std::filesystem::create_directories(dir.path() / "assets");
+    }
+    TempDir dir;
+    const std::filesystem::path& path() const { return dir.path(); }
+};
 
 TEST(TextureCache, LoadsOnceByPathAndReportsMissingFiles) {
-    auto dir = scratch_dir("texture_cache");
+    const Scratch scratch("texture_cache");
+    const std::filesystem::path& dir = scratch.path();
     Image picture(3, 2, Color(0, 1, 0));
     ASSERT_TRUE(picture.save_png((dir / "assets" / "leaf.png").string()));
     TextureCache::set_base_folder(dir.string());
@@ -58,7 +64,8 @@ TEST(Display, ScreenshotOfTheWindowIsAnOpaquePng) {
     sprite->centered = false;
     tree.root()->add_child(std::move(sprite));
 
-    auto path = (scratch_dir("screenshot") / "screenshots" / "shot.png").string();
+    const Scratch scratch("screenshot");
+    auto path = (scratch.path() / "screenshots" / "shot.png").string();
     std::filesystem::remove(path);
     bool saved = false;
     display->clear_color = Color(0, 0, 1);

@@ -8,6 +8,7 @@
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/render/canvas_renderer.hpp"
+#include "engine/render/cpu_particles.hpp"
 #include "game/actors/chibi_visual.hpp"
 #include "game/data/item_db.hpp"
 #include "game/systems/inventory.hpp"
@@ -122,6 +123,11 @@ TEST_F(HeroAura, LayersLieAroundTheFigureAndTakeTheHighestTierOfFourPieces) {
     const ChibiVisual* figure = motor().figure();
     EXPECT_LT(back->get_index(), figure->get_index());
     EXPECT_GT(front->get_index(), figure->get_index());
+    // The mount sat under the back aura; it rides between the sparkle and the figure.
+    const int mount = motor().mount_sprite()->get_index();
+    EXPECT_GT(mount, back->get_index());
+    EXPECT_GT(mount, motor().sparkle()->get_index());
+    EXPECT_LT(mount, figure->get_index());
     EXPECT_EQ(back->tier, -1);
 
     constexpr ItemSlot SLOTS[] = {ItemSlot::head,  ItemSlot::shoulders, ItemSlot::chest,    ItemSlot::gloves,

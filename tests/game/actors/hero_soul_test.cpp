@@ -140,6 +140,27 @@ TEST_F(HeroSoulTest, StrikesSpreadOverTheirSpanAndStopWhenTheEnemiesAreGone) {
     EXPECT_EQ(hero->soul_skill().strikes_left(), 0);
 }
 
+// The soul dash pushed enemies away from the hero, so one beside its path
+// flew sideways; like every dash strike it pushes from 10 px behind the hero
+// along the dash, sending them on ahead.
+TEST_F(HeroSoulTest, TheSoulDashPushesFromBehindTheHeroAlongTheDash) {
+    awaken(1);  // "Hổ Trảo"
+    FakeEnemy* ahead = enemy_at({150.0f, 0.0f});
+    hero->target = ahead;
+    hero->use_soul_skill();
+    const Vector2 here = hero->get_global_position();
+    const Vector2 aim =
+        ((ahead->get_global_position() - Vector2(0.0f, 4.0f)) - (here - Vector2(0.0f, 7.0f))).normalized();
+    FakeEnemy* beside = enemy_at({0.0f, 8.0f});
+    hero->soul_skill().dash_strike({});
+    ASSERT_EQ(beside->hits.size(), 1u);
+    const Vector2 expected = (beside->get_global_position() - (here - aim * 10.0f)).normalized();
+    EXPECT_NEAR(beside->hits[0].knockback.normalized().x, expected.x, 1e-4f);
+    EXPECT_NEAR(beside->hits[0].knockback.normalized().y, expected.y, 1e-4f);
+    EXPECT_NEAR(beside->hits[0].knockback.length(), 200.0f, 0.5f);
+    EXPECT_EQ(beside->hits[0].extra.stun, SoulSkillDB::skills_of("tiger")[1].effective_stun());
+}
+
 TEST_F(HeroSoulTest, ShieldHealRainBarrageAndDragonEachLeaveTheirMark) {
     const double units = CompanionDB::soul_units(10, 3);
     {

@@ -165,6 +165,17 @@ TEST_F(PickupTest, EachKindGivesItsContents) {
     EXPECT_NE(std::find(popups.begin(), popups.end(), "+40 vàng"), popups.end());
 }
 
+// Coins, the main source of gold, used to skip the hero's gold path and so
+// never advanced the daily task "Kiếm %d vàng".
+TEST_F(PickupTest, CoinsAdvanceTheDailyGoldTask) {
+    hero->daily->date = DailyState::today();
+    hero->daily->tasks = {DailyTask{.kind = "gold", .target = 1000}};
+    lay({0, 0}, "gold", 40);
+    frames(30);
+    EXPECT_EQ(hero->daily->tasks[0].progress, 40);
+    EXPECT_EQ(hero->progress.stats.gold_earned, 40);
+}
+
 TEST_F(PickupTest, GoldTakesTheGuildMultiplierWhenCollectedNotWhenDropped) {
     hero->companions->guild = GuildRecord{.name = "Phong Vân Các", .buffs = {0, 0, 0, 2}};  // gold +10 %
     Pickup::drop({0, 0}, "gold", 11);

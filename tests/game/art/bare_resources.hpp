@@ -12,6 +12,7 @@
 #include "game/art/actor_sheets.hpp"
 #include "game/art/tile_art.hpp"
 #include "tests/engine/core/temp_dir.hpp"
+#include "tests/support/test_resources.hpp"
 
 namespace lomavia::test {
 
@@ -22,7 +23,7 @@ class BareResources : public ::testing::Test {
         forget();
     }
     void TearDown() override {
-        engine::Resources::shutdown();
+        restore_test_resources();
         forget();
     }
     // A sheet of that size under a resource path; `opaque` fills it.

@@ -53,6 +53,22 @@ TEST_F(ItemSigFXDrawing, PalmShakesTheGroundOnlyOnceItLands) {
     }
 }
 
+// The ground ring kept its full width all round; squashed onto the ground
+// with it, its line is thin at the top and bottom and wide at the sides.
+TEST_F(ItemSigFXDrawing, TheGroundRingsLineIsSquashedWithIt) {
+    const Color orange(1.0f, 0.5f, 0.2f);
+    place("wave", orange, 200.0f, 1.0);  // at 0.1 s one ring of radius 28, width 4
+    engine::Image out = draw_at(0.1);
+    keep(out, "item_sig_wave_ring");
+    auto lit = [&](int x, int y) { return out.get_pixel(x, y).r > 0.25f; };
+    int side = 0, top = 0;
+    for (int x = 32 + 20; x < 32 + 36; ++x) side += lit(x, 40);
+    for (int y = 40 - 20; y < 40 - 6; ++y) top += lit(32, y);
+    EXPECT_GE(side, 4) << "w / 0.9 across the sides";
+    EXPECT_LE(top, 3) << "w / 2 across the top";
+    EXPECT_GE(top, 1);
+}
+
 TEST_F(ItemSigFXDrawing, GhostFireGlowsInItsColourWithAWhiteCore) {
     const Color violet(0.66f, 0.3f, 0.9f);
     place("ghost", violet, 30.0f, 0.6);

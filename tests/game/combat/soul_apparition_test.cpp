@@ -13,6 +13,7 @@
 #include "game/data/companion_db.hpp"
 #include "tests/engine/core/temp_dir.hpp"
 #include "tests/game/combat/combat_map.hpp"
+#include "tests/support/test_resources.hpp"
 
 namespace lomavia {
 namespace {
@@ -53,7 +54,7 @@ class SoulApparitionTest : public test::CombatMapFixture {
         engine::TextureCache::clear();
     }
     void TearDown() override {
-        engine::Resources::shutdown();
+        test::restore_test_resources();
         engine::TextureCache::clear();
         CombatMapFixture::TearDown();
     }

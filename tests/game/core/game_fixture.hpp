@@ -26,6 +26,7 @@
 #include "game/ui/touch_scroll.hpp"
 #include "tests/engine/audio/tone_files.hpp"
 #include "tests/engine/core/temp_dir.hpp"
+#include "tests/support/test_resources.hpp"
 
 namespace lomavia::test {
 
@@ -140,6 +141,7 @@ class GameFixture : public ::testing::Test {
         tree.reset();
         audio.reset();
         engine::set_global_clock(nullptr);
+        restore_test_resources();
     }
 
     std::filesystem::path file(const std::string& rel) const { return data.path() / rel; }

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/core/tween.hpp"
+#include "engine/core/user_files.hpp"
 #include "game/core/music_player.hpp"
 #include "game/ui/hud.hpp"
 #include "tests/game/core/game_fixture.hpp"
@@ -210,6 +214,42 @@ TEST_F(GameServiceTest, ScreenshotGoesToTheScreenshotsFolderWithALocalTimeStamp)
     EXPECT_TRUE(messages.empty()) << "the message follows the written picture";
     finish(true);
     EXPECT_EQ(messages, std::vector<std::string>{"Đã chụp màn hình: " + asked});
+}
+
+// The data folder used to be ".../Lomavia/Lomavia/", the name doubled. It is
+// one folder now, and the first start moves the old folder's files up so the
+// saves, settings and account stay.
+TEST(DataFolder, OneFolderNamedAfterTheGameTakesInTheDoubledOne) {
+    engine::test::TempDir home("data-home");
+    const char* old_home = std::getenv("XDG_DATA_HOME");
+    const std::string kept = old_home ? old_home : "";
+    ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const std::filesystem::path folder = home.path() / "Lomavia";
+    test::write_file(folder / "Lomavia" / "save_1.json", "hero");
+    test::write_file(folder / "Lomavia" / "patch" / "state.cfg", "state");
+    test::write_file(folder / "Lomavia" / "settings.cfg", "old settings");
+    test::write_file(folder / "settings.cfg", "new settings");  // written since: it stays
+
+    engine::UserFiles files;
+    Game::use_data_folder(files);
+    EXPECT_EQ(files.root(), std::filesystem::absolute(folder) / "");
+    EXPECT_EQ(files.read_text("save_1.json"), "hero");
+    EXPECT_EQ(files.read_text("patch/state.cfg"), "state");
+    EXPECT_EQ(files.read_text("settings.cfg"), "new settings");
+    EXPECT_EQ(test::read_file(folder / "Lomavia" / "settings.cfg"), "old settings") << "nothing is lost";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Lomavia" / "save_1.json"));
+
+    std::filesystem::remove(folder / "Lomavia" / "settings.cfg");
+    engine::UserFiles again;
+    Game::use_data_folder(again);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Lomavia")) << "the emptied old folder goes";
+    EXPECT_EQ(again.read_text("save_1.json"), "hero");
+
+    if (old_home) {
+        ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
 }
 
 TEST(GameNames, ReservedNamesIgnoreCaseAndSurroundingBlanks) {

@@ -12,6 +12,7 @@
 #include "game/core/save_slots.hpp"
 #include "tests/engine/core/temp_dir.hpp"
 #include "tests/game/core/game_fixture.hpp"
+#include "tests/support/test_resources.hpp"
 
 namespace lomavia {
 namespace {
@@ -140,6 +141,7 @@ TEST(SaveFile, ShippedKeyIsTheOneEverySaveWasSignedWith) {
 }
 
 TEST(SaveFile, SigningKeyComesFromTheSettingOnlyWhenItIsValid) {
+    const test::TestResourcesGuard restore;  // later tests sign with the installation's key
     engine::test::TempDir res("save-key");
     const std::string other(64, '7');
     struct Case {
@@ -165,6 +167,7 @@ TEST(SaveFile, SigningKeyComesFromTheSettingOnlyWhenItIsValid) {
 }
 
 TEST(SaveFile, WithoutAKeyNothingIsWrittenAndNoSignatureHolds) {
+    const test::TestResourcesGuard restore;
     engine::Resources::shutdown();
     const std::string body = SaveFile::body_text(sample_record());
     // Signed with an empty key, as a forger would sign when none is set.

@@ -36,7 +36,7 @@ TEST_F(SaveSlotsTest, SaveGameWritesTheHeroRecordWithMapTimeAndFormat) {
     FakePlayer* hero = add_player("Lan");
     game->current_map = "instance";
     game->save_game();
-    const SaveRecord r = game->read_slot(1);
+    SaveRecord r = game->read_slot(1);  // a missing key reads as null, not out of bounds
     EXPECT_EQ(r["_sig_state"], "ok");
     EXPECT_EQ(r["hero_name"], "Lan");
     EXPECT_EQ(r["map"], "village") << "a save never records the instance map";

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/text_format.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/actors/enemy.hpp"
 #include "game/actors/npc.hpp"
+#include "game/actors/pickup.hpp"
 #include "game/actors/player.hpp"
 #include "game/actors/world_boss_director.hpp"
+#include "game/combat/sprite_fx.hpp"
+#include "game/data/enemy_types.hpp"
 #include "game/data/map_db.hpp"
 #include "game/systems/daily_state.hpp"
 #include "game/systems/instance_runner.hpp"
@@ -532,6 +537,72 @@ TEST_F(MainSceneTest, WorldBossWaitsOnItsMapAndLeavesWhenTimeRunsOut) {
               messages.end());
     // No countdown while a boss was active: it restarted at the announcement and ran one frame since the end.
     EXPECT_NEAR(director.countdown(), WorldBossDirector::INTERVAL - 1.0 / 60.0, 1e-6);
+}
+
+// The world boss used to be placed with its plain name and no circle, and its
+// death changed nothing: no treasure, charm or count, the event ran on and a
+// fresh boss stood a second later, farmable for ten minutes.
+TEST_F(MainSceneTest, KillingTheWorldBossGivesItsTreasureAndEndsTheEvent) {
+    start(true);
+    open_scene([](MainSceneParts& p) { p.enemy = nullptr; });  // the real enemies
+    frames(40);
+    std::vector<std::string> messages, rewards;
+    game->message_posted.connect([&](const std::string& m) { messages.push_back(m); });
+    game->reward_posted.connect([&](const std::string& r, engine::Color) { rewards.push_back(r); });
+    WorldBossDirector& director = *scene->director();
+    director.start();
+    const WorldBossRecord record = *game->world_boss;
+    game->change_map(record.map, "");
+    frames(60);
+    auto* boss = dynamic_cast<Enemy*>(director.boss());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->display_name, "[Boss Thế Giới] " + EnemyTypes::get_data(record.type).name);
+    EXPECT_FALSE(boss->respawns);
+    EXPECT_EQ(boss->level, record.level);
+    bool circle = false;
+    for (engine::Node* fx : game->fx_layer.get()->get_children())
+        if (auto* sprite = dynamic_cast<SpriteFX*>(fx))
+            circle |= sprite->get_global_position().distance_to(boss->get_global_position() -
+                                                                engine::Vector2(0.0f, 10.0f)) < 0.5f &&
+                      sprite->scale.x == 3.0f;
+    EXPECT_TRUE(circle) << "the orange circle 10 px above the boss";
+
+    const int64_t charms = hero().materials.charm;
+    const engine::Vector2 at = boss->get_global_position();
+    boss->take_hit(HitResult{.damage = static_cast<int>(boss->max_hp) + 1}, {}, {}, Element::none);
+    frames(2);
+    EXPECT_FALSE(game->world_boss);
+    EXPECT_EQ(director.boss(), nullptr);
+    EXPECT_EQ(hero().materials.charm, charms + 1);
+    EXPECT_EQ(hero().progress.stats.counter("world_bosses"), 1);
+    EXPECT_NE(std::find(rewards.begin(), rewards.end(), "Boss Thế Giới: +1 Bùa Tất Thành"), rewards.end());
+    EXPECT_NE(
+        std::find(messages.begin(), messages.end(),
+                  "Đã hạ Boss Thế Giới " + EnemyTypes::get_data(record.type).name + "! Rương báu rơi ra."),
+        messages.end());
+    std::map<std::string, std::vector<int64_t>> dropped;  // kind -> amounts near the boss
+    for (engine::Node* node : game->fx_layer.get()->get_children())
+        if (auto* pickup = dynamic_cast<Pickup*>(node);
+            pickup && pickup->get_global_position().distance_to(at) < 80)
+            dropped[pickup->kind].push_back(pickup->amount);
+    auto has_amount = [&](const std::string& kind, int64_t amount) {
+        return std::count(dropped[kind].begin(), dropped[kind].end(), amount) > 0;
+    };
+    EXPECT_TRUE(has_amount("enhance_stone", 10 + record.level / 6));
+    EXPECT_TRUE(has_amount("soul_stone", 5));
+    EXPECT_GE(dropped["gem"].size(), 3u) << "two treasure gems beside the boss's own";
+    EXPECT_GE(dropped["item"].size(), 2u);
+
+    // No second boss on the map for the rest of the ten minutes.
+    frames(180);
+    EXPECT_EQ(director.boss(), nullptr);
+    for (engine::Node* node : scene->map()->actors->get_children()) {
+        const auto* enemy = dynamic_cast<Enemy*>(node);
+        EXPECT_FALSE(enemy && enemy->display_name.starts_with("[Boss Thế Giới]"));
+    }
+    // The wait for the next one runs again (the kill's hit-stop slowed a few frames).
+    EXPECT_LT(director.countdown(), WorldBossDirector::INTERVAL - 2.5);
+    EXPECT_GE(director.countdown(), WorldBossDirector::INTERVAL - 182.0 / 60.0);
 }
 
 TEST(AwayReward, HoursExperienceGoldAndStones) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -135,6 +136,43 @@ TEST_F(KeybindPanelTest, DefaultsBringBackEveryKeyAfterSwaps) {
     EXPECT_EQ(keys_of("move_down"), (std::vector<int>{SDL_SCANCODE_S, SDL_SCANCODE_DOWN}));
     EXPECT_EQ(key_text("attack"), "J");
     EXPECT_EQ(key_text("dash"), "Space");
+}
+
+// A key held while its binding moves must not leave its old action held:
+// the key-up now belongs to another action (or to none) and would never
+// release it, so the hero attacked without end after "Lướt" took J.
+TEST_F(KeybindPanelTest, AnActionHeldByAKeyThatMovesIsReleased) {
+    struct Case {
+        const char* name;
+        int held;
+        std::function<void()> before;  // ahead of the key-down
+        std::function<void()> change;  // while the key is down
+    };
+    const Case cases[] = {
+        {"swap: dash takes attack's J", SDL_SCANCODE_J, [this] { panel->capture("dash"); }, [] {}},
+        {"own key changes", SDL_SCANCODE_J, [] {}, [this] { game->rebind("attack", SDL_SCANCODE_K); }},
+        {"reset takes K back", SDL_SCANCODE_K, [this] { game->rebind("attack", SDL_SCANCODE_K); },
+         [this] { panel->reset_defaults(); }},
+    };
+    for (const Case& c : cases) {
+        game->reset_keys();
+        c.before();
+        tree->push_input(engine::InputEvent::key(c.held, true));
+        step();
+        c.change();
+        step();
+        tree->push_input(engine::InputEvent::key(c.held, false));
+        step();
+        for (std::string_view action : {"attack", "dash"})
+            EXPECT_FALSE(tree->input().is_action_pressed(action)) << c.name << ": " << action;
+    }
+    // A key that still maps to its action keeps holding it.
+    game->reset_keys();
+    tree->push_input(engine::InputEvent::key(SDL_SCANCODE_W, true));
+    step();
+    game->rebind("attack", SDL_SCANCODE_K);
+    step();
+    EXPECT_TRUE(tree->input().is_action_pressed("move_up"));
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(PauseMenuTest, ReturnToTitleSavesUnpausesAndChangesScene) {
     EXPECT_FALSE(tree->is_paused());
     ASSERT_NE(tree->current_scene(), nullptr);
     EXPECT_EQ(tree->current_scene()->name(), "Title");
-    const SaveRecord saved = game->read_slot(game->save_slot());
+    SaveRecord saved = game->read_slot(game->save_slot());
     EXPECT_EQ(saved.value("hero_name", ""), "Lan");
     EXPECT_FALSE(tree->quit_requested());
 }
