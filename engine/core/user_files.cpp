@@ -128,6 +128,11 @@ bool UserFiles::write_text(std::string_view rel, std::string_view text) {
                        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+bool UserFiles::write_private_text(std::string_view rel, std::string_view text) {
+    auto path = resolve(rel);
+    return path && !rel.empty() && AtomicFile::write_whole(*path, text, /*owner_only=*/true);
+}
+
 bool UserFiles::write_bytes(std::string_view rel, std::span<const uint8_t> bytes) {
     auto path = resolve(rel);
     if (!path || rel.empty()) return false;

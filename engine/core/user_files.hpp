@@ -60,6 +60,8 @@ class UserFiles {
     // the data folder itself, which is made again when it was removed.
     bool write_text(std::string_view rel, std::string_view text);
     bool write_bytes(std::string_view rel, std::span<const uint8_t> bytes);
+    // As write_text, readable by the user only (mode 0600): for secrets.
+    bool write_private_text(std::string_view rel, std::string_view text);
     // Removes a file or an empty folder; false when nothing was there.
     bool remove(std::string_view rel);
     // Moves a file, replacing the target.
