@@ -4,10 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "engine/core/user_files.hpp"
 
 namespace engine {
 namespace {
@@ -116,26 +112,6 @@ std::optional<std::vector<uint8_t>> Resources::read_bytes(std::string_view path)
 
 std::optional<std::string> Resources::read_text(std::string_view path) {
     auto data = read_bytes(path);
-    if (!data) return std::nullopt;
-    return std::string(data->begin(), data->end());
-}
-
-std::optional<std::vector<uint8_t>> Resources::read_installed_bytes(std::string_view path) {
-    const std::string& base = state().base;
-    if (base.empty() || path.empty() || !UserFiles::is_safe_relative(path)) return std::nullopt;
-    const std::filesystem::path file = std::filesystem::path(base) / std::filesystem::path(path);
-    std::error_code ec;
-    // A folder opens as a stream but throws once read.
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
-}
-
-std::optional<std::string> Resources::read_installed_text(std::string_view path) {
-    auto data = read_installed_bytes(path);
     if (!data) return std::nullopt;
     return std::string(data->begin(), data->end());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/config_file.hpp"
 #include "engine/core/crypto.hpp"
+#include "engine/core/install_files.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/user_files.hpp"
 
@@ -46,7 +47,7 @@ bool Boot::verify_pack(const std::filesystem::path& path, std::string_view sha25
     // upper case never matches.
     const auto digest = engine::Crypto::sha256_file_hex(path);
     if (!digest || *digest != sha256_hex) return false;
-    const auto pem = engine::Resources::read_installed_text(PUBLIC_KEY_FILE);
+    const auto pem = engine::InstallFiles::read_text(PUBLIC_KEY_FILE);
     if (!pem) return false;
     const auto digest_bytes = engine::Crypto::from_hex(sha256_hex);
     const auto sig_bytes = engine::Crypto::from_hex(sig_hex);

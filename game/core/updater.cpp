@@ -45,30 +45,22 @@ std::string part_name(std::string_view file) {
     return std::string(Boot::PATCH_DIR) + std::string(file) + std::string(Boot::PART_SUFFIX);
 }
 
-std::string api_base() {
-    engine::SceneTree* tree = engine::SceneTree::current();
-    std::string base;
-    if (!tree) return base;
-    for (const std::string& arg : tree->os().user_args()) {
-        if (arg.rfind("--api=", 0) == 0) base = arg.substr(6);
-    }
-    return base;
-}
-
 }  // namespace
 
 bool Updater::network_on() const {
-    engine::SceneTree* tree = get_tree();
-    if (!tree || api_base().empty()) return false;
-    return !tree->os().is_headless() || has_user_arg("--online");
+    const Account* account = game().account();
+    return get_tree() && account && account->net_enabled();
 }
 
 void Updater::request_version(const std::string& path, VersionDone done) {
-    http_.request(
-        {.url = api_base() + path, .headers = {"X-Game-Ver: " + std::to_string(GameVersion::code())}},
-        [done](int code, const engine::HttpHeaders&, const std::string& body) {
-            done(code, engine::Json::parse(body));
-        });
+    Account* account = game().account();
+    if (!account) {
+        done(0, std::nullopt);
+        return;
+    }
+    account->request(
+        path, "GET", "", [done](int code, const nlohmann::json& data) { done(code, data); }, {},
+        /*with_auth=*/false);
 }
 
 std::string_view Updater::state_name(UpdateState state) {

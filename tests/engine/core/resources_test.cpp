@@ -1,5 +1,7 @@
 #include "engine/core/resources.hpp"
 
+#include "engine/core/install_files.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -111,13 +113,13 @@ TEST_F(ResourcesTest, InstallationFilesComeFromTheBaseEvenUnderAPack) {
     write_zip(pack, {{"config/save.cfg", "the pack's"}, {"config/extra.cfg", "only in the pack"}});
     ASSERT_TRUE(Resources::mount_pack(pack.string()));
     EXPECT_EQ(Resources::read_text("config/save.cfg"), "the pack's");
-    EXPECT_EQ(Resources::read_installed_text("config/save.cfg"), "the installation's");
-    EXPECT_FALSE(Resources::read_installed_text("config/extra.cfg").has_value());
+    EXPECT_EQ(engine::InstallFiles::read_text("config/save.cfg"), "the installation's");
+    EXPECT_FALSE(engine::InstallFiles::read_text("config/extra.cfg").has_value());
     put(downloads.path() / "outside.txt", "outside");
     const std::string climb = "../" + downloads.path().filename().string() + "/outside.txt";
     for (const std::string& path :
          {climb, (downloads.path() / "outside.txt").string(), std::string("config")})
-        EXPECT_FALSE(Resources::read_installed_bytes(path).has_value()) << path;
+        EXPECT_FALSE(engine::InstallFiles::read_text(path).has_value()) << path;
 }
 
 TEST(ResourcesIdle, SafeWithoutInit) {
@@ -125,7 +127,7 @@ TEST(ResourcesIdle, SafeWithoutInit) {
     EXPECT_FALSE(Resources::ready());
     EXPECT_FALSE(Resources::exists("assets/a.txt"));
     EXPECT_FALSE(Resources::read_bytes("assets/a.txt").has_value());
-    EXPECT_FALSE(Resources::read_installed_bytes("assets/a.txt").has_value());
+    EXPECT_FALSE(engine::InstallFiles::read_text("assets/a.txt").has_value());
     EXPECT_TRUE(Resources::list("assets").empty());
     EXPECT_FALSE(Resources::mount_pack("/nowhere/v1.pck"));
     EXPECT_FALSE(Resources::unmount_pack("/nowhere/v1.pck"));

@@ -4,6 +4,7 @@
 
 #include "engine/core/config_file.hpp"
 #include "engine/core/crypto.hpp"
+#include "engine/core/install_files.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/user_files.hpp"
 #include "game/core/game.hpp"
@@ -153,7 +154,7 @@ TEST_F(BootTest, MountedPackWinsOverResourcesButNotInstallationFiles) {
                                        {std::string(SaveFile::KEY_RESOURCE), forged_key},
                                        {std::string(Boot::PUBLIC_KEY_FILE), PatchKeys().public_pem()}});
     const std::string key_before = SaveFile::save_key();
-    const std::string pem_before = *engine::Resources::read_installed_text(Boot::PUBLIC_KEY_FILE);
+    const std::string pem_before = *engine::InstallFiles::read_text(Boot::PUBLIC_KEY_FILE);
     EXPECT_EQ(GameVersion::code(), Game::VERSION_CODE);
     EXPECT_EQ(GameVersion::name(), Game::VERSION_NAME);
 
@@ -165,7 +166,7 @@ TEST_F(BootTest, MountedPackWinsOverResourcesButNotInstallationFiles) {
     EXPECT_EQ(GameVersion::code(), pack.code);
     EXPECT_EQ(GameVersion::name(), "1." + std::to_string(pack.code));
     EXPECT_EQ(SaveFile::save_key(), key_before);
-    EXPECT_EQ(*engine::Resources::read_installed_text(Boot::PUBLIC_KEY_FILE), pem_before);
+    EXPECT_EQ(*engine::InstallFiles::read_text(Boot::PUBLIC_KEY_FILE), pem_before);
     // The next start still verifies against the installation's key.
     Boot::unmount();
     Boot::mount();

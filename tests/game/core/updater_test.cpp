@@ -10,9 +10,8 @@
 #include "engine/core/user_files.hpp"
 #include "game/core/boot.hpp"
 #include "game/core/game.hpp"
-#include "tests/engine/core/temp_dir.hpp"
+#include "tests/game/core/online_fixture.hpp"
 #include "tests/support/patch_pack.hpp"
-#include "tests/support/stand_in_service.hpp"
 
 namespace lomavia {
 namespace {
@@ -54,27 +53,37 @@ TEST(UpdaterDecision, AnswerTable) {
     EXPECT_EQ(info.patch->sig, "g");
 }
 
-// An updater in a headless tree that may use the network, over a fresh data
-// folder and installation, talking to the service stand-in.
-class UpdaterTest : public ::testing::Test {
+// The real updater of a real game in a headless run that may use the
+// network, over a fresh data folder and an installation holding this run's
+// patch public key, talking to the service stand-in.
+class UpdaterTest : public test::OnlineFixture {
   protected:
-    UpdaterTest() {
-        engine::user_files().set_root(data.path());
-        tree.os().set_headless(true);
-        tree.os().set_user_args({"--api=" + service.base_url(), "--online"});
+    void SetUp() override {
+        OnlineFixture::SetUp();
+        test::write_file(install.path() / Boot::PUBLIC_KEY_FILE, test::PatchKeys::run_keys().public_pem());
     }
 
-    Updater& start() {
-        updater = tree.root()->add_child(std::make_unique<Updater>());
+    Updater& start(std::vector<std::string> args = {}) {
+        if (args.empty()) args = {"--api=" + service.base_url(), "--online"};
+        seen.clear();
+        tree.reset();
+        tree = std::make_unique<engine::SceneTree>();
+        tree->os().set_headless(true);
+        tree->os().set_user_args(std::move(args));
+        GameParts parts;
+        parts.touch_scroll = [this] { return std::make_unique<test::FakeTouchScroll>(&log); };
+        game = static_cast<Game*>(tree->add_autoload(std::make_unique<Game>(std::move(parts))));
+        updater = game->updater();
         updater->state_changed.connect(updater, [this] { seen.push_back(updater->state()); });
         return *updater;
     }
     // Runs frames until the check settles (a final state) or time runs out.
-    void settle(const std::function<void()>& each_frame = {}) {
+    void settle_update(const std::function<void()>& each_frame = {}) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         do {
-            tree.process_frame(1.0 / 60.0);
-            updater->poll(10);
+            tree->process_frame(1.0 / 60.0);
+            game->account()->http().poll(5);
+            updater->poll(5);
             if (each_frame) each_frame();
         } while (running() && std::chrono::steady_clock::now() < end);
     }
@@ -95,10 +104,6 @@ class UpdaterTest : public ::testing::Test {
         return names;
     }
 
-    engine::test::TempDir data{"updater"};
-    test::TempInstall install{LOMAVIA_TEST_RESOURCES};
-    test::StandInService service;
-    engine::SceneTree tree;
     Updater* updater = nullptr;
     std::vector<UpdateState> seen;
 };
@@ -106,7 +111,7 @@ class UpdaterTest : public ::testing::Test {
 TEST_F(UpdaterTest, VersionCallSaysWhoAsksAndNothingMore) {
     service.set_version_answer(R"({"code":3,"name":"1.2"})");
     start();
-    settle();
+    settle_update();
     EXPECT_EQ(updater->state(), UpdateState::latest);
     EXPECT_EQ(updater->newest_name(), "1.2");
     const auto sent = service.requests_to("/v1/version");
@@ -142,23 +147,20 @@ TEST_F(UpdaterTest, CheckOutcomes) {
         service.clear_rules();
         c.script(service);
         start();
-        settle();
+        settle_update();
         EXPECT_EQ(updater->state(), c.state);
         if (c.state == UpdateState::need_installer) {
             EXPECT_TRUE(updater->open_installer());
-            EXPECT_EQ(tree.os().last_opened_url(), "https://x.example/a");
+            EXPECT_EQ(tree->os().last_opened_url(), "https://x.example/a");
         } else {
             EXPECT_FALSE(updater->open_installer());
         }
-        updater->queue_free();
-        tree.process_frame(1.0 / 60.0);
     }
 }
 
 TEST_F(UpdaterTest, NoNetworkNoCheck) {
-    tree.os().set_user_args({"--api=" + service.base_url()});  // headless without --online
-    start();
-    for (int i = 0; i < 5; ++i) tree.process_frame(1.0 / 60.0);
+    start({"--api=" + service.base_url()});  // headless without --online
+    for (int i = 0; i < 5; ++i) tree->process_frame(1.0 / 60.0);
     EXPECT_EQ(updater->state(), UpdateState::idle);
     EXPECT_TRUE(service.requests().empty());
 }
@@ -168,7 +170,7 @@ TEST_F(UpdaterTest, DownloadVerifiesRenamesAndInstalls) {
     engine::user_files().make_dirs(Boot::PATCH_DIR);
     engine::user_files().write_text("patch/v2.pck", "an older pack");
     start();
-    settle();
+    settle_update();
     ASSERT_EQ(updater->state(), UpdateState::ready);
     EXPECT_EQ(seen, (std::vector<UpdateState>{UpdateState::checking, UpdateState::downloading,
                                               UpdateState::ready}));
@@ -186,7 +188,7 @@ TEST_F(UpdaterTest, PackAlreadyHereIsNotFetchedAgain) {
     engine::user_files().make_dirs(Boot::PATCH_DIR);
     test::write_bytes(Boot::pack_path(pack.file), pack.bytes);
     start();
-    settle();
+    settle_update();
     EXPECT_EQ(updater->state(), UpdateState::ready);
     EXPECT_TRUE(service.requests_to("/packs/v4.pck").empty());
     EXPECT_TRUE(engine::user_files().exists(Boot::STATE_FILE));
@@ -223,12 +225,10 @@ TEST_F(UpdaterTest, FailedDownloadsLeaveNoPartAndTheStateUnchanged) {
             service.set_version_answer(test::version_answer(pack, c.url_path));
         c.script(service, pack);
         start();
-        settle();
+        settle_update();
         EXPECT_EQ(updater->state(), UpdateState::failed);
         EXPECT_EQ(patch_files(), std::vector<std::string>{"state.cfg"});
         EXPECT_EQ(files.read_text(Boot::STATE_FILE), old_state);
-        updater->queue_free();
-        tree.process_frame(1.0 / 60.0);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(UpdaterTest, ProgressFollowsATrickledDownload) {
     service.trickle("/packs/v4.pck", 512, 15);
     start();
     std::vector<double> shares;
-    settle([&] {
+    settle_update([&] {
         if (updater->state() == UpdateState::downloading) shares.push_back(updater->progress());
     });
     ASSERT_EQ(updater->state(), UpdateState::ready);
@@ -250,22 +250,21 @@ TEST_F(UpdaterTest, ProgressFollowsATrickledDownload) {
 }
 
 TEST_F(UpdaterTest, TestOptionPrintsOneLineForFinalStatesAndQuits) {
-    tree.os().set_user_args({"--api=" + service.base_url(), "--online", "--update-test"});
     offer();
     ::testing::internal::CaptureStdout();
-    start();
-    settle();
+    start({"--api=" + service.base_url(), "--online", "--update-test"});
+    settle_update();
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "UPDATE_TEST state=ready code=3 mounted=0 newest=1.4\n");
-    EXPECT_TRUE(tree.quit_requested());
+    EXPECT_TRUE(tree->quit_requested());
 }
 
 TEST_F(UpdaterTest, RestartAsksForTheSameArguments) {
     start();
     updater->restart();
-    EXPECT_TRUE(tree.os().restart_on_exit());
-    EXPECT_EQ(tree.os().restart_args(), tree.os().user_args());
-    EXPECT_TRUE(tree.quit_requested());
+    EXPECT_TRUE(tree->os().restart_on_exit());
+    EXPECT_EQ(tree->os().restart_args(), tree->os().user_args());
+    EXPECT_TRUE(tree->quit_requested());
 }
 
 }  // namespace
