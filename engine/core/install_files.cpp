@@ -12,6 +12,9 @@ namespace engine {
 std::optional<std::string> InstallFiles::read_text(std::string_view rel) {
     if (!Resources::ready() || !UserFiles::is_safe_relative(rel)) return std::nullopt;
     const std::filesystem::path path = std::filesystem::path(Resources::base_dir()) / std::string(rel);
+    std::error_code ec;
+    // A folder opens as a stream but throws once read.
+    if (rel.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

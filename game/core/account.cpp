@@ -11,6 +11,7 @@
 #include "engine/core/text_format.hpp"
 #include "engine/core/user_files.hpp"
 #include "game/core/game.hpp"
+#include "game/core/game_version.hpp"
 #include "game/core/online_rank.hpp"
 #include "game/core/save_file.hpp"
 #include "game/core/save_slots.hpp"
@@ -93,15 +94,7 @@ bool Account::is_valid_token(std::string_view token) {
 }
 
 bool Account::is_secure_base(std::string_view url) {
-    if (starts_with_nocase(url, "https://")) return true;
-    if (!starts_with_nocase(url, "http://")) return false;
-    std::string_view rest = url.substr(7);
-    for (std::string_view host : {"127.0.0.1", "localhost", "[::1]"}) {
-        if (!starts_with_nocase(rest, host)) continue;
-        const std::string_view after = rest.substr(host.size());
-        if (after.empty() || after.front() == ':' || after.front() == '/') return true;
-    }
-    return false;
+    return engine::HttpClient::is_secure_or_loopback(url);
 }
 
 std::string Account::reason_text(std::string_view reason) {
@@ -111,7 +104,8 @@ std::string Account::reason_text(std::string_view reason) {
 }
 
 int Account::game_version() {
-    return Game::VERSION_CODE;
+    // A mounted patch pack names its own version.
+    return GameVersion::code();
 }
 
 std::string Account::save_dir() const {

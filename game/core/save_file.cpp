@@ -4,6 +4,7 @@
 
 #include "engine/core/config_file.hpp"
 #include "engine/core/crypto.hpp"
+#include "engine/core/install_files.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/resources.hpp"
 
@@ -27,7 +28,8 @@ std::string_view trim(std::string_view s) {
 }  // namespace
 
 std::string SaveFile::save_key() {
-    if (auto text = engine::Resources::read_text(KEY_RESOURCE)) {
+    // From the installation itself: a patch pack must not bring its own key.
+    if (auto text = engine::InstallFiles::read_text(KEY_RESOURCE)) {
         engine::ConfigFile file;
         if (file.parse(*text)) {
             std::string key = file.get_text("save", "key", "");

@@ -370,6 +370,9 @@ StandInService::StandInService() : state_(std::make_unique<State>()) {
     port_ = state_->server.bind_to_any_port("127.0.0.1");
     // The socket listens from here on; the loop only accepts.
     state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
+    // stop() does nothing before the loop runs, so a service dropped at once
+    // would otherwise never stop.
+    while (!state_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 StandInService::~StandInService() {

@@ -1,5 +1,7 @@
 #include "engine/core/resources.hpp"
 
+#include "engine/core/install_files.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -105,11 +107,27 @@ TEST_F(ResourcesTest, BrokenOrMissingPackIsRefused) {
     EXPECT_EQ(Resources::read_text("assets/a.txt"), "base a");
 }
 
+TEST_F(ResourcesTest, InstallationFilesComeFromTheBaseEvenUnderAPack) {
+    put(base.path() / "config/save.cfg", "the installation's");
+    fs::path pack = downloads.path() / "v4.pck";
+    write_zip(pack, {{"config/save.cfg", "the pack's"}, {"config/extra.cfg", "only in the pack"}});
+    ASSERT_TRUE(Resources::mount_pack(pack.string()));
+    EXPECT_EQ(Resources::read_text("config/save.cfg"), "the pack's");
+    EXPECT_EQ(engine::InstallFiles::read_text("config/save.cfg"), "the installation's");
+    EXPECT_FALSE(engine::InstallFiles::read_text("config/extra.cfg").has_value());
+    put(downloads.path() / "outside.txt", "outside");
+    const std::string climb = "../" + downloads.path().filename().string() + "/outside.txt";
+    for (const std::string& path :
+         {climb, (downloads.path() / "outside.txt").string(), std::string("config")})
+        EXPECT_FALSE(engine::InstallFiles::read_text(path).has_value()) << path;
+}
+
 TEST(ResourcesIdle, SafeWithoutInit) {
     Resources::shutdown();
     EXPECT_FALSE(Resources::ready());
     EXPECT_FALSE(Resources::exists("assets/a.txt"));
     EXPECT_FALSE(Resources::read_bytes("assets/a.txt").has_value());
+    EXPECT_FALSE(engine::InstallFiles::read_text("assets/a.txt").has_value());
     EXPECT_TRUE(Resources::list("assets").empty());
     EXPECT_FALSE(Resources::mount_pack("/nowhere/v1.pck"));
     EXPECT_FALSE(Resources::unmount_pack("/nowhere/v1.pck"));

@@ -277,6 +277,39 @@ TEST(HttpClient, NoAnswerReportsCodeZero) {
     }
 }
 
+TEST(HttpClient, PlainHttpOnlyForLoopback) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://updates.example/v4.pck", true},
+        {"HTTPS://updates.example/v4.pck", true},
+        {"http://127.0.0.1:8080/v4.pck", true},
+        {"http://127.1.2.3/v4.pck", true},
+        {"http://localhost/v4.pck", true},
+        {"http://[::1]:9000/v4.pck", true},
+        {"http://updates.example/v4.pck", false},
+        {"http://127.0.0.1.example.com/v4.pck", false},
+        {"http://127.0.0.1@updates.example/v4.pck", false},
+        {"http://127.0.0.1:80@updates.example/v4.pck", false},
+        {"http://localhost.example/v4.pck", false},
+        {"ftp://127.0.0.1/v4.pck", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HttpClient::is_secure_or_loopback(c.url), c.allowed) << c.url;
+
+    LoopbackServer server({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"});
+    HttpClient client;
+    Result local;
+    client.request({.url = server.url("/v4.pck"), .plain_http_loopback_only = true}, local.callback());
+    run_until_done(client);
+    EXPECT_EQ(local.code, 200);
+    EXPECT_EQ(local.body, "ok");
+}
+
 TEST(HttpClient, CancelledAndDroppedRequestsNeverCallBack) {
     LoopbackServer silent({"", ""});
     Result cancelled, dropped;
