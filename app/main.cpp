@@ -14,6 +14,7 @@
 #include "engine/core/user_files.hpp"
 #include "engine/core/window_host.hpp"
 #include "engine/render/window_platform.hpp"
+#include "game/core/boot.hpp"
 #include "game/core/game.hpp"
 #include "game/scenes/main_scene.hpp"
 #include "game/ui/title_scene.hpp"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
 
     engine::user_files().set_app("Lomavia", "Lomavia");
     engine::Resources::init();
+    // A verified patch pack goes over the resources before anything reads them.
+    const lomavia::Boot boot;
 
     engine::SceneTree tree;
     std::unique_ptr<engine::WindowPlatform> window;

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/user_files.hpp"
 
 namespace engine {
 namespace {
@@ -112,6 +116,22 @@ std::optional<std::vector<uint8_t>> Resources::read_bytes(std::string_view path)
 
 std::optional<std::string> Resources::read_text(std::string_view path) {
     auto data = read_bytes(path);
+    if (!data) return std::nullopt;
+    return std::string(data->begin(), data->end());
+}
+
+std::optional<std::vector<uint8_t>> Resources::read_installed_bytes(std::string_view path) {
+    const std::string& base = state().base;
+    if (base.empty() || path.empty() || !UserFiles::is_safe_relative(path)) return std::nullopt;
+    std::ifstream in(std::filesystem::path(base) / std::filesystem::path(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string> Resources::read_installed_text(std::string_view path) {
+    auto data = read_installed_bytes(path);
     if (!data) return std::nullopt;
     return std::string(data->begin(), data->end());
 }

@@ -9,6 +9,7 @@
 //   engine::Resources::init(LOMAVIA_BUILD_DIR);         // tests: <build>/assets/...
 //   engine::Resources::mount_pack(user_files().absolute("patch/v4.pck"));
 //   auto bytes = engine::Resources::read_bytes("assets/sfx/hit.wav");   // nullopt when missing
+//   auto key = engine::Resources::read_installed_text("config/save.cfg"); // the base folder only
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,12 @@ struct Resources {
     static bool is_dir(std::string_view path);
     static std::optional<std::vector<uint8_t>> read_bytes(std::string_view path);
     static std::optional<std::string> read_text(std::string_view path);
+    // A file of the installation itself: read from the base folder on disk,
+    // never from a pack, so no mounted pack can stand in for the keys and
+    // settings that decide what a pack or a save may do. A path that is
+    // absolute or climbs out with ".." reads nothing.
+    static std::optional<std::vector<uint8_t>> read_installed_bytes(std::string_view path);
+    static std::optional<std::string> read_installed_text(std::string_view path);
     // Names in a folder, merged over the base and all packs, sorted.
     static std::vector<std::string> list(std::string_view dir);
 };

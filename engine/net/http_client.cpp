@@ -21,6 +21,7 @@ struct HttpClient::Transfer {
     std::optional<AtomicFile> file;
     HttpProgress progress;
     HttpDone done;
+    bool plain_http_loopback_only = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -84,6 +85,22 @@ int on_progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cu
     return 0;
 }
 
+bool is_loopback_ip(std::string_view ip) {
+    return ip.rfind("127.", 0) == 0 || ip == "::1" || ip.rfind("::ffff:127.", 0) == 0;
+}
+
+// Runs once per request curl is about to send, redirects included, with the
+// peer already connected.
+int on_prerequest(void* user, char* peer_ip, char*, int, int) {
+    auto* t = static_cast<HttpClient::Transfer*>(user);
+    if (!t->plain_http_loopback_only) return CURL_PREREQFUNC_OK;
+    const char* scheme = nullptr;
+    curl_easy_getinfo(t->easy, CURLINFO_SCHEME, &scheme);
+    const bool secure =
+        scheme && (std::string_view(scheme) == "https" || std::string_view(scheme) == "HTTPS");
+    return secure || (peer_ip && is_loopback_ip(peer_ip)) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
 bool configure(HttpClient::Transfer& t, HttpRequest& req, const std::string& ca_file) {
     CURL* e = t.easy;
     bool secure = req.url.rfind("https://", 0) == 0;
@@ -107,6 +124,9 @@ bool configure(HttpClient::Transfer& t, HttpRequest& req, const std::string& ca_
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    t.plain_http_loopback_only = req.plain_http_loopback_only;
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, on_prerequest);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, &t);
 
     std::string method = req.method.empty() ? "GET" : req.method;
     std::transform(method.begin(), method.end(), method.begin(),
@@ -220,6 +240,33 @@ void HttpClient::cancel(uint64_t id) {
 
 size_t HttpClient::pending() const {
     return transfers_.size() + failed_starts_.size();
+}
+
+bool HttpClient::is_secure_or_loopback(std::string_view url) {
+    auto starts = [&](std::string_view prefix) {
+        return url.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), url.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    if (starts("https://")) return url.size() > 8;
+    if (!starts("http://")) return false;
+    std::string_view authority = url.substr(7);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    // "http://127.0.0.1@example.com/" names example.com.
+    if (authority.find('@') != std::string_view::npos) return false;
+    std::string_view host = authority;
+    if (host.rfind("[::1]", 0) == 0) {
+        host = host.substr(0, 5);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    if (host.size() == authority.size() || authority[host.size()] == ':') {
+        if (host == "localhost" || host == "[::1]") return true;
+        return host.rfind("127.", 0) == 0 && std::all_of(host.begin(), host.end(), [](char c) {
+                   return (c >= '0' && c <= '9') || c == '.';
+               });
+    }
+    return false;
 }
 
 HttpProgress HttpClient::progress(uint64_t id) const {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct HttpRequest {
     // When set, the answer's body is written to this file instead of being
     // passed to the callback.
     std::filesystem::path download_to;
+    // When set, a plain-http request, the first one or any redirect, may
+    // only reach a loopback peer (127.0.0.0/8, ::1): elsewhere it stops
+    // before anything is sent and reports code 0. https goes anywhere.
+    bool plain_http_loopback_only = false;
 };
 
 struct HttpProgress {
@@ -66,6 +71,11 @@ class HttpClient {
     HttpProgress progress(uint64_t id) const;
     // A CA bundle to trust instead of the system's (a private service).
     void set_ca_file(std::string path) { ca_file_ = std::move(path); }
+
+    // Whether an address is one that plain_http_loopback_only lets through
+    // by its text alone: "https://" anywhere, "http://" only to localhost,
+    // 127.x.x.x or [::1].
+    static bool is_secure_or_loopback(std::string_view url);
 
     struct Transfer;
 

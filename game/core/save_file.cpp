@@ -27,7 +27,8 @@ std::string_view trim(std::string_view s) {
 }  // namespace
 
 std::string SaveFile::save_key() {
-    if (auto text = engine::Resources::read_text(KEY_RESOURCE)) {
+    // From the installation itself: a patch pack must not bring its own key.
+    if (auto text = engine::Resources::read_installed_text(KEY_RESOURCE)) {
         engine::ConfigFile file;
         if (file.parse(*text)) {
             std::string key = file.get_text("save", "key", "");

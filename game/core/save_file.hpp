@@ -16,8 +16,8 @@ struct SaveFile {
     SaveFile() = delete;
 
     static constexpr std::string_view SAVE_SIG_PREFIX = "\n#sig:";
-    // The signing key comes from this resource file (section "save", key
-    // "key", 64 lowercase hex digits); the built-in key applies without it.
+    // The signing key comes from this installation file (section "save", key
+    // "key", 64 lowercase hex digits), never read through a patch pack.
     static constexpr std::string_view KEY_RESOURCE = "config/save.cfg";
     static constexpr std::string_view SIG_STATE = "_sig_state";
 
