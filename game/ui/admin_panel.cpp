@@ -430,17 +430,7 @@ void AdminPanel::build_travel_section(engine::Control& column) {
 }
 
 engine::Button* AdminPanel::button(std::string_view text) const {
-    std::vector<const engine::Node*> open{this};
-    while (!open.empty()) {
-        const engine::Node* node = open.back();
-        open.pop_back();
-        for (int i = 0; i < node->get_child_count(); ++i) {
-            engine::Node* child = node->get_child(i);
-            if (auto* b = dynamic_cast<engine::Button*>(child); b && b->text() == text) return b;
-            open.push_back(child);
-        }
-    }
-    return nullptr;
+    return UIStyle::find_button(*this, text);
 }
 
 std::string AdminPanel::status_text(const Player& hero) const {
