@@ -21,7 +21,7 @@ namespace lomavia {
 namespace {
 
 class UpdateNoticeTest : public test::GameFixture {
-  protected:
+  public:
     // A headless game that may go online, with the real updater, and the corner.
     void open_title() {
         tree = std::make_unique<engine::SceneTree>();
@@ -69,33 +69,37 @@ class UpdateNoticeTest : public test::GameFixture {
 TEST_F(UpdateNoticeTest, EachStateSaysItsLineAndOffersItsButton) {
     struct Case {
         const char* what;
-        std::function<void(UpdateNoticeTest&)> serve;
+        std::function<void(test::StandInService&, UpdateNoticeTest&)> serve;
         UpdateState state;
         std::string line;
         std::string button;
     };
     const Case cases[] = {
-        {"latest", [](UpdateNoticeTest& t) { t.service.set_version_answer(R"({"code":3,"name":"1.2"})"); },
+        {"latest",
+         [](test::StandInService& s, UpdateNoticeTest&) {
+             s.set_version_answer(R"({"code":3,"name":"1.2"})");
+         },
          UpdateState::latest, "", "-"},
-        {"offline", [](UpdateNoticeTest& t) { t.service.drop("/v1/version"); }, UpdateState::offline, "",
-         "-"},
+        {"offline", [](test::StandInService& s, UpdateNoticeTest&) { s.drop("/v1/version"); },
+         UpdateState::offline, "", "-"},
         {"installer",
-         [](UpdateNoticeTest& t) {
-             t.service.set_version_answer(R"({"code":4,"name":"1.3","apk_url":"https://x.example/a.apk"})");
+         [](test::StandInService& s, UpdateNoticeTest&) {
+             s.set_version_answer(R"({"code":4,"name":"1.3","apk_url":"https://x.example/a.apk"})");
          },
          UpdateState::need_installer, "Cần cài bản mới 1.3 để chơi online.", "Tải bản cài đặt mới"},
-        {"ready", [](UpdateNoticeTest& t) { t.offer(); }, UpdateState::ready, "Đã tải xong bản 1.4.",
-         "Khởi động lại để cập nhật"},
         {"failed",
-         [](UpdateNoticeTest& t) {
+         [](test::StandInService& s, UpdateNoticeTest& t) {
              t.offer();
-             t.service.answer("/packs/v4.pck", 404, "gone");
+             s.answer("/packs/v4.pck", 404, "gone");
          },
          UpdateState::failed, "Tải bản mới thất bại — sẽ thử lại lần sau.", "-"},
+        {"ready", [](test::StandInService&, UpdateNoticeTest& t) { t.offer(); }, UpdateState::ready,
+         "Đã tải xong bản 1.4.", "Khởi động lại để cập nhật"},
     };
+    // A failed download before a good one: the good one stays in the data folder.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.serve(*this);
+        c.serve(service, *this);
         open_title();
         settle();
         ASSERT_EQ(updater->state(), c.state);
