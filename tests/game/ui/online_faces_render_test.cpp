@@ -12,6 +12,7 @@
 #include "game/actors/player.hpp"
 #include "game/ui/admin_panel.hpp"
 #include "game/ui/hud.hpp"
+#include "game/ui/update_notice.hpp"
 #include "tests/game/ui/render_fixture.hpp"
 
 namespace lomavia {
@@ -46,6 +47,16 @@ class OnlineFacesRenderTest : public test::RenderFixture {
         EXPECT_LE(r.end().y, 720.0f);
         EXPECT_GT(r.size.x, 0.0f);
     }
+    static std::vector<std::string> missing_glyphs(const std::vector<std::string>& texts) {
+        engine::Label probe;
+        std::vector<std::string> out;
+        for (const std::string& text : texts) {
+            probe.set_text(text);
+            const auto missing = missing_glyphs(static_cast<const engine::Node&>(probe));
+            out.insert(out.end(), missing.begin(), missing.end());
+        }
+        return out;
+    }
 };
 
 TEST_F(OnlineFacesRenderTest, AdminPanelFitsTheScreenWithEveryGlyph) {
@@ -70,6 +81,21 @@ TEST_F(OnlineFacesRenderTest, AdminPanelFitsTheScreenWithEveryGlyph) {
         << "the red border";
     EXPECT_EQ(missing_glyphs(*hud->admin), std::vector<std::string>{});
     EXPECT_EQ(missing_glyphs(*hud->admin_button), std::vector<std::string>{});
+}
+
+TEST_F(OnlineFacesRenderTest, UpdateNoticeSitsInTheCornerWithEveryGlyph) {
+    UpdateNotice* notice = layer->add_child(std::make_unique<UpdateNotice>());
+    draw("update_notice.png");
+    inside_screen(*notice);
+    EXPECT_GT(notice->get_global_rect().end().x, 1200.0f) << "at the right edge";
+    EXPECT_GT(notice->get_global_rect().end().y, 680.0f) << "at the bottom";
+    EXPECT_EQ(missing_glyphs(*notice), std::vector<std::string>{});
+    // The texts of the other states, as the corner shows them.
+    EXPECT_EQ(missing_glyphs(std::vector<std::string>{
+                  "Đang tải bản mới 1.3… 42%", "Đã tải xong bản 1.3.", "Khởi động lại để cập nhật",
+                  "Cập nhật ngay (game sẽ đóng — mở lại)", "Cần cài bản mới 1.3 để chơi online.",
+                  "Tải bản cài đặt mới", "Tải bản mới thất bại — sẽ thử lại lần sau."}),
+              std::vector<std::string>{});
 }
 
 }  // namespace
