@@ -22,7 +22,7 @@ namespace {
 std::atomic<uint64_t> temp_counter{0};
 
 #ifdef _WIN32
-int open_exclusive(const std::filesystem::path& p) {
+int open_exclusive(const std::filesystem::path& p, bool) {
     return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 long write_some(int fd, const uint8_t* data, size_t size) {
@@ -43,8 +43,8 @@ bool replace_file(const std::filesystem::path& from, const std::filesystem::path
 }
 void sync_folder(const std::filesystem::path&) {}
 #else
-int open_exclusive(const std::filesystem::path& p) {
-    return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+int open_exclusive(const std::filesystem::path& p, bool owner_only) {
+    return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, owner_only ? 0600 : 0644);
 }
 long write_some(int fd, const uint8_t* data, size_t size) {
     return static_cast<long>(::write(fd, data, size));
@@ -83,7 +83,8 @@ AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
       fd_(other.fd_),
-      failed_(other.failed_) {
+      failed_(other.failed_),
+      owner_only_(other.owner_only_) {
     other.fd_ = -1;
     other.temp_.clear();
 }
@@ -95,6 +96,7 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
         temp_ = std::move(other.temp_);
         fd_ = other.fd_;
         failed_ = other.failed_;
+        owner_only_ = other.owner_only_;
         other.fd_ = -1;
         other.temp_.clear();
     }
@@ -115,7 +117,7 @@ bool AtomicFile::open() {
     stem += ".tmp-" + std::to_string(process_id()) + "-";
     for (int attempt = 0; attempt < 64; ++attempt) {
         std::filesystem::path candidate = target_.parent_path() / (stem + std::to_string(temp_counter++));
-        int fd = open_exclusive(candidate);
+        int fd = open_exclusive(candidate, owner_only_);
         if (fd >= 0) {
             fd_ = fd;
             temp_ = candidate;
@@ -181,14 +183,17 @@ void AtomicFile::close_fd() {
     }
 }
 
-bool AtomicFile::write_whole(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+bool AtomicFile::write_whole(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                             bool owner_only) {
     AtomicFile file(target);
+    if (owner_only) file.set_owner_only();
     return file.open() && file.write(bytes) && file.commit();
 }
 
-bool AtomicFile::write_whole(const std::filesystem::path& target, std::string_view text) {
+bool AtomicFile::write_whole(const std::filesystem::path& target, std::string_view text, bool owner_only) {
     return write_whole(target,
-                       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+                       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                       owner_only);
 }
 
 }  // namespace engine

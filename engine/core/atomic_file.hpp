@@ -25,6 +25,9 @@ class AtomicFile {
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
+    // Before open(): the file is readable and writable by its owner only
+    // (secrets such as a session token).
+    void set_owner_only() { owner_only_ = true; }
     // Creates the temporary file. False when the folder can't take it.
     bool open();
     // Appends bytes; false (and the file is then failed) on any short write.
@@ -41,8 +44,10 @@ class AtomicFile {
     const std::filesystem::path& target() const { return target_; }
     const std::filesystem::path& temp_path() const { return temp_; }
 
-    static bool write_whole(const std::filesystem::path& target, std::span<const uint8_t> bytes);
-    static bool write_whole(const std::filesystem::path& target, std::string_view text);
+    static bool write_whole(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                            bool owner_only = false);
+    static bool write_whole(const std::filesystem::path& target, std::string_view text,
+                            bool owner_only = false);
 
   private:
     void close_fd();
@@ -51,6 +56,7 @@ class AtomicFile {
     std::filesystem::path temp_;
     int fd_ = -1;
     bool failed_ = false;
+    bool owner_only_ = false;
 };
 
 }  // namespace engine

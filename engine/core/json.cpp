@@ -1,5 +1,6 @@
 #include "engine/core/json.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -13,6 +14,38 @@ std::optional<json> Json::parse(std::string_view text) {
     } catch (...) {
         return std::nullopt;
     }
+}
+
+namespace {
+
+// The deepest nesting of arrays and objects, brackets inside strings skipped.
+int nesting_depth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::optional<json> Json::parse_bounded(std::string_view text, int max_depth) {
+    if (nesting_depth(text) > max_depth) return std::nullopt;
+    return parse(text);
 }
 
 std::optional<json> Json::parse_object(std::string_view text) {

@@ -26,6 +26,10 @@ struct Json {
 
     // Any JSON value; nullopt when the text is not one complete JSON text.
     static std::optional<nlohmann::json> parse(std::string_view text);
+    // As parse, but nullopt when arrays and objects nest deeper than
+    // max_depth (an answer from the network cannot make the parser recurse
+    // without bound).
+    static std::optional<nlohmann::json> parse_bounded(std::string_view text, int max_depth);
     // Only a JSON object; nullopt for anything else.
     static std::optional<nlohmann::json> parse_object(std::string_view text);
 

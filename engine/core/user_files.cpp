@@ -108,6 +108,11 @@ bool UserFiles::write_text(std::string_view rel, std::string_view text) {
     return path && !rel.empty() && AtomicFile::write_whole(*path, text);
 }
 
+bool UserFiles::write_private_text(std::string_view rel, std::string_view text) {
+    auto path = resolve(rel);
+    return path && !rel.empty() && AtomicFile::write_whole(*path, text, /*owner_only=*/true);
+}
+
 bool UserFiles::write_bytes(std::string_view rel, std::span<const uint8_t> bytes) {
     auto path = resolve(rel);
     return path && !rel.empty() && AtomicFile::write_whole(*path, bytes);

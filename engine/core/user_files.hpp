@@ -52,6 +52,8 @@ class UserFiles {
     // Replaces the file atomically; the folder it is in must exist.
     bool write_text(std::string_view rel, std::string_view text);
     bool write_bytes(std::string_view rel, std::span<const uint8_t> bytes);
+    // As write_text, readable by the user only (mode 0600): for secrets.
+    bool write_private_text(std::string_view rel, std::string_view text);
     // Removes a file or an empty folder; false when nothing was there.
     bool remove(std::string_view rel);
     // Moves a file, replacing the target.

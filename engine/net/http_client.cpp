@@ -238,6 +238,21 @@ void HttpClient::cancel(uint64_t id) {
     transfers_.erase(it);  // the temporary download file goes with it
 }
 
+std::string HttpClient::url_encode(std::string_view text) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    return out;
+}
+
 size_t HttpClient::pending() const {
     return transfers_.size() + failed_starts_.size();
 }

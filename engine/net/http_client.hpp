@@ -69,6 +69,8 @@ class HttpClient {
     // Requests started and not yet called back.
     size_t pending() const;
     HttpProgress progress(uint64_t id) const;
+    // Percent-encodes everything but the unreserved characters (a query value).
+    static std::string url_encode(std::string_view text);
     // A CA bundle to trust instead of the system's (a private service).
     void set_ca_file(std::string path) { ca_file_ = std::move(path); }
 

@@ -1,13 +1,21 @@
 #pragma once
-// The leaderboard client. What it holds so far: the device file
-// "device.cfg" (section "device": the device id and whether this
-// installation has written signed saves), read or created when it enters the
-// tree, and the offline face of the online board: why a hero may not submit,
-// the status line the rank window shows, and real-player rows and counts,
-// which stay empty since this build carries no signing key.
+// The online leaderboard client: it sends the hero's scores, signed with the
+// installation's leaderboard key (X-Sig, HMAC-SHA256 over the exact body),
+// fetches the top of each board and turns the real players found there into
+// rank rows. It also owns the device identity, "device.cfg" (section
+// "device": a random id sent with logins and scores, and whether this
+// installation has written signed saves).
+//
+// Without the key file (KEY_FILE in the installation, never part of a pack or
+// of the repository), without network use, or in any run without a display,
+// online ranking is "disabled": nothing is sent and no board is fetched.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/node.hpp"
 #include "engine/core/signal.hpp"
@@ -20,7 +28,16 @@ class Player;
 class OnlineRank : public engine::Node {
   public:
     static constexpr std::string_view DEVICE_FILE = "device.cfg";
+    static constexpr std::string_view KEY_FILE = "core/online_key";
     static constexpr size_t MIN_NAME_CHARS = 2;
+    static constexpr double SUBMIT_EVERY = 600.0;
+    static constexpr int64_t BOARD_TTL_MSEC = 60000;
+
+    struct BoardCache {
+        nlohmann::json players = nlohmann::json::array();
+        int64_t total = 0;
+        int64_t at = 0;  // engine clock, ms
+    };
 
     OnlineRank() : Node("OnlineRank") {}
 
@@ -30,11 +47,16 @@ class OnlineRank : public engine::Node {
     // Why the hero may not submit: "admin", "tampered", "login", "noname",
     // or empty when it may (first match wins).
     static std::string block_reason(const Player& hero);
-    // False: the build has no leaderboard signing key, so nothing is sent.
-    virtual bool enabled() const { return false; }
-    // Records why the scores were not sent (the block reason, else
-    // "disabled" while online ranking is off).
-    virtual void submit(const Player& hero);
+    // A display, a signing key, and an account with network use on.
+    virtual bool enabled() const;
+    // Sends the hero's scores, or records why it may not (the block reason,
+    // else "disabled" while online ranking is off). Gives the hero an
+    // online_id when it has none (kept by its next save).
+    virtual void submit(Player& hero);
+    // The compact JSON text of the submission.
+    std::string payload(Player& hero) const;
+    // Lowercase hex HMAC-SHA256 of the text under the key's bytes.
+    static std::string sign_text(std::string_view key, std::string_view text);
     // Refreshes a board's cache unless it is fresh; nothing while disabled.
     virtual void fetch_board(std::string_view board, bool force = false);
     // The real players of a cached board, the hero's own entry left out.
@@ -42,6 +64,9 @@ class OnlineRank : public engine::Node {
     // The board's cached total of real players, 0 when none.
     virtual int online_count(std::string_view board) const;
     const std::string& last_status() const { return last_status_; }
+    const std::string& last_reason() const { return last_reason_; }
+    const BoardCache* board(std::string_view id) const;
+    double timer() const { return timer_; }
     // The player-facing text of the last status ("%s" filled with its detail).
     std::string status_text() const;
 
@@ -54,6 +79,7 @@ class OnlineRank : public engine::Node {
     virtual void mark_signed_install();
 
     void _enter_tree() override;
+    void _process(double delta) override;
 
   protected:
     void read_device_file();
@@ -65,6 +91,10 @@ class OnlineRank : public engine::Node {
     bool signed_saves_ = false;
     std::string last_status_;
     std::string last_reason_;
+    std::string sign_key_;  // never logged or shown
+    bool test_run_ = false;
+    double timer_ = 0.0;
+    std::map<std::string, BoardCache, std::less<>> boards_;
 };
 
 }  // namespace lomavia

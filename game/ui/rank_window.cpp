@@ -87,7 +87,7 @@ void RankWindow::_enter_tree() {
 void RankWindow::open() {
     set_visible(true);
     if (OnlineRank* client = online()) {
-        if (const Player* hero = player.get()) client->submit(*hero);
+        if (Player* hero = player.get()) client->submit(*hero);
         client->fetch_board(board, true);
     }
     refresh();

@@ -391,6 +391,7 @@ std::unique_ptr<engine::Control> TitleScene::slot_row(int slot) {
         create->set_name("Create");
         create->pressed.connect([this, slot] {
             game().use_slot(slot);
+            new_hero_path_ = game().save_path();
             show_name_entry();
         });
         return row;
@@ -454,7 +455,15 @@ void TitleScene::start(const std::string& class_id) {
     if (starting_) return;
     starting_ = true;
     Game& g = game();
-    if (!class_id.empty()) g.delete_save();
+    // While the name and class were chosen a cloud copy may have come down
+    // into the slot, or the login changed its folder: a new hero never
+    // replaces a save it was not begun over.
+    if (!class_id.empty() && (g.save_path() != new_hero_path_ || g.has_save())) {
+        starting_ = false;
+        build_slot_rows();
+        show_slots();
+        return;
+    }
     g.new_game_class = class_id;
     g.sfx("success", 0.0);
     // The closing fade takes the pointer, so no panel changes under it.

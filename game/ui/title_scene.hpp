@@ -106,6 +106,8 @@ class TitleScene : public engine::PhysicsSpace {
     void place_camera();
 
     bool starting_ = false;
+    // The empty slot file a new hero was begun for.
+    std::string new_hero_path_;
     double t_ = 0.0;
     engine::NodeRef<WorldMap> map_;
     engine::NodeRef<engine::Camera2D> camera_;

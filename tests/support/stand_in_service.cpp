@@ -443,6 +443,12 @@ void StandInService::put_save(const std::string& uid, int slot, const std::strin
     state_->saves[uid][slot] = {.text = text, .saved_at = stamp_of(text).value_or(0.0)};
 }
 
+void StandInService::remove_save(const std::string& uid, int slot) {
+    std::lock_guard lock(state_->mutex);
+    state_->saves[uid].erase(slot);
+    state_->listed_stamps[uid].erase(slot);
+}
+
 void StandInService::set_listed_stamp(const std::string& uid, int slot, double saved_at) {
     std::lock_guard lock(state_->mutex);
     state_->listed_stamps[uid][slot] = saved_at;

@@ -92,6 +92,7 @@ class StandInService {
     // Stores a copy as if another device had uploaded it; its "saved_at"
     // is read from the text's JSON (0 when it has none).
     void put_save(const std::string& uid, int slot, const std::string& text);
+    void remove_save(const std::string& uid, int slot);
     // Lists this stamp for the slot instead of the one in its text.
     void set_listed_stamp(const std::string& uid, int slot, double saved_at);
 

@@ -111,7 +111,7 @@ TEST_F(RankWindowTest, StatusLineTellsWhyNoScoreGoesOnline) {
     for (const Case& c : cases) {
         hero->is_admin = c.admin;
         hero->save_tampered = c.tampered;
-        account->log_in(c.logged_in ? "tok" : "", c.logged_in ? "ab12" : "");
+        account->log_in(c.logged_in ? std::string(64, 'a') : "", c.logged_in ? "ab12" : "");
         open();
         EXPECT_EQ(status(), std::string("Online: ") + c.text) << c.what;
         EXPECT_EQ(window->name_field(), nullptr) << c.what;
@@ -171,7 +171,7 @@ TEST_F(RankWindowTest, SecondPlaceClaimsTheTopTwoToThreeRewardOncePerDay) {
 }
 
 TEST_F(RankWindowTest, SignedInHeroWithAReservedNameIsAskedForANewOne) {
-    account->log_in("tok", "ab12");
+    account->log_in(std::string(64, 'a'), "ab12");
     hero->hero_name = "gm";
     open();
     ASSERT_NE(window->name_field(), nullptr);

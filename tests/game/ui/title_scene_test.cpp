@@ -226,6 +226,22 @@ TEST_F(TitleSceneTest, NewHeroInAnEmptySlotReachesTheMainSceneWithItsNameAndClas
     EXPECT_EQ(game->read_slot(1)["hero_name"], "Lan");
 }
 
+// Regression: a cloud copy that came down into the chosen slot while the new
+// hero was being named was deleted when the class was picked.
+TEST_F(TitleSceneTest, NewHeroNeverReplacesASaveThatArrivedMeanwhile) {
+    TitleScene& title = open_title();
+    press(button(title.menu(), "ChooseHero"));
+    press(button(title.slot_list()->find_child("Slot2"), "Create"));
+    title.name_field()->set_text("Minh");
+    title.name_field()->text_submitted.emit(title.name_field()->text());
+    write_slot(2, hero("Cloud", "archer", 30, "village"));
+    title.start("mage");
+    EXPECT_FALSE(title.starting());
+    EXPECT_EQ(game->read_slot(2)["hero_name"], "Cloud");
+    EXPECT_FALSE(title.class_select()->is_visible()) << "back to the slot list";
+    EXPECT_EQ(game->new_game_class, "");
+}
+
 TEST_F(TitleSceneTest, ContinueOpensTheLastUsedSlotsHero) {
     write_slot(1, hero("Lan", "warrior", 9, "village"));
     write_slot(3, hero("Vy", "tank", 4, "village"));
