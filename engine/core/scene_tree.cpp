@@ -53,7 +53,8 @@ void SceneTree::begin_frame() {
 // ---- input ------------------------------------------------------------------
 
 void SceneTree::push_input(InputEvent event) {
-    input_.feed(event);
+    const bool claimed = event.kind == InputKind::key && event.pressed && key_claim_ && key_claim_(event);
+    if (!claimed) input_.feed(event);
     bool outer_handled = input_handled_;  // a handler may push events of its own
     input_handled_ = false;
     if (!dispatch_input(event, false)) {

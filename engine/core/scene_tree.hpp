@@ -148,6 +148,11 @@ class SceneTree {
     // The interface toolkit's dispatch, between _input and _unhandled_input.
     using InputStage = std::function<void(InputEvent&)>;
     void set_gui_input_stage(InputStage stage) { gui_stage_ = std::move(stage); }
+    // Asked before a key press reaches the input map: true keeps it from the
+    // actions (the focused text entry takes it). Releases always pass, so a
+    // key held before the entry took focus still lets go.
+    using KeyClaim = std::function<bool(const InputEvent&)>;
+    void set_key_claim(KeyClaim claim) { key_claim_ = std::move(claim); }
 
     // ---- quitting ---------------------------------------------------------
     void quit(int exit_code = 0) {
@@ -198,6 +203,7 @@ class SceneTree {
     InputMap input_;
     Os os_;
     InputStage gui_stage_;
+    KeyClaim key_claim_;
     bool input_handled_ = false;
     uint64_t structure_version_ = 1;
     uint64_t order_version_ = 0;

@@ -176,6 +176,10 @@ class Control : public CanvasItem {
 
     // ---- keyboard focus (text entries only) ------------------------------------
     virtual bool takes_focus() const { return false; }
+    // Whether a press of this key, while the control has focus, belongs to
+    // it alone: the tree then keeps it from the input actions, so typing
+    // never reads as a hotkey or a move, on this frame or the next.
+    virtual bool claims_key(int /*scancode*/) const { return false; }
     bool has_focus() const;
     void grab_focus();
     void release_focus();

@@ -75,10 +75,20 @@ Gui::~Gui() {
 void Gui::_enter_tree() {
     registry().emplace_back(get_tree(), this);
     get_tree()->set_gui_input_stage([this](InputEvent& event) { dispatch(event); });
+    get_tree()->set_key_claim([this](const InputEvent& event) {
+        const Control* f = typing_focus();
+        return f && f->claims_key(event.code);
+    });
+}
+
+Control* Gui::typing_focus() const {
+    Control* f = focus_.get();
+    return f && f->is_visible_in_tree() && f->can_process() ? f : nullptr;
 }
 
 void Gui::_exit_tree() {
     get_tree()->set_gui_input_stage({});
+    get_tree()->set_key_claim({});
     auto& list = registry();
     std::erase_if(list, [this](const auto& entry) { return entry.second == this; });
 }
@@ -390,8 +400,8 @@ void Gui::on_drag(InputEvent& event) {
 }
 
 void Gui::on_focus_event(InputEvent& event) {
-    Control* f = focus_.get();
-    if (!f || !f->is_visible_in_tree() || !f->can_process()) return;
+    Control* f = typing_focus();
+    if (!f) return;
     deliver_to(f, event);
     if (g_accepted) {
         g_accepted = false;

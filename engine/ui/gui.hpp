@@ -52,6 +52,9 @@ class Gui : public Node {
 
     // ---- state -----------------------------------------------------------
     Control* focus_owner() const { return focus_.get(); }
+    // The focused control while it is on screen and running (keys reach it),
+    // else null. Its claimed key presses never reach the input actions.
+    Control* typing_focus() const;
     // Gives keyboard focus to a control that takes it (null clears it).
     void set_focus(Control* control);
     Control* hovered() const { return hovered_.get(); }

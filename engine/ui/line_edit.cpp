@@ -274,6 +274,10 @@ void LineEdit::_gui_input(InputEvent& e) {
     }
 }
 
+bool LineEdit::claims_key(int scancode) const {
+    return !is_function_key(scancode) && scancode != SDL_SCANCODE_ESCAPE;
+}
+
 void LineEdit::handle_key(InputEvent& e) {
     if (is_function_key(e.code)) return;  // global hotkeys stay global
     accept_event();

@@ -45,6 +45,8 @@ class LineEdit : public Control {
     Signal<const std::string&> text_submitted;
 
     bool takes_focus() const override { return true; }
+    // Every key but the function keys and Escape, which stay global.
+    bool claims_key(int scancode) const override;
     void _pointer_cancelled() override { selecting_ = false; }
     Vector2 get_minimum_size() const override;
 

@@ -49,6 +49,8 @@ class HeroSoul {
     double cooldown_total() const { return cooldown_total_; }
     // The wait left times the factor (an item signature that turns back time).
     void scale_cooldown(double factor) { cooldown_ *= factor; }
+    // Ready at once (the administrator's commands).
+    void reset_cooldown() { cooldown_ = 0.0; }
     double buff_left() const { return buff_left_; }
     int strikes_left() const { return strikes_left_; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_tree.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/center_container.hpp"
 #include "engine/ui/hbox_container.hpp"
 #include "engine/ui/margin_container.hpp"
@@ -16,6 +17,7 @@
 #include "game/actors/world_boss_director.hpp"
 #include "game/core/game.hpp"
 #include "game/systems/instance_runner.hpp"
+#include "game/ui/admin_panel.hpp"
 #include "game/ui/boss_bar.hpp"
 #include "game/ui/centre_banner.hpp"
 #include "game/ui/combo_counter.hpp"
@@ -107,6 +109,7 @@ void Hud::build() {
     rewards = root->add_child(std::make_unique<RewardColumn>());
     rewards->keep_below.emplace_back(tutorial);
     rewards->keep_below.emplace_back(boss_bar);
+    build_admin();
     build_dialog_layer();
     build_tooltip();
     build_effects();
@@ -277,18 +280,46 @@ engine::TexturePtr Hud::skill_icon(std::string_view icon_name) {
     return SkillBar::icon_picture(icon_name);
 }
 
+// Over the windows and the dialogue box: the panel at (12, 160) and its
+// button at the right edge, 440 px from the top.
+void Hud::build_admin() {
+    auto panel = std::make_unique<AdminPanel>();
+    panel->player = player;
+    panel->set_visible(false);
+    panel->set_position(ADMIN_AT);
+    admin = root->add_child(std::move(panel));
+    auto button = UIStyle::button("Admin", 11);
+    button->tooltip_text = "Bảng admin (F10)";
+    button->set_custom_minimum_size(ADMIN_BUTTON_SIZE);
+    button->set_anchors_and_offsets_preset(engine::LayoutPreset::top_right);
+    button->set_offset(engine::Side::left, -ADMIN_BUTTON_SIZE.x);
+    button->set_offset(engine::Side::right, 0.0f);
+    button->set_offset(engine::Side::top, ADMIN_BUTTON_TOP);
+    button->set_offset(engine::Side::bottom, ADMIN_BUTTON_TOP + ADMIN_BUTTON_SIZE.y);
+    admin_button = root->add_child(std::move(button));
+    admin_button->set_visible(player.get() && player.get()->is_admin);
+    admin_button->pressed.connect(this, [this] { toggle_admin(); });
+}
+
+void Hud::toggle_admin() {
+    const bool allowed = player.get() && player.get()->is_admin;
+    admin_button->set_visible(allowed);
+    admin->set_visible(allowed && !admin->is_visible());
+}
+
 void Hud::read_window_keys() {
     engine::SceneTree* tree = get_tree();
+    if (tree->input().is_action_just_pressed("admin")) toggle_admin();
     if (dialog->handle_keys(tree->input(), tree->frame_count())) return;
     handle_window_keys(tree->input());
 }
 
 // The dialogue box, the shop and the windows that ask for choices stop all of
-// the hero's input; the other windows only its attacks.
+// the hero's input, and so does typing; the other windows only its attacks.
 void Hud::write_blocked_flags() {
     Game& g = game();
-    g.input_blocked = dialog->is_visible() || input_blocking_window_visible();
-    g.attack_blocked = g.input_blocked || windows_visible();
+    g.input_blocked = dialog->is_visible() || input_blocking_window_visible() || typing();
+    g.attack_blocked = g.input_blocked || windows_visible() || admin->is_visible();
 }
 
 WorldMap* Hud::world_map() const {
@@ -375,9 +406,10 @@ void Hud::build_touch_controls() {
     }
 }
 
-// The administrator panel joins this test when it arrives.
 void Hud::show_touch_controls() {
-    if (touch) touch->set_visible(!any_window_open() && !(pause_menu && pause_menu->is_visible()));
+    if (touch)
+        touch->set_visible(!any_window_open() && !admin->is_visible() &&
+                           !(pause_menu && pause_menu->is_visible()));
 }
 
 void Hud::close_windows() {

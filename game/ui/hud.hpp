@@ -38,11 +38,13 @@
 #include "game/ui/level_up_notice.hpp"
 
 namespace engine {
+class Button;
 class InputMap;
 }  // namespace engine
 
 namespace lomavia {
 
+class AdminPanel;
 class BossBar;
 class CentreBanner;
 class ComboCounter;
@@ -131,6 +133,13 @@ class Hud : public engine::CanvasLayer {
     ShopWindow* shop = nullptr;
     // The item under the pointer in an item window.
     ItemTooltip* tooltip = nullptr;
+    // The administrator's panel, hidden, at (12, 160); closing the windows
+    // leaves it alone. Its button shows only for a confirmed administrator.
+    AdminPanel* admin = nullptr;
+    engine::Button* admin_button = nullptr;
+    static constexpr engine::Vector2 ADMIN_AT{12.0f, 160.0f};
+    static constexpr engine::Vector2 ADMIN_BUTTON_SIZE{54.0f, 24.0f};
+    static constexpr float ADMIN_BUTTON_TOP = 440.0f;
 
     // The row's other windows, after the inventory in this order.
     struct WindowEntry {
@@ -176,11 +185,16 @@ class Hud : public engine::CanvasLayer {
     virtual void close_windows();
     // The dialogue box or a window is shown; the pause menu does not count.
     bool any_window_open() const;
+    // A text entry holds the keyboard: no hotkey fires and the hero reads no action.
+    bool typing() const;
     // For a window id of the menu grid: closes every window, then opens the
     // window unless it was the one open. Ids of windows not built do nothing.
     void toggle_window(std::string_view which);
     // Closes every window, then opens that one (for the townsfolk's menus).
     void open_window(std::string_view field);
+    // The button follows the hero's is_admin; for an administrator the panel
+    // flips, for anyone else it hides.
+    void toggle_admin();
 
   protected:
     // A new window for a WINDOWS field, or null while that window is not
@@ -217,6 +231,7 @@ class Hud : public engine::CanvasLayer {
     void build_touch_controls();
     void build_pause_menu();
     void build_guides();
+    void build_admin();
     void connect_feedback();
     void on_crit();
     // The window keys of this frame; the open dialogue box takes them all.
@@ -244,7 +259,6 @@ class Hud : public engine::CanvasLayer {
     bool windows_visible() const;
     void hide_windows();
     void handle_window_keys(const engine::InputMap& input);
-    bool hotkeys_suspended() const;
     std::map<std::string, GameWindow*, std::less<>> windows_;
     bool outside_open_panels(engine::Vector2 point) const;
 

@@ -9,9 +9,9 @@
 #include "engine/ui/center_container.hpp"
 #include "engine/ui/gui.hpp"
 #include "engine/ui/hbox_container.hpp"
-#include "engine/ui/line_edit.hpp"
 #include "game/actors/player.hpp"
 #include "game/core/game.hpp"
+#include "game/ui/admin_panel.hpp"
 #include "game/ui/dialog_box.hpp"
 #include "game/ui/game_window.hpp"
 #include "game/ui/hud.hpp"
@@ -159,16 +159,13 @@ void Hud::hide_windows() {
     tooltip->set_visible(false);
 }
 
-// While a text entry of an open window (the guild's name, the ranking's
-// player name) has the keyboard, letters are text, not hotkeys.
-bool Hud::hotkeys_suspended() const {
+// While a text entry anywhere has the keyboard, letters are text, not
+// hotkeys (the tree keeps its keys from the actions as well).
+bool Hud::typing() const {
     const engine::Gui* g = engine::Gui::of(const_cast<Hud*>(this)->get_tree());
-    const auto* entry = g ? dynamic_cast<const engine::LineEdit*>(g->focus_owner()) : nullptr;
-    if (!entry) return false;
-    for (const auto& [field, w] : windows_)
-        if (w->is_visible() && w->is_ancestor_of(entry)) return true;
-    return false;
+    return g && g->typing_focus();
 }
+
 // `close` closes the open windows (the pause menu opens only when none is);
 // the window keys toggle their windows; the inventory key opens the
 // inventory beside any open window, selling while a shop is open.
@@ -178,7 +175,7 @@ void Hud::handle_window_keys(const engine::InputMap& input) {
         close_windows();
         return;
     }
-    if (hotkeys_suspended()) return;
+    if (typing()) return;
     for (const WindowEntry& entry : WINDOWS) {
         if (entry.action.empty() || !input.is_action_just_pressed(entry.action)) continue;
         toggle_window(entry.toggle_id);
@@ -199,6 +196,7 @@ std::vector<engine::Control*> Hud::open_panels() const {
         if (panel && panel->is_visible_in_tree()) panels.push_back(panel);
     for (const WindowEntry& entry : WINDOWS)
         if (GameWindow* w = window(entry.field); w && w->is_visible_in_tree()) panels.push_back(w);
+    if (admin && admin->is_visible_in_tree()) panels.push_back(admin);
     return panels;
 }
 
@@ -228,6 +226,10 @@ void Hud::_unhandled_input(engine::InputEvent& event) {
     outside_taps_.erase(tap);
     if ((at - from).length() > TAP_SLOP || !outside_open_panels(at)) return;
     get_tree()->set_input_as_handled();
+    if (admin->is_visible()) {
+        toggle_admin();
+        return;
+    }
     TouchControls::send_action("close", true);
     TouchControls::send_action("close", false);
 }

@@ -23,6 +23,7 @@
 #include "game/data/map_db.hpp"
 #include "game/ui/settings_panel.hpp"
 #include "game/ui/ui_style.hpp"
+#include "game/ui/update_notice.hpp"
 #include "game/world/world_map.hpp"
 
 namespace lomavia {
@@ -299,6 +300,7 @@ void TitleScene::build_credits(engine::CanvasLayer& layer) {
     footer->set_v_grow_direction(engine::GrowDirection::begin);
     footer->mouse_filter = engine::MouseFilter::ignore;
     footer_ = layer.add_child(std::move(footer));
+    update_notice_ = layer.add_child(std::make_unique<UpdateNotice>());
 }
 
 void TitleScene::show_credits() {

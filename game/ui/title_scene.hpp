@@ -33,6 +33,7 @@ class LineEdit;
 namespace lomavia {
 
 class SettingsPanel;
+class UpdateNotice;
 class WorldMap;
 
 class TitleScene : public engine::PhysicsSpace {
@@ -77,6 +78,7 @@ class TitleScene : public engine::PhysicsSpace {
     SettingsPanel* settings_panel() const { return settings_.get(); }
     engine::Control* credits() const { return credits_.get(); }
     engine::Label* footer() const { return footer_.get(); }
+    UpdateNotice* update_notice() const { return update_notice_.get(); }
     engine::LineEdit* name_field() const { return name_field_.get(); }
     engine::Label* name_error() const { return name_error_.get(); }
     engine::ColorRect* overlay() const { return overlay_.get(); }
@@ -122,6 +124,7 @@ class TitleScene : public engine::PhysicsSpace {
     engine::NodeRef<SettingsPanel> settings_;
     engine::NodeRef<engine::Control> credits_;
     engine::NodeRef<engine::Label> footer_;
+    engine::NodeRef<UpdateNotice> update_notice_;
 };
 
 }  // namespace lomavia

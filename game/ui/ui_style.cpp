@@ -124,4 +124,13 @@ void UIStyle::ignore_mouse(engine::Node& node) {
     for (engine::Node* child : node.get_children()) ignore_mouse(*child);
 }
 
+engine::Button* UIStyle::find_button(const engine::Node& node, std::string_view text) {
+    for (int i = 0; i < node.get_child_count(); ++i) {
+        engine::Node* child = node.get_child(i);
+        if (auto* b = dynamic_cast<engine::Button*>(child); b && b->text() == text) return b;
+        if (engine::Button* inner = find_button(*child, text)) return inner;
+    }
+    return nullptr;
+}
+
 }  // namespace lomavia

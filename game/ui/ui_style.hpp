@@ -83,6 +83,8 @@ struct UIStyle {
     // Every control under `node` (itself included) that is not a button of
     // any kind lets the pointer through.
     static void ignore_mouse(engine::Node& node);
+    // The first button under `node` with that caption, or null.
+    static engine::Button* find_button(const engine::Node& node, std::string_view text);
 };
 
 }  // namespace lomavia

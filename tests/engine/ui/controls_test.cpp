@@ -85,6 +85,47 @@ TEST_F(ControlsTest, LineEditTakesFocusTypesAndSubmits) {
     EXPECT_EQ(counter->keys, 1);
 }
 
+// The fault: a key typed into an entry still pressed its action in the
+// input map, so the hero walked or a hotkey fired on the next frame.
+TEST_F(ControlsTest, KeysTypedIntoAnEntryNeverPressActions) {
+    InputMap& in = tree.input();
+    for (auto [action, scancode] : {std::pair{"move_up", SDL_SCANCODE_W}, std::pair{"help", SDL_SCANCODE_F1},
+                                    std::pair{"close", SDL_SCANCODE_ESCAPE}}) {
+        in.add_action(action);
+        in.action_add_binding(action, InputBinding::key(scancode));
+    }
+    auto* entry = add_at<LineEdit>({0, 0, 200, 30});
+    tree.begin_frame();
+    tree.push_input(InputEvent::key(SDL_SCANCODE_W, true));  // held before the entry takes focus
+    click({10, 10});
+    ASSERT_TRUE(entry->has_focus());
+    EXPECT_TRUE(in.is_action_pressed("move_up"));
+    tree.push_input(InputEvent::key(SDL_SCANCODE_W, false));
+    EXPECT_FALSE(in.is_action_pressed("move_up")) << "a release always lets go";
+
+    tree.process_frame(1.0 / 60.0);
+    tree.begin_frame();
+    tree.push_input(InputEvent::key(SDL_SCANCODE_W, true));
+    EXPECT_FALSE(in.is_action_pressed("move_up"));
+    EXPECT_FALSE(in.is_action_just_pressed("move_up"));
+    EXPECT_FALSE(in.is_key_pressed(SDL_SCANCODE_W));
+    tree.run_frame(1.0 / 60.0);
+    tree.begin_frame();
+    EXPECT_FALSE(in.is_action_just_pressed("move_up")) << "nor on the next frame";
+    in.begin_physics_step(tree.physics_frame_count() + 1);
+    EXPECT_FALSE(in.is_action_just_pressed("move_up")) << "nor at the next physics step";
+    in.end_physics_step();
+    tree.push_input(InputEvent::key(SDL_SCANCODE_W, false));
+
+    tree.push_input(InputEvent::key(SDL_SCANCODE_F1, true));
+    EXPECT_TRUE(in.is_action_just_pressed("help")) << "function keys stay global";
+    tree.push_input(InputEvent::key(SDL_SCANCODE_ESCAPE, true));
+    EXPECT_TRUE(in.is_action_just_pressed("close")) << "Escape leaves the entry and still closes";
+    EXPECT_FALSE(entry->has_focus());
+    tree.push_input(InputEvent::key(SDL_SCANCODE_W, true));
+    EXPECT_TRUE(in.is_action_pressed("move_up")) << "without focus the key plays again";
+}
+
 TEST_F(ControlsTest, LineEditLimitsLengthInCodePointsAndHidesSecrets) {
     auto* entry = add_at<LineEdit>({0, 0, 200, 30});
     entry->set_max_length(5);

@@ -51,6 +51,9 @@ class FakeAccount : public Account {
     std::string uid;
     std::vector<int> deleted;
     int flushes = 0;
+    // The role the service confirmed this run.
+    bool admin = false;
+    bool is_admin() const override { return admin; }
 
     void _enter_tree() override { log_->push_back("enter:account"); }
     std::string save_dir() const override { return uid.empty() ? std::string() : "acc_" + uid + "/"; }
