@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/render/gl_context.hpp"
@@ -27,7 +28,8 @@ Renderer::Renderer(Token) : white_(Texture::from_image(Image(1, 1, Color::white(
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr,
+    ring_capacity_ = kRingVertices;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_capacity_ * sizeof(Vertex)), nullptr,
                  GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -174,19 +176,41 @@ void Renderer::apply_state() {
     }
 }
 
+size_t Renderer::upload_stream() {
+    const size_t count = stream_.size();
+    if (ring_head_ + count > ring_capacity_) {
+        // Wrapped: hand the old storage to the driver (draws still reading it
+        // keep it) and start again at the front of a fresh one.
+        ring_capacity_ = std::max(ring_capacity_, count);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_capacity_ * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
+        ring_head_ = 0;
+        ++stats_.stream_orphans;
+    }
+    const size_t first = ring_head_;
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Vertex));
+    // Nothing drawn since the last wrap reads this range: no need to wait.
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)), bytes,
+                                 GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (dst) {
+        std::memcpy(dst, stream_.data(), static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)), bytes,
+                        stream_.data());
+    }
+    ring_head_ += count;
+    stats_.uploaded_bytes += bytes;
+    return first;
+}
+
 void Renderer::flush() {
     if (stream_.empty()) return;
     apply_state();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the buffer so the driver need not wait for the previous draw;
-    // a single run longer than the usual stream gets a buffer of its size.
-    const size_t capacity = std::max(kMaxVertices, stream_.size());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Vertex)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(stream_.size() * sizeof(Vertex)),
-                    stream_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream_.size()));
+    const size_t first = upload_stream();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(stream_.size()));
     ++stats_.draw_calls;
     stats_.vertices += static_cast<int64_t>(stream_.size());
     stream_.clear();
