@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/render/gl_context.hpp"
+#include "engine/render/texture_atlas.hpp"
 
 namespace engine {
 
@@ -21,7 +22,9 @@ std::unique_ptr<Renderer> Renderer::create(std::string* error) {
     return renderer;
 }
 
-Renderer::Renderer(Token) : white_(Texture::from_image(Image(1, 1, Color::white()))) {
+// The white pixel shares the atlas with the sprites, so shapes drawn between
+// them don't break the batch.
+Renderer::Renderer(Token) : white_(TextureAtlas::shared().add(Image(1, 1, Color::white()))) {
     stream_.reserve(kMaxVertices);
     GLuint vao = 0, vbo = 0;
     glGenVertexArrays(1, &vao);
@@ -59,6 +62,7 @@ const RenderStats& Renderer::stats() const {
 
 void Renderer::begin_frame(RenderTarget* target, int width, int height) {
     stream_.clear();
+    region_.count = 0;
     stats_ = {};
     frame_target_ = target;
     frame_width_ = target ? target->width() : width;
@@ -128,8 +132,15 @@ void Renderer::end_frame() {
 }
 
 Vertex* Renderer::allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) {
-    const TexturePtr& tex = texture ? texture : white_;
+    settle_region_uvs();
     Shader* program = shader ? shader : default_shader_.get();
+    // Untextured shapes take the white block of the texture already pending
+    // (an atlas or glyph page), else the one of the white pixel's page.
+    const bool keep_pending =
+        !texture && !stream_.empty() && texture_->has_white() && blend == blend_ && program == shader_;
+    const TexturePtr& drawn = texture ? texture : keep_pending ? texture_ : white_->page();
+    // Regions of one atlas page are one texture to GL.
+    const TexturePtr& tex = drawn->is_region() ? drawn->page() : drawn;
     bool same_state = tex == texture_ && blend == blend_ && program == shader_;
     if (!stream_.empty() && (!same_state || stream_.size() + count > kMaxVertices)) flush();
     if (stream_.empty()) {
@@ -140,7 +151,23 @@ Vertex* Renderer::allocate(size_t count, const TexturePtr& texture, BlendMode bl
     ++stats_.batched_draws;
     size_t start = stream_.size();
     stream_.resize(start + count);
+    if (!texture) {
+        region_ = {start, count, Rect2(tex->white_uv(), Vector2())};
+    } else if (drawn->is_region()) {
+        region_ = {start, count, drawn->page_uv_rect()};
+    }
     return stream_.data() + start;
+}
+
+void Renderer::settle_region_uvs() {
+    if (region_.count == 0) return;
+    // The caller filled the last allocation with the region's own 0..1
+    // coordinates; move them onto the page.
+    const Rect2 r = region_.uv;
+    Vertex* v = stream_.data() + region_.first;
+    for (size_t i = 0; i < region_.count; ++i)
+        v[i].uv = {r.position.x + v[i].uv.x * r.size.x, r.position.y + v[i].uv.y * r.size.y};
+    region_.count = 0;
 }
 
 void Renderer::apply_state() {
@@ -205,6 +232,7 @@ size_t Renderer::upload_stream() {
 }
 
 void Renderer::flush() {
+    settle_region_uvs();
     if (stream_.empty()) return;
     apply_state();
     glBindVertexArray(vao_);

@@ -59,6 +59,8 @@ class Renderer : public DrawSink {
   private:
     void bind_target(RenderTarget* target, int width, int height);
     void apply_state();
+    // Moves the last allocation's texture coordinates onto its atlas page.
+    void settle_region_uvs();
     // Copies the pending stream into the ring; returns its first vertex.
     size_t upload_stream();
 
@@ -74,6 +76,14 @@ class Renderer : public DrawSink {
     size_t ring_capacity_ = 0;  // vertices
     size_t ring_head_ = 0;      // next free vertex of the ring
     int generation_ = 0;
+
+    // The last allocation, when it was drawn from an atlas region.
+    struct RegionRun {
+        size_t first = 0;
+        size_t count = 0;
+        Rect2 uv;
+    };
+    RegionRun region_;
 
     // State of what is pending in the stream.
     TexturePtr texture_;
