@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -209,6 +211,52 @@ void BM_MeadowFight(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_MeadowFight)->Unit(benchmark::kMillisecond)->Iterations(180);
+
+// ---- where a slot load and a map change spend their time ------------------
+
+// Milliseconds since the last step, per step of the main scene's start and
+// of one change to the meadow (the portal frame), averaged over the runs.
+class StepTimes {
+  public:
+    std::function<void(std::string_view)> recorder() {
+        last_ = Clock::now();
+        return [this](std::string_view name) {
+            const Clock::time_point now = Clock::now();
+            std::string key(name);
+            if (const size_t colon = key.find(':'); colon != std::string::npos) key.resize(colon);
+            totals_[key] += std::chrono::duration<double, std::milli>(now - last_).count();
+            last_ = now;
+        };
+    }
+    void report(benchmark::State& state, int runs) const {
+        for (const auto& [name, ms] : totals_) state.counters[name + "_ms"] = ms / runs;
+    }
+
+  private:
+    Clock::time_point last_;
+    std::map<std::string, double> totals_;
+};
+
+void BM_SlotLoadSteps(benchmark::State& state) {
+    LiveGame live(state);
+    if (!live.ok()) return;
+    live.game().use_slot(1);
+    if (!live.enter_main("meadow")) return state.SkipWithError("no main scene");
+    StepTimes times;
+    int runs = 0;
+    for (auto _ : state) {
+        auto made = std::make_unique<MainScene>();
+        MainScene* scene = made.get();
+        scene->trace = times.recorder();
+        live.tree().change_scene_to(std::move(made));
+        live.frames(2);
+        scene->change_map("village");
+        for (int i = 0; i < 240 && scene->loading(); ++i) live.frame();
+        ++runs;
+    }
+    times.report(state, runs);
+}
+BENCHMARK(BM_SlotLoadSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- start-up of the real program ------------------------------------------
 
