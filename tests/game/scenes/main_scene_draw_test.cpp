@@ -5,42 +5,15 @@
 // thousand draw calls and gave up its vertex buffer on every one of them.
 #include <gtest/gtest.h>
 
-#include "engine/render/canvas_renderer.hpp"
-#include "engine/render/gl_context.hpp"
-#include "engine/render/renderer.hpp"
-#include "game/data/map_db.hpp"
-#include "game/scenes/main_scene.hpp"
 #include "game/world/world_map.hpp"
-#include "tests/game/core/game_fixture.hpp"
+#include "tests/game/core/main_scene_render_fixture.hpp"
 
 namespace lomavia {
 namespace {
 
-constexpr int W = 1280;
-constexpr int H = 720;
-
-class MainSceneDrawTest : public test::GameFixture {
+class MainSceneDrawTest : public test::MainSceneRenderFixture {
   protected:
-    void SetUp() override {
-        std::string error;
-        if (!engine::GlContext::shared_offscreen(&error))
-            GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
-        renderer = engine::Renderer::create(&error);
-        ASSERT_NE(renderer, nullptr) << error;
-        target = engine::RenderTarget::create(W, H, &error);
-        ASSERT_NE(target, nullptr) << error;
-        test::GameFixture::SetUp();
-        start(true);
-        auto s = std::make_unique<MainScene>();
-        scene = s.get();
-        tree->root()->add_child(std::move(s));
-        frames(60);
-    }
-    void TearDown() override {
-        MapDB::TEMP.clear();
-        test::GameFixture::TearDown();
-        engine::CanvasRenderer::set_viewport_size({1280, 720});
-    }
+    MainSceneDrawTest() : MainSceneRenderFixture(1280, 720) {}
 
     void go_to(const std::string& map_id) {
         if (scene->map()->map_id != map_id) scene->change_map(map_id);
@@ -48,17 +21,6 @@ class MainSceneDrawTest : public test::GameFixture {
         ASSERT_EQ(scene->map()->map_id, map_id);
         frames(30);
     }
-    engine::RenderStats draw_frame() {
-        renderer->begin_frame(target.get(), W, H);
-        renderer->clear(engine::Color::black());
-        engine::CanvasRenderer(*renderer).draw_tree(tree->root());
-        renderer->end_frame();
-        return renderer->stats();
-    }
-
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::RenderTarget> target;
-    MainScene* scene = nullptr;
 };
 
 // The world is a few atlas pages (ground, props and figures, effects); the
@@ -75,7 +37,8 @@ TEST_F(MainSceneDrawTest, AFrameOfTheVillageAndTheMeadowIsAFewDrawCalls) {
         int64_t orphans = 0;
         for (int i = 0; i < 5; ++i) {
             frames(1);
-            const engine::RenderStats stats = draw_frame();
+            draw_frame();
+            const engine::RenderStats stats = renderer->stats();
             EXPECT_LE(stats.draw_calls, c.max_draw_calls);
             EXPECT_GT(stats.batched_draws, 3 * stats.draw_calls);
             EXPECT_EQ(stats.uploaded_bytes, stats.vertices * static_cast<int64_t>(sizeof(engine::Vertex)));
