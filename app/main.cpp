@@ -2,9 +2,12 @@
 // headless), starts the game service and the first scene, and runs the loop.
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_server.hpp"
 #include "engine/core/engine_args.hpp"
@@ -69,6 +72,21 @@ class AudioPumpPlatform : public engine::Platform {
     engine::AudioServer& audio_;
 };
 
+// The slot of a "--play-slot=N" argument, 0 when there is none or N is not a slot.
+int requested_slot(const std::vector<std::string>& user_args) {
+    constexpr std::string_view prefix = "--play-slot=";
+    for (const std::string& arg : user_args) {
+        if (!std::string_view(arg).starts_with(prefix)) continue;
+        const std::string_view digits = std::string_view(arg).substr(prefix.size());
+        int slot = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), slot);
+        if (ec == std::errc() && end == digits.data() + digits.size() && slot >= 1 &&
+            slot <= lomavia::Game::SAVE_SLOTS)
+            return slot;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,10 +130,14 @@ int main(int argc, char** argv) {
         });
     }
 
-    // The game opens on the title scene, which changes to the main scene.
+    // The game opens on the title scene, which changes to the main scene;
+    // "--play-slot=N" goes straight into slot N, as Continue would (timing
+    // the load path, scripted runs).
     tree.register_scene("title", [] { return std::make_unique<lomavia::TitleScene>(); });
     tree.register_scene("main", [] { return std::make_unique<lomavia::MainScene>(); });
-    tree.change_scene("title");
+    const int play_slot = requested_slot(args.user_args);
+    if (play_slot > 0) game->use_slot(play_slot);
+    tree.change_scene(play_slot > 0 ? "main" : "title");
 
     const int exit_code = loop.run();
 

@@ -85,7 +85,7 @@ Rect2 AnimatedSprite::get_rect() const {
 }
 
 void AnimatedSprite::draw_content(DrawSink& sink, const DrawContext& context) {
-    if (const AnimationFrame* f = current_frame(); f && f->texture) {
+    if (const AnimationFrame* f = current_frame(); f && f->texture && context.shows(get_rect())) {
         Canvas canvas(sink, context.transform);
         canvas.set_blend(blend_mode);
         canvas.draw_texture_rect_region(f->texture, get_rect(), f->region, context.modulate, flip_h, flip_v);

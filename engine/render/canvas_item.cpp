@@ -61,6 +61,25 @@ CanvasLayer* CanvasItem::get_canvas_layer() const {
     return nullptr;
 }
 
+bool DrawContext::shows(const Rect2& r) const {
+    if (visible_rect.size.x <= 0.0f || visible_rect.size.y <= 0.0f) return true;  // no view given
+    const Vector2 corners[4] = {transform.apply(r.position), transform.apply({r.end().x, r.position.y}),
+                                transform.apply(r.end()), transform.apply({r.position.x, r.end().y})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (Vector2 p : corners) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return hi.x >= visible_rect.position.x && lo.x <= visible_rect.end().x &&
+           hi.y >= visible_rect.position.y && lo.y <= visible_rect.end().y;
+}
+
+bool DrawContext::shows_point(Vector2 p, float radius) const {
+    if (visible_rect.size.x <= 0.0f || visible_rect.size.y <= 0.0f) return true;
+    return p.x + radius >= visible_rect.position.x && p.x - radius <= visible_rect.end().x &&
+           p.y + radius >= visible_rect.position.y && p.y - radius <= visible_rect.end().y;
+}
+
 void CanvasItem::draw_content(DrawSink& sink, const DrawContext& context) {
     if (redraw_queued_) {
         redraw_queued_ = false;
@@ -69,7 +88,8 @@ void CanvasItem::draw_content(DrawSink& sink, const DrawContext& context) {
         canvas.set_blend(blend_mode);
         _draw(canvas);
     }
-    if (!recorded_.empty()) recorded_.replay(sink, context.transform, context.modulate);
+    if (!recorded_.empty() && context.shows(recorded_.bounds()))
+        recorded_.replay(sink, context.transform, context.modulate);
 }
 
 }  // namespace engine

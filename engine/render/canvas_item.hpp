@@ -25,6 +25,12 @@ struct DrawContext {
     Transform2D transform;  // item space to target pixels
     Color modulate;         // inherited modulate x self_modulate x canvas tint
     Rect2 visible_rect;     // the target in target pixels (for culling)
+
+    // Whether a rectangle in the item's coordinates reaches the target:
+    // what lies wholly outside is not drawn at all.
+    bool shows(const Rect2& local_rect) const;
+    // The same for a point of the target and a radius around it.
+    bool shows_point(Vector2 target_point, float radius) const;
 };
 
 class CanvasItem : public Node {

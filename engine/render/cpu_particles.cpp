@@ -172,8 +172,13 @@ void CpuParticles::draw_content(DrawSink& sink, const DrawContext& context) {
                              ? Vector2(static_cast<float>(texture->width()) / static_cast<float>(frame_count),
                                        static_cast<float>(texture->height()))
                              : Vector2(1.0f, 1.0f);
+    // How far a particle's picture reaches from its centre, at scale 1, on the target.
+    const float reach = frame_size.length() * 0.5f *
+                        std::max(base.apply_basis({1, 0}).length(), base.apply_basis({0, 1}).length());
     for (const Particle& p : particles_) {
         if (!p.alive) continue;
+        const float r = reach * std::abs(p.scale);
+        if (!context.shows_point(base.apply(p.position), r)) continue;
         float life = lifetime > 0.0f ? p.age / lifetime : 1.0f;
         Color c = color * sample_ramp(color_ramp, life) * context.modulate;
         c.a *= sample_curve(alpha_curve, life);

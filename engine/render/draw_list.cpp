@@ -1,8 +1,11 @@
 #include "engine/render/draw_list.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 Vertex* DrawList::allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) {
+    bounds_known_ = false;
     size_t first = vertices_.size();
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
         runs_.back().shader != shader) {
@@ -13,7 +16,21 @@ Vertex* DrawList::allocate(size_t count, const TexturePtr& texture, BlendMode bl
     return vertices_.data() + first;
 }
 
+Rect2 DrawList::bounds() const {
+    if (bounds_known_ || vertices_.empty()) return bounds_;
+    Vector2 lo = vertices_.front().position, hi = lo;
+    for (const Vertex& v : vertices_) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    bounds_ = Rect2(lo, hi - lo);
+    bounds_known_ = true;
+    return bounds_;
+}
+
 void DrawList::clear() {
+    bounds_known_ = false;
+    bounds_ = {};
     vertices_.clear();
     runs_.clear();
 }

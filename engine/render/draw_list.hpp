@@ -15,6 +15,9 @@ class DrawList : public DrawSink {
     void clear();
     bool empty() const { return vertices_.empty(); }
     size_t vertex_count() const { return vertices_.size(); }
+    // The box around every recorded vertex, in the recording's coordinates
+    // (worked out once per recording).
+    Rect2 bounds() const;
 
     void replay(DrawSink& sink, const Transform2D& transform, Color modulate) const;
 
@@ -28,6 +31,8 @@ class DrawList : public DrawSink {
     };
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
+    mutable Rect2 bounds_;
+    mutable bool bounds_known_ = false;
 };
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/render/gl_context.hpp"
+#include "engine/render/texture_atlas.hpp"
 
 namespace engine {
 
@@ -20,14 +22,17 @@ std::unique_ptr<Renderer> Renderer::create(std::string* error) {
     return renderer;
 }
 
-Renderer::Renderer(Token) : white_(Texture::from_image(Image(1, 1, Color::white()))) {
+// The white pixel shares the atlas with the sprites, so shapes drawn between
+// them don't break the batch.
+Renderer::Renderer(Token) : white_(TextureAtlas::shared().add(Image(1, 1, Color::white()))) {
     stream_.reserve(kMaxVertices);
     GLuint vao = 0, vbo = 0;
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxVertices * sizeof(Vertex)), nullptr,
+    ring_capacity_ = kRingVertices;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_capacity_ * sizeof(Vertex)), nullptr,
                  GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -57,6 +62,7 @@ const RenderStats& Renderer::stats() const {
 
 void Renderer::begin_frame(RenderTarget* target, int width, int height) {
     stream_.clear();
+    region_.count = 0;
     stats_ = {};
     frame_target_ = target;
     frame_width_ = target ? target->width() : width;
@@ -126,8 +132,15 @@ void Renderer::end_frame() {
 }
 
 Vertex* Renderer::allocate(size_t count, const TexturePtr& texture, BlendMode blend, Shader* shader) {
-    const TexturePtr& tex = texture ? texture : white_;
+    settle_region_uvs();
     Shader* program = shader ? shader : default_shader_.get();
+    // Untextured shapes take the white block of the texture already pending
+    // (an atlas or glyph page), else the one of the white pixel's page.
+    const bool keep_pending =
+        !texture && !stream_.empty() && texture_->has_white() && blend == blend_ && program == shader_;
+    const TexturePtr& drawn = texture ? texture : keep_pending ? texture_ : white_->page();
+    // Regions of one atlas page are one texture to GL.
+    const TexturePtr& tex = drawn->is_region() ? drawn->page() : drawn;
     bool same_state = tex == texture_ && blend == blend_ && program == shader_;
     if (!stream_.empty() && (!same_state || stream_.size() + count > kMaxVertices)) flush();
     if (stream_.empty()) {
@@ -138,7 +151,23 @@ Vertex* Renderer::allocate(size_t count, const TexturePtr& texture, BlendMode bl
     ++stats_.batched_draws;
     size_t start = stream_.size();
     stream_.resize(start + count);
+    if (!texture) {
+        region_ = {start, count, Rect2(tex->white_uv(), Vector2())};
+    } else if (drawn->is_region()) {
+        region_ = {start, count, drawn->page_uv_rect()};
+    }
     return stream_.data() + start;
+}
+
+void Renderer::settle_region_uvs() {
+    if (region_.count == 0) return;
+    // The caller filled the last allocation with the region's own 0..1
+    // coordinates; move them onto the page.
+    const Rect2 r = region_.uv;
+    Vertex* v = stream_.data() + region_.first;
+    for (size_t i = 0; i < region_.count; ++i)
+        v[i].uv = {r.position.x + v[i].uv.x * r.size.x, r.position.y + v[i].uv.y * r.size.y};
+    region_.count = 0;
 }
 
 void Renderer::apply_state() {
@@ -174,19 +203,42 @@ void Renderer::apply_state() {
     }
 }
 
+size_t Renderer::upload_stream() {
+    const size_t count = stream_.size();
+    if (ring_head_ + count > ring_capacity_) {
+        // Wrapped: hand the old storage to the driver (draws still reading it
+        // keep it) and start again at the front of a fresh one.
+        ring_capacity_ = std::max(ring_capacity_, count);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_capacity_ * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
+        ring_head_ = 0;
+        ++stats_.stream_orphans;
+    }
+    const size_t first = ring_head_;
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Vertex));
+    // Nothing drawn since the last wrap reads this range: no need to wait.
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)), bytes,
+                                 GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (dst) {
+        std::memcpy(dst, stream_.data(), static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)), bytes,
+                        stream_.data());
+    }
+    ring_head_ += count;
+    stats_.uploaded_bytes += bytes;
+    return first;
+}
+
 void Renderer::flush() {
+    settle_region_uvs();
     if (stream_.empty()) return;
     apply_state();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the buffer so the driver need not wait for the previous draw;
-    // a single run longer than the usual stream gets a buffer of its size.
-    const size_t capacity = std::max(kMaxVertices, stream_.size());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(Vertex)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(stream_.size() * sizeof(Vertex)),
-                    stream_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream_.size()));
+    const size_t first = upload_stream();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(stream_.size()));
     ++stats_.draw_calls;
     stats_.vertices += static_cast<int64_t>(stream_.size());
     stream_.clear();

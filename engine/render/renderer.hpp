@@ -1,7 +1,10 @@
 #pragma once
 // The batching renderer. Every draw is appended to one vertex stream; the
 // stream is flushed (one GL draw call) only when the texture, blend mode,
-// shader or target changes, or the buffer fills.
+// shader or target changes, or the buffer fills. Flushes write one after
+// another into a ring on the GPU, mapped without waiting, and only the bytes
+// each one uses: the ring is given up to the driver (orphaned) only when it
+// wraps, so a frame of hundreds of flushes costs no buffer reallocations.
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,15 +59,31 @@ class Renderer : public DrawSink {
   private:
     void bind_target(RenderTarget* target, int width, int height);
     void apply_state();
+    // Moves the last allocation's texture coordinates onto its atlas page.
+    void settle_region_uvs();
+    // Copies the pending stream into the ring; returns its first vertex.
+    size_t upload_stream();
 
     static constexpr size_t kMaxVertices = 6 * 8192;
+    // Room for several frames of a busy scene, so wraps are rare.
+    static constexpr size_t kRingVertices = 2 * kMaxVertices;
 
     std::vector<Vertex> stream_;
     TexturePtr white_;
     std::shared_ptr<Shader> default_shader_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
+    size_t ring_capacity_ = 0;  // vertices
+    size_t ring_head_ = 0;      // next free vertex of the ring
     int generation_ = 0;
+
+    // The last allocation, when it was drawn from an atlas region.
+    struct RegionRun {
+        size_t first = 0;
+        size_t count = 0;
+        Rect2 uv;
+    };
+    RegionRun region_;
 
     // State of what is pending in the stream.
     TexturePtr texture_;

@@ -22,6 +22,10 @@ Rect2 Sprite::get_rect() const {
 
 void Sprite::draw_content(DrawSink& sink, const DrawContext& context) {
     if (!texture) return;
+    if (!context.shows(get_rect())) {
+        CanvasItem::draw_content(sink, context);
+        return;
+    }
     Canvas canvas(sink, context.transform);
     canvas.set_blend(blend_mode);
     canvas.draw_texture_rect_region(texture, get_rect(), source_rect(), context.modulate, flip_h, flip_v);

@@ -16,6 +16,29 @@ std::shared_ptr<Texture> Texture::from_image(Image image, TextureFilter filter) 
     return std::make_shared<Texture>(Token{}, std::move(image), filter);
 }
 
+std::shared_ptr<Texture> Texture::region_of(std::shared_ptr<Texture> page, Image image, int x, int y) {
+    auto region = std::make_shared<Texture>(Token{}, std::move(image), page->filter());
+    region->page_ = std::move(page);
+    region->page_x_ = x;
+    region->page_y_ = y;
+    return region;
+}
+
+Rect2 Texture::page_uv_rect() const {
+    if (!page_) return Rect2(0, 0, 1, 1);
+    const float pw = static_cast<float>(std::max(1, page_->width()));
+    const float ph = static_cast<float>(std::max(1, page_->height()));
+    return Rect2(static_cast<float>(page_x_) / pw, static_cast<float>(page_y_) / ph,
+                 static_cast<float>(image_.width()) / pw, static_cast<float>(image_.height()) / ph);
+}
+
+void Texture::put_white_block(int x, int y) {
+    update_region(Image(kWhiteBlock, kWhiteBlock, Color::white()), x, y);
+    const float half = static_cast<float>(kWhiteBlock) * 0.5f;
+    white_uv_ = {(static_cast<float>(x) + half) / static_cast<float>(std::max(1, width())),
+                 (static_cast<float>(y) + half) / static_cast<float>(std::max(1, height()))};
+}
+
 Texture::Texture(Token, Image image, TextureFilter filter) : image_(std::move(image)), filter_(filter) {}
 
 Texture::~Texture() {
@@ -33,6 +56,15 @@ int64_t Texture::memory_bytes() {
 
 void Texture::update_region(const Image& src, int dx, int dy) {
     image_.blit(src, dx, dy);
+    if (page_) {
+        // Only the part inside the region reaches the page.
+        const int x0 = std::max(0, dx), y0 = std::max(0, dy);
+        const int x1 = std::min(image_.width(), dx + src.width());
+        const int y1 = std::min(image_.height(), dy + src.height());
+        if (x0 >= x1 || y0 >= y1) return;
+        page_->update_region(image_.crop({x0, y0, x1 - x0, y1 - y0}), page_x_ + x0, page_y_ + y0);
+        return;
+    }
     int top = std::max(0, dy);
     int bottom = std::min(image_.height(), dy + src.height());
     if (top >= bottom) return;
@@ -41,6 +73,7 @@ void Texture::update_region(const Image& src, int dx, int dy) {
 }
 
 unsigned Texture::gl_id() {
+    if (page_) return page_->gl_id();
     if (id_ != 0 && generation_ != GlContext::generation()) {
         // Made under a context that is gone: the name is dead, upload afresh.
         g_memory -= static_cast<int64_t>(image_.byte_size());

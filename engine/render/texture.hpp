@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/image.hpp"
+#include "engine/render/vector2.hpp"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ enum class TextureFilter { nearest, linear };
 class Texture {
   public:
     static std::shared_ptr<Texture> from_image(Image image, TextureFilter filter = TextureFilter::nearest);
+    // A picture whose pixels live at (x, y) of a page texture (TextureAtlas):
+    // drawn through the page, so pictures of one page batch together.
+    static std::shared_ptr<Texture> region_of(std::shared_ptr<Texture> page, Image image, int x, int y);
 
     struct Token {};
     Texture(Token, Image image, TextureFilter filter);
@@ -31,7 +35,21 @@ class Texture {
     void update_region(const Image& src, int dx, int dy);
 
     // The GL name, uploading first when needed; needs a current context.
+    // A region answers its page's name.
     unsigned gl_id();
+    // What a draw binds: the page of a region, else the texture itself.
+    const std::shared_ptr<Texture>& page() const { return page_; }
+    bool is_region() const { return page_ != nullptr; }
+    // Where the region lies on its page, in the page's 0..1 coordinates.
+    Rect2 page_uv_rect() const;
+
+    // Pages keep a small white block so that untextured shapes drawn among
+    // their pictures need no texture of their own (and no extra draw call).
+    static constexpr int kWhiteBlock = 3;
+    void put_white_block(int x, int y);
+    bool has_white() const { return white_uv_.x >= 0.0f; }
+    // The centre of the white block, in 0..1 coordinates.
+    Vector2 white_uv() const { return white_uv_; }
     // Bytes of all textures currently uploaded.
     static int64_t memory_bytes();
 
@@ -41,6 +59,10 @@ class Texture {
 
     Image image_;
     TextureFilter filter_;
+    std::shared_ptr<Texture> page_;
+    int page_x_ = 0;
+    int page_y_ = 0;
+    Vector2 white_uv_{-1.0f, -1.0f};
     unsigned id_ = 0;
     int generation_ = 0;
     int dirty_top_ = -1;

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.hpp"
 
+#include "engine/render/texture_atlas.hpp"
+
 #include <filesystem>
 #include <map>
 
@@ -40,7 +42,9 @@ TexturePtr TextureCache::load(std::string_view path, TextureFilter filter) {
     if (it != cache().end()) return it->second;
     auto image = read_image(path);
     if (!image || image->empty()) return nullptr;
-    TexturePtr texture = Texture::from_image(std::move(*image), filter);
+    // Kept for the run, so small nearest pictures go onto the shared pages.
+    TexturePtr texture = filter == TextureFilter::nearest ? TextureAtlas::shared().add(std::move(*image))
+                                                          : Texture::from_image(std::move(*image), filter);
     cache().emplace(std::string(path), texture);
     return texture;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/render/texture_atlas.hpp"
 #include "engine/render/texture_cache.hpp"
 
 namespace lomavia {
@@ -142,7 +143,7 @@ engine::TexturePtr PixelArt::texture(std::string_view key) {
         const std::string file = std::string(ITEM_DIR) + std::string(key.substr(5)) + ".png";
         if (engine::TextureCache::exists(file)) made = engine::TextureCache::load(file);
     }
-    if (!made) made = engine::Texture::from_image(draw(key));
+    if (!made) made = engine::TextureAtlas::shared().add(draw(key));
     textures.emplace(std::string(key), made);
     return made;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/texture_atlas.hpp"
 #include "engine/render/texture_cache.hpp"
 #include "game/art/pixel_art.hpp"
 
@@ -260,7 +261,8 @@ engine::TexturePtr TileArt::atlas(std::string_view theme_name) {
     auto& cache = textures();
     const std::string key = "atlas:" + std::string(theme_name);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto tex = engine::Texture::from_image(build_atlas(image(FLOOR_SHEET), image(WATER_SHEET), theme_name));
+    auto tex =
+        engine::TextureAtlas::shared().add(build_atlas(image(FLOOR_SHEET), image(WATER_SHEET), theme_name));
     cache.emplace(key, tex);
     return tex;
 }
@@ -284,7 +286,7 @@ engine::TexturePtr TileArt::prop_texture(std::string_view prop_key, Color mul) {
     } else {
         cut = Image(1, 1);
     }
-    auto tex = engine::Texture::from_image(std::move(cut));
+    auto tex = engine::TextureAtlas::shared().add(std::move(cut));
     cache.emplace(key, tex);
     return tex;
 }

@@ -15,7 +15,7 @@
 #include "game/ui/map_banner.hpp"
 #include "game/world/weather.hpp"
 #include "game/world/world_map.hpp"
-#include "tests/game/core/game_fixture.hpp"
+#include "tests/game/core/main_scene_render_fixture.hpp"
 
 namespace lomavia {
 namespace {
@@ -45,28 +45,9 @@ int white_specks(const engine::Image& img) {
     return n;
 }
 
-class HeroScreenshotTest : public test::GameFixture {
+class HeroScreenshotTest : public test::MainSceneRenderFixture {
   protected:
-    void SetUp() override {
-        std::string error;
-        if (!engine::GlContext::shared_offscreen(&error))
-            GTEST_SKIP() << "no OpenGL context (run under xvfb-run): " << error;
-        renderer = engine::Renderer::create(&error);
-        ASSERT_NE(renderer, nullptr) << error;
-        target = engine::RenderTarget::create(W, H, &error);
-        ASSERT_NE(target, nullptr) << error;
-        test::GameFixture::SetUp();
-        start(true);
-        auto s = std::make_unique<MainScene>();
-        scene = s.get();
-        tree->root()->add_child(std::move(s));
-        frames(60);
-    }
-    void TearDown() override {
-        MapDB::TEMP.clear();
-        test::GameFixture::TearDown();
-        engine::CanvasRenderer::set_viewport_size({1280, 720});
-    }
+    HeroScreenshotTest() : MainSceneRenderFixture(W, H) {}
 
     // The help panel and the map's banner stand over the hero at first; the
     // pictures are of the world.
@@ -75,10 +56,7 @@ class HeroScreenshotTest : public test::GameFixture {
             if (hud->help) hud->help->set_visible(false);
             if (hud->map_banner) hud->map_banner->set_visible(false);
         }
-        renderer->begin_frame(target.get(), W, H);
-        renderer->clear(engine::Color::black());
-        engine::CanvasRenderer(*renderer).draw_tree(tree->root());
-        renderer->end_frame();
+        draw_frame();
         engine::Image img = renderer->read_pixels();
         if (const char* dir = std::getenv("LOMAVIA_TEST_OUTPUT"))
             img.save_png(std::string(dir) + "/" + name + ".png");
@@ -90,10 +68,6 @@ class HeroScreenshotTest : public test::GameFixture {
         tree->push_action("move_right", false);
         frames(10);
     }
-
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::RenderTarget> target;
-    MainScene* scene = nullptr;
 };
 
 TEST_F(HeroScreenshotTest, VillageAtNoonAndAtNightInTheRain) {
