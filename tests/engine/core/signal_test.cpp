@@ -31,9 +31,9 @@ TEST(Signal, ListenersRunInConnectionOrderAndEmptyEmitIsANoOp) {
     Signal<int> hit;
     hit.emit(1);  // nobody listens: nothing happens
     Log log;
-    hit.connect([&](int v) { log.push_back("a" + std::to_string(v)); });
-    auto c = hit.connect([&](int v) { log.push_back("b" + std::to_string(v)); });
-    hit.connect([&](int v) { log.push_back("c" + std::to_string(v)); });
+    hit.connect([&](int v) { log.push_back(std::string(1, 'a').append(std::to_string(v))); });
+    auto c = hit.connect([&](int v) { log.push_back(std::string(1, 'b').append(std::to_string(v))); });
+    hit.connect([&](int v) { log.push_back(std::string(1, 'c').append(std::to_string(v))); });
     hit.emit(7);
     EXPECT_EQ(log, (Log{"a7", "b7", "c7"}));
     EXPECT_TRUE(hit.disconnect(c));

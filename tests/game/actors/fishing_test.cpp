@@ -75,7 +75,7 @@ class FishingTest : public test::GameFixture {
 
     int plays(std::string_view sound) const {
         int n = 0;
-        const std::string tail = "/" + std::string(sound) + ".wav";
+        const std::string tail = std::string(1, '/').append(sound).append(".wav");
         for (const auto& v : audio_log->plays()) n += v.start.name.ends_with(tail) ? 1 : 0;
         return n;
     }

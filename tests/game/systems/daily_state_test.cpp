@@ -203,7 +203,7 @@ TEST_F(DailyStateTest, EachRewardKeyReachesTheHero) {
             const int64_t added = n - HeroMaterials::count_in(gems, id);
             if (added == 0) continue;
             new_gems += added;
-            EXPECT_TRUE(id.ends_with("_" + std::to_string(c.gem_tier))) << id;
+            EXPECT_TRUE(id.ends_with(std::string(1, '_').append(std::to_string(c.gem_tier)))) << id;
         }
         EXPECT_EQ(new_gems, c.gem_tier ? 1 : 0) << what;
     }
