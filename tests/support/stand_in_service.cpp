@@ -65,6 +65,11 @@ bool valid_username(const std::string& name) {
                        [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
 }
 
+void send_json(httplib::Response& res, int code, const json& body) {
+    res.status = code;
+    res.set_content(body.dump(), "application/json");
+}
+
 constexpr const char* BOARDS[] = {"power", "trial", "abyss", "rift"};
 
 }  // namespace
@@ -204,10 +209,7 @@ const StandInService::State::AccountRow* StandInService::State::bearer(const htt
 }
 
 void StandInService::State::route(const httplib::Request& req, httplib::Response& res) {
-    auto reply = [&](int code, const json& body) {
-        res.status = code;
-        res.set_content(body.dump(), "application/json");
-    };
+    auto reply = [&res](int code, const json& body) { send_json(res, code, body); };
     const std::string& path = req.path;
     if (path == "/v1/auth/register" && req.method == "POST") return auth(req, res, true);
     if (path == "/v1/auth/login" && req.method == "POST") return auth(req, res, false);
@@ -244,10 +246,7 @@ void StandInService::State::route(const httplib::Request& req, httplib::Response
 }
 
 void StandInService::State::auth(const httplib::Request& req, httplib::Response& res, bool create) {
-    auto reply = [&](int code, const json& body) {
-        res.status = code;
-        res.set_content(body.dump(), "application/json");
-    };
+    auto reply = [&res](int code, const json& body) { send_json(res, code, body); };
     json body = json::parse(req.body, nullptr, false);
     if (!body.is_object()) return reply(400, {{"reason", "bad_request"}});
     const std::string username = body.value("username", "");
@@ -273,10 +272,7 @@ void StandInService::State::auth(const httplib::Request& req, httplib::Response&
 
 void StandInService::State::saves_call(const httplib::Request& req, httplib::Response& res,
                                        const AccountRow& who) {
-    auto reply = [&](int code, const json& body) {
-        res.status = code;
-        res.set_content(body.dump(), "application/json");
-    };
+    auto reply = [&res](int code, const json& body) { send_json(res, code, body); };
     if (game_version(req) < min_version) return reply(426, {{"reason", "outdated"}});
     auto& mine = saves[who.uid];
     if (req.path == "/v1/saves") {
@@ -314,10 +310,7 @@ void StandInService::State::saves_call(const httplib::Request& req, httplib::Res
 }
 
 void StandInService::State::submit(const httplib::Request& req, httplib::Response& res) {
-    auto reply = [&](int code, const json& body) {
-        res.status = code;
-        res.set_content(body.dump(), "application/json");
-    };
+    auto reply = [&res](int code, const json& body) { send_json(res, code, body); };
     const AccountRow* who = bearer(req);
     if (!who) return reply(401, {{"error", "login_required"}});
     if (who->banned) return reply(401, {{"status", "banned"}});
