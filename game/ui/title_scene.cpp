@@ -21,6 +21,7 @@
 #include "game/core/game.hpp"
 #include "game/data/hero_classes.hpp"
 #include "game/data/map_db.hpp"
+#include "game/ui/account_panel.hpp"
 #include "game/ui/settings_panel.hpp"
 #include "game/ui/ui_style.hpp"
 #include "game/ui/update_notice.hpp"
@@ -201,6 +202,7 @@ void TitleScene::build_interface() {
     build_name_entry();
     build_class_select();
     build_settings();
+    build_account();
     build_credits(*layer);
 
     auto* overlay = layer->add_child(std::make_unique<engine::ColorRect>(Color::transparent(), "Fade"));
@@ -278,6 +280,31 @@ std::unique_ptr<engine::Control> TitleScene::class_card(std::string_view class_i
     return card;
 }
 
+// Rebuilt at every show; the session's changes and the end of a
+// synchronisation rebuild the menu and, while it is open, the panel.
+void TitleScene::build_account() {
+    auto* panel = place_.get()->add_child(std::make_unique<AccountPanel>());
+    panel->hide();
+    account_ = panel;
+    panel->back_requested.connect(this, [this] { show_menu(); });
+    panel->heroes_changed.connect(this, [this] { build_menu(); });
+    if (Account* account = game().account()) {
+        for (engine::Signal<>* signal : {&account->changed, &account->synced})
+            signal->connect(this, [this] { on_account_changed(); });
+    }
+}
+
+void TitleScene::on_account_changed() {
+    build_menu();
+    if (AccountPanel* panel = account_.get(); panel && panel->is_visible()) panel->rebuild();
+}
+
+void TitleScene::show_account(const std::string& message) {
+    hide_panels();
+    account_.get()->rebuild(message);
+    account_.get()->show();
+}
+
 void TitleScene::build_settings() {
     auto* panel = place_.get()->add_child(std::make_unique<SettingsPanel>());
     settings_ = panel;
@@ -311,7 +338,8 @@ void TitleScene::show_credits() {
 void TitleScene::hide_panels() {
     for (engine::Control* panel :
          {static_cast<engine::Control*>(menu_.get()), slots_.get(), name_panel_.get(), class_panel_.get(),
-          static_cast<engine::Control*>(settings_.get()), credits_.get()})
+          static_cast<engine::Control*>(settings_.get()), credits_.get(),
+          static_cast<engine::Control*>(account_.get())})
         if (panel) panel->hide();
 }
 
@@ -337,13 +365,14 @@ void TitleScene::build_menu() {
         line->set_h_align(engine::HAlign::center);
         menu.add_child(std::move(line));
     }
-    // The account panel has no screen here yet: its entry is shown but does nothing.
     const Account* account = g.account();
     const std::string account_text =
         account && account->is_logged_in()
             ? engine::format("Tài khoản: %s%s", {account->username(), account->is_admin() ? " (admin)" : ""})
             : std::string("Đăng nhập / Đăng ký");
-    menu.add_child(menu_button(account_text))->set_name("Account");
+    auto* account_entry = menu.add_child(menu_button(account_text));
+    account_entry->set_name("Account");
+    account_entry->pressed.connect([this] { show_account(); });
     auto* choose = menu.add_child(menu_button("Chọn nhân vật"));
     choose->set_name("ChooseHero");
     choose->pressed.connect([this] { show_slots(); });

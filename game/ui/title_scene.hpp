@@ -32,6 +32,7 @@ class LineEdit;
 
 namespace lomavia {
 
+class AccountPanel;
 class SettingsPanel;
 class UpdateNotice;
 class WorldMap;
@@ -63,6 +64,8 @@ class TitleScene : public engine::PhysicsSpace {
     void show_class_select();
     void show_settings();
     void show_credits();
+    // Shows the account panel rebuilt for the session, with `message` on its line.
+    void show_account(const std::string& message = "");
     // Checks the typed name; a valid one moves on to the class select.
     void submit_name();
     // Starts the game on the current slot: with a class a new hero, with ""
@@ -77,6 +80,7 @@ class TitleScene : public engine::PhysicsSpace {
     engine::Control* class_select() const { return class_panel_.get(); }
     SettingsPanel* settings_panel() const { return settings_.get(); }
     engine::Control* credits() const { return credits_.get(); }
+    AccountPanel* account_panel() const { return account_.get(); }
     engine::Label* footer() const { return footer_.get(); }
     UpdateNotice* update_notice() const { return update_notice_.get(); }
     engine::LineEdit* name_field() const { return name_field_.get(); }
@@ -96,6 +100,8 @@ class TitleScene : public engine::PhysicsSpace {
     void build_class_select();
     void build_settings();
     void build_credits(engine::CanvasLayer& layer);
+    void build_account();
+    void on_account_changed();
     void build_menu();
     void build_slot_rows();
     std::unique_ptr<engine::Control> slot_row(int slot);
@@ -123,6 +129,7 @@ class TitleScene : public engine::PhysicsSpace {
     engine::NodeRef<engine::Control> class_panel_;
     engine::NodeRef<SettingsPanel> settings_;
     engine::NodeRef<engine::Control> credits_;
+    engine::NodeRef<AccountPanel> account_;
     engine::NodeRef<engine::Label> footer_;
     engine::NodeRef<UpdateNotice> update_notice_;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/option_button.hpp"
 #include "game/actors/player.hpp"
+#include "game/ui/account_panel.hpp"
 #include "game/ui/admin_panel.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/update_notice.hpp"
@@ -81,6 +82,28 @@ TEST_F(OnlineFacesRenderTest, AdminPanelFitsTheScreenWithEveryGlyph) {
         << "the red border";
     EXPECT_EQ(missing_glyphs(*hud->admin), std::vector<std::string>{});
     EXPECT_EQ(missing_glyphs(*hud->admin_button), std::vector<std::string>{});
+}
+
+TEST_F(OnlineFacesRenderTest, AccountPanelFitsTheScreenWithEveryGlyph) {
+    auto* centre = layer->add_child(std::make_unique<engine::Control>("Centre"));
+    centre->set_anchors_and_offsets_preset(engine::LayoutPreset::full_rect);
+    AccountPanel* panel = centre->add_child(std::make_unique<AccountPanel>());
+    panel->set_anchors_and_offsets_preset(engine::LayoutPreset::center);
+    panel->rebuild("Sai tên đăng nhập hoặc mật khẩu.");
+    draw("account_panel.png");
+    inside_screen(*panel);
+    EXPECT_GE(panel->get_global_rect().size.x, AccountPanel::MIN_WIDTH);
+    EXPECT_EQ(missing_glyphs(*panel), std::vector<std::string>{});
+    // The placeholders and the session form's texts.
+    EXPECT_EQ(missing_glyphs(std::vector<std::string>{
+                  "Tên đăng nhập (3–20 ký tự, không dấu)", "Mật khẩu (ít nhất 6 ký tự)",
+                  "Nhập lại mật khẩu (khi đăng ký)", "Quản trị viên", "Người chơi",
+                  "Chưa xác nhận với máy chủ (ngoại tuyến)",
+                  "Nhân vật được lưu lên máy chủ — đăng nhập máy khác vẫn chơi tiếp được.",
+                  "Chuyển 2 nhân vật chơi offline vào tài khoản", "Đồng bộ ngay", "Đăng xuất",
+                  "Đang đồng bộ…", "Đã chuyển 2 nhân vật.", "Đã đăng xuất.", "Hai mật khẩu không khớp.",
+                  "Đang tạo tài khoản…", "Đang đăng nhập…"}),
+              std::vector<std::string>{});
 }
 
 TEST_F(OnlineFacesRenderTest, UpdateNoticeSitsInTheCornerWithEveryGlyph) {

@@ -80,7 +80,7 @@ class HudTypingTest : public TypingTest {
         hero->set_class("warrior");
         hero->level = 10;
         hero->recalc_stats(true);
-        account->log_in("tok", "ab12");  // a signed-in hero without a name gets the name row
+        account->log_in(std::string(64, 'a'), "ab12");  // a signed-in hero without a name gets the name row
         auto h = std::make_unique<Hud>();
         h->player = hero;
         hud = tree->root()->add_child(std::move(h));
