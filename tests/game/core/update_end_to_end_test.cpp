@@ -46,7 +46,7 @@ class UpdateEndToEnd : public ::testing::Test {
         run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return run;
     }
-    fs::path pack_on_disk() const { return data.path() / "Lomavia" / "Lomavia" / "patch" / pack.file; }
+    fs::path pack_on_disk() const { return data.path() / "Lomavia" / "patch" / pack.file; }
     std::string line(const char* state, int code, int mounted) const {
         return "UPDATE_TEST state=" + std::string(state) + " code=" + std::to_string(code) +
                " mounted=" + std::to_string(mounted) + " newest=1." + std::to_string(pack.code) + "\n";

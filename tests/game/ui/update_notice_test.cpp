@@ -28,8 +28,6 @@ class UpdateNoticeTest : public test::GameFixture {
         tree->os().set_headless(true);
         tree->os().set_user_args({"--api=" + service.base_url(), "--online"});
         GameParts parts;
-        parts.online_rank = [this] { return std::make_unique<test::FakeOnlineRank>(&log); };
-        parts.account = [this] { return std::make_unique<test::FakeAccount>(&log); };
         parts.updater = [] { return std::make_unique<Updater>(); };
         parts.touch_scroll = [this] { return std::make_unique<test::FakeTouchScroll>(&log); };
         game = static_cast<Game*>(tree->add_autoload(std::make_unique<Game>(std::move(parts))));
@@ -41,7 +39,8 @@ class UpdateNoticeTest : public test::GameFixture {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         do {
             frames(1);
-            updater->poll(10);
+            game->account()->http().poll(5);
+            updater->poll(5);
             if (each) each();
         } while (running() && std::chrono::steady_clock::now() < end);
         frames(1);
