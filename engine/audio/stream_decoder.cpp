@@ -62,8 +62,14 @@ std::unique_ptr<StreamDecoder> StreamDecoder::open(std::vector<uint8_t> bytes) {
     d->channels_ = info.channels;
     d->sample_rate_ = info.samplerate;
     d->frames_ = info.frames;
-    // Float sources decode to full-scale shorts rather than to clipped ones.
-    sf_command(d->file_, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    // Plain float samples may pass full scale: scale them to shorts rather
+    // than clip them. Finding the scale reads the whole file, which for a
+    // compressed stream means decoding all of it at every start (a tenth of a
+    // second for a theme), and a compressed stream keeps within full scale
+    // anyway, so it is read as it is.
+    const int samples = info.format & SF_FORMAT_SUBMASK;
+    if (samples == SF_FORMAT_FLOAT || samples == SF_FORMAT_DOUBLE)
+        sf_command(d->file_, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     return d;
 }
 
