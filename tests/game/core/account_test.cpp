@@ -138,10 +138,11 @@ TEST_F(AccountTest, RefusedTokenEndsOnlyTheSessionItBelongsTo) {
         {"wrong password", "/v1/auth/login", R"({"reason":"bad_login"})", true, false, ""},
         {"call without bearer", "/v1/version", "{}", false, false, ""},
     };
+    bool changed = false;
     for (const Case& c : cases) {
         start_online();
         log_in();
-        bool changed = false;
+        changed = false;
         acc->changed.connect(acc, [&] { changed = true; });
         service.answer(c.path, 401, c.body);
         EXPECT_EQ(call(c.path, c.with_auth).first, 401) << c.what;

@@ -48,6 +48,7 @@ TEST_F(CloudSaveTest, NewerCopyWinsBeyondHalfASecond) {
         {"local tampered", 1000, "bad", 999, false, false},
         {"neither", -1, "ok", -1, false, false},
     };
+    int synced = 0;
     for (const Case& c : cases) {
         std::filesystem::remove_all(file("acc_" + uid));
         service.remove_save(uid, 1);
@@ -57,7 +58,7 @@ TEST_F(CloudSaveTest, NewerCopyWinsBeyondHalfASecond) {
         const std::string cloud_text = save_text(c.cloud, "Cloud");
         if (c.cloud >= 0) service.put_save(uid, 1, cloud_text);
         service.clear_requests();
-        int synced = 0;
+        synced = 0;
         acc->synced.connect(acc, [&] { ++synced; });
         acc->sync_down();
         settle();
@@ -81,10 +82,11 @@ TEST_F(CloudSaveTest, NewerCopyWinsBeyondHalfASecond) {
 }
 
 TEST_F(CloudSaveTest, SyncWithoutSessionOrNetworkEmitsAtOnce) {
+    int synced = 0;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--api="}, std::vector<std::string>{}}) {
         start_online(args);
-        int synced = 0;
+        synced = 0;
         acc->synced.connect(acc, [&] { ++synced; });
         acc->sync_down();
         EXPECT_EQ(synced, 1);
