@@ -327,8 +327,11 @@ TEST(ArtAssets, GeneratorWritesTheSameBytesOnEveryRun) {
     namespace fs = std::filesystem;
     const engine::test::TempDir scratch("art-rerun");  // its own, as the whole binary runs beside CTest's
     const fs::path out = scratch.path();
-    std::string command = "\"" + std::string(LOMAVIA_BUILD_DIR) + "/tools/art_gen\" \"" +
-                          (out / "assets").string() + "\" \"" + (out / "review").string() + "\" > /dev/null";
+    std::string command = std::string(1, '"').append(LOMAVIA_BUILD_DIR).append("/tools/art_gen\" \"");
+    command.append((out / "assets").string())
+        .append("\" \"")
+        .append((out / "review").string())
+        .append("\" > /dev/null");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(out / "assets")) {

@@ -158,7 +158,8 @@ TEST_F(FeedbackTest, ToastsKeepFourCardsFadeInHoldAndLeave) {
 
 TEST_F(FeedbackTest, RewardLinesQueueFadeAndStandBelowTheBossBar) {
     auto* rewards = add<RewardColumn>();
-    for (int i = 1; i <= 7; ++i) rewards->reward("+" + std::to_string(i) + " vàng", {1, 0.86f, 0.4f});
+    for (int i = 1; i <= 7; ++i)
+        rewards->reward(std::string(1, '+').append(std::to_string(i)).append(" vàng"), {1, 0.86f, 0.4f});
     ASSERT_EQ(rewards->lines().size(), 6u);
     EXPECT_EQ(rewards->lines().front().label->text(), "+2 vàng");
     EXPECT_EQ(rewards->lines().front().label->h_align(), engine::HAlign::center);
