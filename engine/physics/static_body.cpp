@@ -11,6 +11,11 @@ void StaticBody::add_shape(const CollisionShape& shape) {
     rebuild();
 }
 
+void StaticBody::add_shapes(std::span<const CollisionShape> shapes) {
+    shapes_.insert(shapes_.end(), shapes.begin(), shapes.end());
+    rebuild();
+}
+
 void StaticBody::add_rects(const std::vector<Rect2>& rects) {
     for (const Rect2& r : rects)
         shapes_.push_back(CollisionShape::rect(r.position.x, r.position.y, r.size.x, r.size.y));

@@ -1,6 +1,7 @@
 #pragma once
 // A body that never moves: tile blockers (merged rectangles) and props.
 // Shapes are relative to the node; set them before or after it enters.
+#include <span>
 #include <vector>
 
 #include "engine/physics/collision_object.hpp"
@@ -12,6 +13,8 @@ class StaticBody : public CollisionObject {
     explicit StaticBody(std::string name = "StaticBody");
 
     void add_shape(const CollisionShape& shape);
+    // Many shapes at once: the body is rebuilt once, not once per shape.
+    void add_shapes(std::span<const CollisionShape> shapes);
     // Rectangles in the node's pixels, as a tile map hands them over.
     void add_rects(const std::vector<Rect2>& rects);
     void clear_shapes();

@@ -321,7 +321,7 @@ void WorldMap::make_collision() {
     collision_rects_ = static_cast<int>(rects.size());
     collision->set_collision_layer(WORLD_LAYER);
     collision->set_collision_mask(0);
-    for (const auto& shape : engine::CellMerger::to_shapes(rects, float(TILE))) collision->add_shape(shape);
+    collision->add_shapes(engine::CellMerger::to_shapes(rects, float(TILE)));
 }
 
 void WorldMap::make_minimap() {

@@ -108,6 +108,36 @@ TEST_F(PhysicsScene, DeferredLayerChangeWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(space->bodies_in_circle({100.0f, 8.0f}, 3.0f, kEnemy).empty());
 }
 
+// A map hands over all its blockers at once; each must block, next to the
+// shapes the body already had, whether it is in the tree or not yet.
+TEST_F(PhysicsScene, ShapesAddedTogetherAllBlockNextToEarlierOnes) {
+    const std::vector<CollisionShape> posts = {CollisionShape::rect(100.0f, 0.0f, 8.0f, 64.0f),
+                                               CollisionShape::rect(200.0f, 0.0f, 8.0f, 64.0f)};
+    walls->add_shapes(posts);
+    auto pending = std::make_unique<StaticBody>();
+    pending->add_shapes(std::vector<CollisionShape>{CollisionShape::rect(0.0f, 200.0f, 64.0f, 8.0f)});
+    StaticBody* floor = space->add_child(std::move(pending));
+    frames(1);
+    EXPECT_EQ(walls->shapes().size(), 3u);
+    const struct {
+        Vector2 from, to;
+        float hit_x, hit_y;
+        StaticBody* body;
+    } rays[] = {
+        {{0.0f, 32.0f}, {400.0f, 32.0f}, 100.0f, 32.0f, walls},
+        {{150.0f, 32.0f}, {400.0f, 32.0f}, 200.0f, 32.0f, walls},
+        {{250.0f, 32.0f}, {400.0f, 32.0f}, 320.0f, 32.0f, walls},
+        {{32.0f, 100.0f}, {32.0f, 400.0f}, 32.0f, 200.0f, floor},
+    };
+    for (const auto& r : rays) {
+        auto hit = space->ray_cast(r.from, r.to, kWorld);
+        ASSERT_TRUE(hit) << r.from.x << "," << r.from.y;
+        EXPECT_EQ(hit->collider.get(), r.body);
+        EXPECT_NEAR(hit->point.x, r.hit_x, 0.1f);
+        EXPECT_NEAR(hit->point.y, r.hit_y, 0.1f);
+    }
+}
+
 TEST_F(PhysicsScene, RayCastAnswersWithNodesAndSkipsExcluded) {
     Walker* enemy = walker({200.0f, 32.0f}, {0.0f, 0.0f}, kEnemy, kWorld);
     frames(1);
