@@ -103,11 +103,6 @@ std::string Account::reason_text(std::string_view reason) {
     return engine::format("Lỗi: %s", {std::string(reason)});
 }
 
-int Account::game_version() {
-    // A mounted patch pack names its own version.
-    return GameVersion::code();
-}
-
 std::string Account::save_dir() const {
     return logged_in() ? "acc_" + uid_ + "/" : std::string();
 }
@@ -158,7 +153,7 @@ void Account::write_account_file() const {
 
 std::vector<std::string> Account::request_headers(const std::vector<std::string>& extra_headers,
                                                   bool with_auth) const {
-    std::vector<std::string> headers = {"X-Game-Ver: " + std::to_string(game_version())};
+    std::vector<std::string> headers = {"X-Game-Ver: " + std::to_string(GameVersion::code())};
     if (with_auth && logged_in()) headers.push_back("Authorization: Bearer " + token_);
     const bool own_type = std::any_of(extra_headers.begin(), extra_headers.end(), [](const std::string& h) {
         return starts_with_nocase(h, "content-type");

@@ -63,8 +63,6 @@ class Account : public engine::Node {
     static bool is_secure_base(std::string_view url);
     // The message for a refusal reason; "Lỗi: <reason>" for one not in the table.
     static std::string reason_text(std::string_view reason);
-    // The game's version code sent as X-Game-Ver.
-    static int game_version();
 
     // ---- session -----------------------------------------------------------
     bool net_enabled() const { return !test_run_ && !api_url_.empty(); }

@@ -19,6 +19,7 @@
 #include "game/actors/player_ledger.hpp"
 #include "game/core/account.hpp"
 #include "game/core/game.hpp"
+#include "game/core/game_version.hpp"
 #include "game/data/hero_classes.hpp"
 
 namespace lomavia {
@@ -129,7 +130,7 @@ std::string OnlineRank::payload(Player& hero) const {
         {"abyss", RankDB::player_value(ledger, "abyss")},
         {"rift", RankDB::player_value(ledger, "rift")},
         {"play", std::round(play * 10.0) / 10.0},
-        {"ver", Account::game_version()},
+        {"ver", GameVersion::code()},
         {"ts", static_cast<int64_t>(std::floor(engine::global_clock().unix_time()))},
     };
     return engine::Json::write_compact(record);
@@ -144,8 +145,7 @@ void OnlineRank::submit(Player& hero) {
         return;
     }
     const std::string body = payload(hero);
-    const std::vector<std::string> headers = {"Content-Type: application/json",
-                                              "X-Sig: " + sign_text(sign_key_, body)};
+    const std::vector<std::string> headers = {"X-Sig: " + sign_text(sign_key_, body)};
     game().account()->request(
         "/v1/submit", "POST", body,
         [this](int code, const nlohmann::json& data) {

@@ -19,6 +19,7 @@
 #include "game/actors/hero_soul.hpp"
 #include "game/actors/hero_traits.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/player_ledger.hpp"
 #include "game/actors/world_boss_director.hpp"
 #include "game/combat/soul_apparition.hpp"
 #include "game/core/game.hpp"
@@ -156,9 +157,7 @@ const CommandRow GAINS[] = {
     {.text = "Nhận mọi thú cưỡi",
      .run =
          [](AdminPanel&, Player& h) {
-             for (std::string_view id : MountDB::ORDER)
-                 if (std::find(h.mounts.begin(), h.mounts.end(), id) == h.mounts.end())
-                     h.mounts.emplace_back(id);
+             for (std::string_view id : MountDB::ORDER) h.ledger().add_mount(id);
              h.mount_id = std::string(MountDB::ORDER.back());
          }},
     {.text = "+3 ngọc mỗi loại (bậc 3)",
@@ -363,8 +362,7 @@ void AdminPanel::build_hero_section(engine::Control& column) {
                    [id](Player& h) { h.set_class(id, true); });
     for (std::string_view id : HeroClasses::HIDDEN_ORDER)
         add_action(row, std::string(HeroClasses::get_data(id).name), [id](Player& h) {
-            auto& unlocked = h.progress.hidden_classes;
-            if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end()) unlocked.emplace_back(id);
+            if (!h.progress.has_hidden_class(id)) h.progress.hidden_classes.emplace_back(id);
             h.set_class(id, true);
         });
     for (const CommandRow& gain : GAINS) add_command(row, std::string(gain.text), gain.run);

@@ -12,6 +12,7 @@
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/npc.hpp"
 #include "game/actors/player.hpp"
+#include "game/actors/world_boss_director.hpp"
 #include "game/data/quest_db.hpp"
 #include "game/systems/quest_log.hpp"
 #include "game/world/chest.hpp"
@@ -106,7 +107,7 @@ void Minimap::draw_enemies(engine::Canvas& canvas) const {
 
 void Minimap::draw_enemy(engine::Canvas& canvas, const Enemy& enemy, bool quest_target, float pulse) const {
     const engine::Vector2 at = to_minimap(enemy.get_global_position());
-    if (enemy.display_name.starts_with(WORLD_BOSS_PREFIX)) {
+    if (enemy.display_name.starts_with(WorldBossDirector::BOSS_PREFIX)) {
         canvas.draw_circle(at, WORLD_BOSS_HALO_RADIUS + WORLD_BOSS_HALO_PULSE * pulse, WORLD_BOSS_HALO);
         canvas.draw_circle(at, BOSS_RADIUS, WORLD_BOSS_DOT);
     } else if (enemy.is_boss) {

@@ -23,7 +23,6 @@ class WorldMap;
 class Minimap : public engine::Control {
   public:
     static constexpr engine::Vector2 MAX_SIZE{210.0f, 140.0f};
-    static constexpr std::string_view WORLD_BOSS_PREFIX = "[Boss Thế Giới]";
     static constexpr int MARKER_SIZE = 11;
 
     static constexpr engine::Color WORLD_BOSS_HALO{1.0f, 0.8f, 0.2f, 0.5f};

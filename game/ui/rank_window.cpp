@@ -102,10 +102,6 @@ std::string RankWindow::status_line() const {
     return line;
 }
 
-bool RankWindow::typing() const {
-    return name_field_ && name_field_->has_focus();
-}
-
 engine::Button* RankWindow::tab(std::string_view board_id) const {
     for (size_t i = 0; i < RankDB::BOARD_ORDER.size() && i < tabs_.size(); ++i)
         if (RankDB::BOARD_ORDER[i] == board_id) return tabs_[i];

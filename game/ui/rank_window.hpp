@@ -72,7 +72,6 @@ class RankWindow : public GameWindow {
     // The hero's 1-based place on the shown board (1 without a hero row).
     int hero_rank() const { return hero_rank_; }
     // The name field has the keyboard: the HUD's hotkeys must wait.
-    bool typing() const;
 
     engine::Label* header() const { return header_; }
     engine::Label* status_label() const { return status_; }

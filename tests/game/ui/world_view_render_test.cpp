@@ -10,6 +10,7 @@
 #include "game/actors/enemy.hpp"
 #include "game/actors/hero_motor.hpp"
 #include "game/actors/npc.hpp"
+#include "game/actors/world_boss_director.hpp"
 #include "game/systems/quest_log.hpp"
 #include "game/ui/hud.hpp"
 #include "game/ui/minimap.hpp"
@@ -148,7 +149,7 @@ TEST_F(WorldViewRenderTest, BossesChestsPortalsAndNpcsHaveTheirOwnMarks) {
     Npc* shop = place(Npc::create("merchant", {}), {20.5f, 85.5f});
     Npc* giver = place(Npc::create("elder", {}), {85.5f, 30.5f});
     step();
-    world_boss->display_name = std::string(Minimap::WORLD_BOSS_PREFIX) + " Sói";
+    world_boss->display_name = std::string(WorldBossDirector::BOSS_PREFIX) + "Sói";
     opened->opened = true;
     ASSERT_TRUE(boss->is_boss);
     ASSERT_EQ(giver->marker(), "!");
