@@ -129,11 +129,15 @@ bool UserFiles::write_text(std::string_view rel, std::string_view text) {
 }
 
 bool UserFiles::write_private_text(std::string_view rel, std::string_view text) {
-    auto path = resolve(rel);
-    return path && !rel.empty() && AtomicFile::write_whole(*path, text, /*owner_only=*/true);
+    return write(rel, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                 /*owner_only=*/true);
 }
 
 bool UserFiles::write_bytes(std::string_view rel, std::span<const uint8_t> bytes) {
+    return write(rel, bytes, /*owner_only=*/false);
+}
+
+bool UserFiles::write(std::string_view rel, std::span<const uint8_t> bytes, bool owner_only) {
     auto path = resolve(rel);
     if (!path || rel.empty()) return false;
     // The data folder itself may have been removed during play: make it
@@ -141,7 +145,7 @@ bool UserFiles::write_bytes(std::string_view rel, std::span<const uint8_t> bytes
     // caller's to make.
     std::error_code ec;
     if (!fs::is_directory(root_, ec)) fs::create_directories(root_, ec);
-    return AtomicFile::write_whole(*path, bytes);
+    return AtomicFile::write_whole(*path, bytes, owner_only);
 }
 
 bool UserFiles::remove(std::string_view rel) {

@@ -75,6 +75,8 @@ class UserFiles {
     int remove_stale_temps();
 
   private:
+    bool write(std::string_view rel, std::span<const uint8_t> bytes, bool owner_only);
+
     std::filesystem::path root_;
     std::string org_;
     std::string app_;

@@ -203,6 +203,15 @@ TEST_F(UserFilesTest, DataFolderRemovedDuringPlayIsMadeAgainBeforeAWrite) {
     EXPECT_FALSE(files.write_text("acc_1f/save_1.json", "x")) << "folders inside stay the caller's";
 }
 
+// The account file is written owner-only through its own path, which once
+// skipped making the vanished folder again.
+TEST_F(UserFilesTest, OwnerOnlyWritesAlsoMakeARemovedDataFolderAgain) {
+    fs::remove_all(dir.path());
+    ASSERT_TRUE(files.write_private_text("account.cfg", "token"));
+    EXPECT_EQ(files.read_text("account.cfg"), "token");
+    EXPECT_EQ(fs::status(dir.path() / "account.cfg").permissions() & fs::perms::group_all, fs::perms::none);
+}
+
 TEST(UserFilesRoot, PreferenceFolderFromAppNames) {
     engine::test::TempDir home{"home"};
     const char* old_home = std::getenv("XDG_DATA_HOME");
