@@ -54,6 +54,7 @@ Vertex* Canvas::emit(size_t count, const TexturePtr& texture) {
 
 void Canvas::emit_quad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color color) {
     Color c = times(color, modulate_);
+    if (c.a <= 0.0f) return;  // changes no pixel; a software rasteriser would still shade it
     Vertex* v = emit(6, no_texture_);
     Vector2 q0 = transform_.apply(p0), q1 = transform_.apply(p1), q2 = transform_.apply(p2),
             q3 = transform_.apply(p3);
@@ -82,6 +83,7 @@ void Canvas::draw_rect(const Rect2& rect, Color color, bool filled, float width)
 void Canvas::draw_ellipse(Vector2 center, Vector2 radii, Color color, int points) {
     points = std::max(3, points);
     Color c = times(color, modulate_);
+    if (c.a <= 0.0f) return;
     Vector2 centre = transform_.apply(center);
     Vertex* v = emit(static_cast<size_t>(points) * 3, no_texture_);
     Vector2 prev = transform_.apply(center + Vector2(radii.x, 0.0f));
@@ -167,12 +169,14 @@ void Canvas::draw_polygon(const std::vector<Vector2>& points, Color color) {
     auto indices = PolygonTriangulator::triangulate(points);
     if (indices.empty()) return;
     Color c = times(color, modulate_);
+    if (c.a <= 0.0f) return;
     Vertex* v = emit(indices.size(), no_texture_);
     for (uint32_t index : indices) *v++ = {transform_.apply(points[index]), {}, c};
 }
 
 void Canvas::draw_triangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
     Color col = times(color, modulate_);
+    if (col.a <= 0.0f) return;
     Vertex* v = emit(3, no_texture_);
     v[0] = {transform_.apply(a), {}, col};
     v[1] = {transform_.apply(b), {}, col};
@@ -196,6 +200,7 @@ void Canvas::draw_texture_rect_region(const TexturePtr& texture, const Rect2& de
     if (flip_h) std::swap(u0, u1);
     if (flip_v) std::swap(v0, v1);
     Color c = times(modulate, modulate_);
+    if (c.a <= 0.0f) return;
     Vector2 p = dest.position, e = dest.end();
     Vector2 q0 = transform_.apply(p), q1 = transform_.apply({e.x, p.y});
     Vector2 q2 = transform_.apply(e), q3 = transform_.apply({p.x, e.y});

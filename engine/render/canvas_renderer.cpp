@@ -109,8 +109,12 @@ class Collector {
             auto* cam = static_cast<Camera2D*>(item);
             if (cam->enabled) first_camera = cam;
         }
-        groups[group].entries.push_back(
-            {item, own.transform, own.modulate * item->self_modulate, own.z, own_clip});
+        // Fully transparent items change no pixel in either blend mode; a
+        // software rasteriser would still shade every one of them (faded-out
+        // overlays cover the whole screen). Their children may still show:
+        // a top-level child does not inherit the fade.
+        const Color drawn = own.modulate * item->self_modulate;
+        if (drawn.a > 0.0f) groups[group].entries.push_back({item, own.transform, drawn, own.z, own_clip});
         Rect2 local_clip;
         if (item->get_child_clip(local_clip)) {
             Rect2 rect = bounds_of(own.transform, local_clip);

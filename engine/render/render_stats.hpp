@@ -17,6 +17,10 @@ struct RenderStats {
     int64_t uploaded_bytes = 0;  // vertex bytes sent to the GPU
     int64_t stream_orphans = 0;  // times the vertex buffer was given up (ring wrapped)
     int64_t texture_memory = 0;  // bytes held by uploaded textures
+    // Pixels the drawn triangles cover inside the target, counted once per
+    // triangle: the fill a software rasteriser pays for; divided by the
+    // target's area it is the frame's overdraw.
+    int64_t covered_pixels = 0;
 };
 
 }  // namespace engine

@@ -231,6 +231,29 @@ size_t Renderer::upload_stream() {
     return first;
 }
 
+// Area of the triangles inside `bounds`: each triangle's area scaled by the
+// share of its bounding box inside, which is exact for the axis-aligned
+// quads nearly everything is drawn with.
+int64_t Renderer::covered_pixels(const std::vector<Vertex>& triangles, const Rect2& bounds) {
+    double total = 0.0;
+    const Vector2 lo = bounds.position;
+    const Vector2 hi = bounds.end();
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector2 a = triangles[i].position;
+        const Vector2 b = triangles[i + 1].position;
+        const Vector2 c = triangles[i + 2].position;
+        const double area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+        const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+        const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        const double box = double(x1 - x0) * double(y1 - y0);
+        if (box <= 0.0) continue;
+        const double inside_w = std::max(0.0f, std::min(x1, hi.x) - std::max(x0, lo.x));
+        const double inside_h = std::max(0.0f, std::min(y1, hi.y) - std::max(y0, lo.y));
+        total += area * (inside_w * inside_h / box);
+    }
+    return static_cast<int64_t>(total);
+}
+
 void Renderer::flush() {
     settle_region_uvs();
     if (stream_.empty()) return;
@@ -241,6 +264,8 @@ void Renderer::flush() {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(stream_.size()));
     ++stats_.draw_calls;
     stats_.vertices += static_cast<int64_t>(stream_.size());
+    stats_.covered_pixels +=
+        covered_pixels(stream_, clipping_ ? clip_ : Rect2(0, 0, float(width_), float(height_)));
     stream_.clear();
 }
 

@@ -63,6 +63,7 @@ class Renderer : public DrawSink {
     void settle_region_uvs();
     // Copies the pending stream into the ring; returns its first vertex.
     size_t upload_stream();
+    static int64_t covered_pixels(const std::vector<Vertex>& triangles, const Rect2& bounds);
 
     static constexpr size_t kMaxVertices = 6 * 8192;
     // Room for several frames of a busy scene, so wraps are rare.

@@ -81,6 +81,26 @@ TEST_F(SceneDrawTest, ModulateReachesChildrenSelfModulateDoesNot) {
     EXPECT_TRUE(pixel_near(out, 56, 56, Color::black()));
 }
 
+// Faded-out overlays are full-screen quads at zero alpha; the software
+// rasteriser shaded every one of their pixels, frame after frame, though
+// none changed. They cost no fill now, in either blend mode, while what is
+// under them and a top-level child that does not share the fade still draw.
+TEST_F(SceneDrawTest, FullyTransparentItemsCostNoFill) {
+    add(tree_.root(), std::make_unique<Block>(Color(1, 0, 0), 64.0f), {32, 32});
+    auto faded = std::make_unique<Block>(Color::white(), 64.0f);
+    faded->modulate = Color(1, 1, 1, 0);
+    faded->blend_mode = BlendMode::additive;
+    Block* f = add(tree_.root(), std::move(faded), {32, 32});
+    auto own = std::make_unique<Block>(Color(0, 0, 1), 8.0f);
+    own->top_level = true;
+    add(f, std::move(own), {8, 8});
+    add(tree_.root(), std::make_unique<Block>(Color(0, 1, 0, 0), 64.0f), {32, 32});
+    Image out = draw();
+    EXPECT_TRUE(pixel_near(out, 32, 32, Color(1, 0, 0)));
+    EXPECT_TRUE(pixel_near(out, 8, 8, Color(0, 0, 1)));
+    EXPECT_EQ(renderer_->stats().covered_pixels, 64 * 64 + 8 * 8);
+}
+
 TEST_F(SceneDrawTest, WorldTintLeavesScreenLayersUntouched) {
     add(tree_.root(), std::make_unique<Block>(Color::white(), 64.0f), {32, 32});
     auto tint = std::make_unique<CanvasModulate>();

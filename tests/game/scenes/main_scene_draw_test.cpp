@@ -49,5 +49,22 @@ TEST_F(MainSceneDrawTest, AFrameOfTheVillageAndTheMeadowIsAFewDrawCalls) {
     }
 }
 
+// The ground covers the screen once; props, figures, cloud shadows and the
+// HUD's panels add about as much again. The HUD's faded-out flash and fade
+// overlays and the lamps' unlit glows once added two more screens of fill
+// that changed no pixel, in every frame.
+TEST_F(MainSceneDrawTest, AFrameShadesAboutTwoScreensOfPixels) {
+    constexpr int64_t screen = 1280 * 720;
+    for (const char* map : {"village", "meadow"}) {
+        SCOPED_TRACE(map);
+        go_to(map);
+        frames(1);
+        draw_frame();
+        const engine::RenderStats stats = renderer->stats();
+        EXPECT_GE(stats.covered_pixels, screen);
+        EXPECT_LE(stats.covered_pixels, 3 * screen);
+    }
+}
+
 }  // namespace
 }  // namespace lomavia
