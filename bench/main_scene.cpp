@@ -146,7 +146,7 @@ void measure(benchmark::State& state, LiveGame& live, const std::function<void(i
     state.counters["upload_KiB"] = static_cast<double>(s.uploaded_bytes) / 1024.0;
     state.counters["orphans"] = static_cast<double>(s.stream_orphans);
     // Screens of pixels shaded: what the software rasteriser's threads pay for.
-    state.counters["overdraw"] = static_cast<double>(s.covered_pixels) / (1280.0 * 720.0);
+    state.counters["overdraw"] = static_cast<double>(s.covered_pixels) / (double(W) * double(H));
     state.counters["worst_ms"] = worst;
     state.counters["rss_MiB"] = resident_mib();
 }
