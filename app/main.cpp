@@ -16,6 +16,7 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/user_files.hpp"
 #include "engine/core/window_host.hpp"
+#include "engine/render/sdl_window_host.hpp"
 #include "engine/render/window_platform.hpp"
 #include "game/core/boot.hpp"
 #include "game/core/game.hpp"
@@ -23,36 +24,6 @@
 #include "game/ui/title_scene.hpp"
 
 namespace {
-
-using engine::WindowMode;
-
-// Window modes on the SDL window: desktop fullscreen or a maximised window.
-class SdlWindowHost : public engine::WindowHost {
-  public:
-    explicit SdlWindowHost(SDL_Window* window) : window_(window) {}
-
-    void set_window_mode(WindowMode mode) override {
-        if (mode == WindowMode::fullscreen) {
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-            return;
-        }
-        SDL_SetWindowFullscreen(window_, 0);
-        if (mode == WindowMode::maximized) {
-            SDL_MaximizeWindow(window_);
-        } else {
-            SDL_RestoreWindow(window_);
-        }
-    }
-    WindowMode window_mode() const override {
-        const Uint32 flags = SDL_GetWindowFlags(window_);
-        if (flags & SDL_WINDOW_FULLSCREEN) return WindowMode::fullscreen;
-        if (flags & SDL_WINDOW_MAXIMIZED) return WindowMode::maximized;
-        return WindowMode::windowed;
-    }
-
-  private:
-    SDL_Window* window_;
-};
 
 // The loop's platform plus the audio server's per-frame update.
 class AudioPumpPlatform : public engine::Platform {
@@ -101,16 +72,15 @@ int main(int argc, char** argv) {
 
     engine::SceneTree tree;
     std::unique_ptr<engine::WindowPlatform> window;
-    std::unique_ptr<SdlWindowHost> window_host;
     if (!args.headless) {
         std::string error;
-        window = engine::WindowPlatform::open(tree, engine::WindowSettings{.title = "Lomavia"}, &error);
+        // Opened in the saved mode: no switch after the first frame.
+        const engine::WindowSettings settings{.title = "Lomavia",
+                                              .mode = lomavia::Game::saved_window_mode(tree.os())};
+        window = engine::WindowPlatform::open(tree, settings, &error);
         if (!window) std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
     }
-    if (window) {
-        window_host = std::make_unique<SdlWindowHost>(window->display().context().window());
-        tree.os().set_window_host(window_host.get());
-    }
+    if (window) tree.os().set_window_host(&window->display().context().window_host());
 
     auto audio = engine::AudioServer::create(/*headless=*/!window);
     if (window && !audio->backend().renders_audio())
