@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_server.hpp"
+#include "engine/audio/openal_backend.hpp"
 #include "engine/core/engine_args.hpp"
 #include "engine/core/main_loop.hpp"
 #include "engine/core/resources.hpp"
@@ -25,9 +26,15 @@
 
 namespace {
 
-// The loop's platform plus the audio server's per-frame update.
+// The loop's platform plus the audio server's per-frame update. The sound
+// device opens only once the first frames are on the screen: finding it
+// (the sound system probes its outputs) would hold up the first picture,
+// and the first frames play nothing the player could miss (the title
+// fades in from black and silence).
 class AudioPumpPlatform : public engine::Platform {
   public:
+    static constexpr int FRAMES_BEFORE_SOUND = 2;
+
     AudioPumpPlatform(engine::Platform& inner, engine::AudioServer& audio) : inner_(inner), audio_(audio) {}
 
     void poll_events(engine::SceneTree& tree) override { inner_.poll_events(tree); }
@@ -35,12 +42,22 @@ class AudioPumpPlatform : public engine::Platform {
         inner_.draw(tree);
         audio_.update(tree.last_real_delta());
     }
-    void present() override { inner_.present(); }
+    void present() override {
+        inner_.present();
+        if (++presented_ == FRAMES_BEFORE_SOUND) open_sound();
+    }
     bool paces_frames() const override { return inner_.paces_frames(); }
 
   private:
+    void open_sound() {
+        std::unique_ptr<engine::OpenAlBackend> device = engine::OpenAlBackend::open_device();
+        if (!device) std::fprintf(stderr, "lomavia: no sound device, sound is off\n");
+        audio_.use_backend(std::move(device));
+    }
+
     engine::Platform& inner_;
     engine::AudioServer& audio_;
+    int presented_ = 0;
 };
 
 // The slot of a "--play-slot=N" argument, 0 when there is none or N is not a slot.
@@ -82,9 +99,8 @@ int main(int argc, char** argv) {
     }
     if (window) tree.os().set_window_host(&window->display().context().window_host());
 
-    auto audio = engine::AudioServer::create(/*headless=*/!window);
-    if (window && !audio->backend().renders_audio())
-        std::fprintf(stderr, "lomavia: no sound device, sound is off\n");
+    // Silent until the window's platform opens the sound device.
+    auto audio = engine::AudioServer::create(/*headless=*/true);
     std::unique_ptr<AudioPumpPlatform> platform;
     if (window) platform = std::make_unique<AudioPumpPlatform>(*window, *audio);
     // Without a platform the loop runs headless.
