@@ -29,8 +29,8 @@ namespace {
 // The loop's platform plus the audio server's per-frame update. The sound
 // device opens only once the first frames are on the screen: finding it
 // (the sound system probes its outputs) would hold up the first picture,
-// and the first frames play nothing the player could miss (the title
-// fades in from black and silence).
+// and the first frames play nothing the player could miss (the scenes
+// fade in from black, the music from quiet).
 class AudioPumpPlatform : public engine::Platform {
   public:
     static constexpr int FRAMES_BEFORE_SOUND = 2;
