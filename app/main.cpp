@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "engine/audio/audio_server.hpp"
+#include "engine/audio/openal_backend.hpp"
 #include "engine/core/engine_args.hpp"
 #include "engine/core/main_loop.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/user_files.hpp"
 #include "engine/core/window_host.hpp"
+#include "engine/render/sdl_window_host.hpp"
 #include "engine/render/window_platform.hpp"
 #include "game/core/boot.hpp"
 #include "game/core/game.hpp"
@@ -24,39 +26,15 @@
 
 namespace {
 
-using engine::WindowMode;
-
-// Window modes on the SDL window: desktop fullscreen or a maximised window.
-class SdlWindowHost : public engine::WindowHost {
-  public:
-    explicit SdlWindowHost(SDL_Window* window) : window_(window) {}
-
-    void set_window_mode(WindowMode mode) override {
-        if (mode == WindowMode::fullscreen) {
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-            return;
-        }
-        SDL_SetWindowFullscreen(window_, 0);
-        if (mode == WindowMode::maximized) {
-            SDL_MaximizeWindow(window_);
-        } else {
-            SDL_RestoreWindow(window_);
-        }
-    }
-    WindowMode window_mode() const override {
-        const Uint32 flags = SDL_GetWindowFlags(window_);
-        if (flags & SDL_WINDOW_FULLSCREEN) return WindowMode::fullscreen;
-        if (flags & SDL_WINDOW_MAXIMIZED) return WindowMode::maximized;
-        return WindowMode::windowed;
-    }
-
-  private:
-    SDL_Window* window_;
-};
-
-// The loop's platform plus the audio server's per-frame update.
+// The loop's platform plus the audio server's per-frame update. The sound
+// device opens only once the first frames are on the screen: finding it
+// (the sound system probes its outputs) would hold up the first picture,
+// and the first frames play nothing the player could miss (the scenes
+// fade in from black, the music from quiet).
 class AudioPumpPlatform : public engine::Platform {
   public:
+    static constexpr int FRAMES_BEFORE_SOUND = 2;
+
     AudioPumpPlatform(engine::Platform& inner, engine::AudioServer& audio) : inner_(inner), audio_(audio) {}
 
     void poll_events(engine::SceneTree& tree) override { inner_.poll_events(tree); }
@@ -64,12 +42,22 @@ class AudioPumpPlatform : public engine::Platform {
         inner_.draw(tree);
         audio_.update(tree.last_real_delta());
     }
-    void present() override { inner_.present(); }
+    void present() override {
+        inner_.present();
+        if (++presented_ == FRAMES_BEFORE_SOUND) open_sound();
+    }
     bool paces_frames() const override { return inner_.paces_frames(); }
 
   private:
+    void open_sound() {
+        std::unique_ptr<engine::OpenAlBackend> device = engine::OpenAlBackend::open_device();
+        if (!device) std::fprintf(stderr, "lomavia: no sound device, sound is off\n");
+        audio_.use_backend(std::move(device));
+    }
+
     engine::Platform& inner_;
     engine::AudioServer& audio_;
+    int presented_ = 0;
 };
 
 // The slot of a "--play-slot=N" argument, 0 when there is none or N is not a slot.
@@ -101,20 +89,18 @@ int main(int argc, char** argv) {
 
     engine::SceneTree tree;
     std::unique_ptr<engine::WindowPlatform> window;
-    std::unique_ptr<SdlWindowHost> window_host;
     if (!args.headless) {
         std::string error;
-        window = engine::WindowPlatform::open(tree, engine::WindowSettings{.title = "Lomavia"}, &error);
+        // Opened in the saved mode: no switch after the first frame.
+        const engine::WindowSettings settings{.title = "Lomavia",
+                                              .mode = lomavia::Game::saved_window_mode(tree.os())};
+        window = engine::WindowPlatform::open(tree, settings, &error);
         if (!window) std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
     }
-    if (window) {
-        window_host = std::make_unique<SdlWindowHost>(window->display().context().window());
-        tree.os().set_window_host(window_host.get());
-    }
+    if (window) tree.os().set_window_host(&window->display().context().window_host());
 
-    auto audio = engine::AudioServer::create(/*headless=*/!window);
-    if (window && !audio->backend().renders_audio())
-        std::fprintf(stderr, "lomavia: no sound device, sound is off\n");
+    // Silent until the window's platform opens the sound device.
+    auto audio = engine::AudioServer::create(/*headless=*/true);
     std::unique_ptr<AudioPumpPlatform> platform;
     if (window) platform = std::make_unique<AudioPumpPlatform>(*window, *audio);
     // Without a platform the loop runs headless.

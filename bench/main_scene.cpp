@@ -4,13 +4,13 @@
 // standing, walking and fighting. Each frame runs the tree one step and
 // draws it; the counters are the renderer's for the last frame (draw calls,
 // texture switches, uploaded bytes), the worst frame seen and the resident
-// memory. The start-up benchmarks time the real game program: start until
-// the title is drawn, and start until the saved slot's map is drawn.
+// memory. The start-up benchmarks time the real game program as a player
+// sees it start, watching the X screen: from launch until the title's first
+// picture is on it, and until the saved slot's map is.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/first_picture/first_picture.hpp"
 #include "engine/audio/audio_server.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene_tree.hpp"
@@ -262,36 +263,37 @@ BENCHMARK(BM_SlotLoadSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- start-up of the real program ------------------------------------------
 
-// Runs the game program with a data folder of its own until it quits by
-// itself; the wall time in milliseconds, or a negative number on failure.
-double run_game(const fs::path& data_home, const std::string& args) {
-    const std::string exe = std::string(LOMAVIA_BUILD_DIR) + "/lomavia";
-    const std::string command = "cd '" + std::string(LOMAVIA_BUILD_DIR) + "' && XDG_DATA_HOME='" +
-                                data_home.string() + "' SDL_AUDIODRIVER=dummy '" + exe + "' " + args +
-                                " >/dev/null 2>&1";
-    const Clock::time_point t0 = Clock::now();
-    const int rc = std::system(command.c_str());
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    return rc == 0 ? ms : -1.0;
-}
-
+// Runs the game program with a data folder of its own until its first
+// picture is on the screen, then ends it. The time to that picture is the
+// benchmark's; the time the program then takes to quit is "quit_ms".
 void report_run(benchmark::State& state, const fs::path& home, const std::string& args) {
+    bench::ScreenWatch watch;
+    if (!watch.ok())
+        return state.SkipWithError(("no screen to watch (run under xvfb-run): " + watch.error()).c_str());
+    std::vector<std::string> command{"env", "XDG_DATA_HOME=" + home.string(), "SDL_AUDIODRIVER=dummy",
+                                     std::string(LOMAVIA_BUILD_DIR) + "/lomavia"};
+    if (!args.empty()) command.push_back(args);
+    double quit_ms = 0.0;
+    int runs = 0;
     for (auto _ : state) {
-        const double ms = run_game(home, args);
-        if (ms < 0) return state.SkipWithError(("the game failed: lomavia " + args).c_str());
-        state.SetIterationTime(ms / 1000.0);
+        const bench::FirstPicture::Result r = bench::FirstPicture::run(watch, command, {});
+        if (!r.ok) return state.SkipWithError(("lomavia " + args + ": " + r.error).c_str());
+        state.SetIterationTime(r.picture_ms / 1000.0);
+        quit_ms += r.quit_ms;
+        ++runs;
     }
+    state.counters["quit_ms"] = quit_ms / std::max(runs, 1);
 }
 
-// Until the title's first frame is on screen (the program quits after it).
+// Until the title's first picture is on the screen.
 void BM_StartToTitle(benchmark::State& state) {
     const fs::path home = fresh_folder("title");
-    report_run(state, home, "--quit-after=1");
+    report_run(state, home, "");
     fs::remove_all(home);
 }
 BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// Until the saved slot's map is built and drawn. The slot is a hero saved
+// Until the saved slot's map is on the screen. The slot is a hero saved
 // in the meadow by a game in this process, in the folder the program reads.
 void BM_StartToGame(benchmark::State& state) {
     const fs::path home = fresh_folder("slot");
@@ -306,7 +308,7 @@ void BM_StartToGame(benchmark::State& state) {
         live.game().use_slot(1);
         if (!live.enter_main("meadow")) return state.SkipWithError("no main scene");
     }
-    report_run(state, home, "--play-slot=1 --quit-after=2");
+    report_run(state, home, "--play-slot=1");
     fs::remove_all(home);
 }
 BENCHMARK(BM_StartToGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

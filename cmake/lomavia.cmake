@@ -19,6 +19,7 @@ macro(lomavia_find_dependencies)
     find_package(benchmark REQUIRED)
   endif()
   find_package(Threads REQUIRED)
+  find_package(X11 REQUIRED)
 endmacro()
 
 function(lomavia_warnings target)

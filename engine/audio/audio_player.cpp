@@ -68,19 +68,20 @@ bool AudioPlayer::play() {
     if (!server_) return false;
     stop();
     if (path_.empty()) return false;
+    started_ = true;
     AudioBackend& backend = server_->backend();
     VoiceStart start{path_, bus_, volume_db_, gain(), pitch_, loop_, streams()};
     applied_gain_ = start.gain;
     if (!streams()) {
         std::shared_ptr<const SoundData> sound = server_->load_sound(path_);
-        if (!sound) return false;
+        if (!sound) return started_ = false;
         backend.play(voice_, sound, start);
         return true;
     }
     std::optional<std::vector<uint8_t>> bytes = server_->read_file(path_);
-    if (!bytes) return false;
+    if (!bytes) return started_ = false;
     decoder_ = StreamDecoder::open(std::move(*bytes));
-    if (!decoder_) return false;
+    if (!decoder_) return started_ = false;
     stream_done_ = false;
     backend.begin_stream(voice_, decoder_->channels(), decoder_->sample_rate(), start);
     refill();
@@ -92,6 +93,17 @@ void AudioPlayer::stop() {
     if (is_playing()) server_->backend().stop(voice_);
     decoder_.reset();
     stream_done_ = false;
+    started_ = false;
+}
+
+void AudioPlayer::move_voice(AudioBackend& previous) {
+    const bool resume = started_;
+    previous.destroy_voice(voice_);
+    decoder_.reset();
+    started_ = false;
+    voice_ = server_->backend().create_voice();
+    if (paused_) server_->backend().set_paused(voice_, true);
+    if (resume) play();
 }
 
 void AudioPlayer::set_paused(bool paused) {

@@ -53,6 +53,9 @@ class AudioPlayer {
 
   private:
     friend class AudioServer;
+    // The server changed backends: a voice on the new one, and the sound
+    // started again if it was asked for.
+    void move_voice(AudioBackend& previous);
     bool streams() const;
     float gain() const;
     void refill();
@@ -66,6 +69,7 @@ class AudioPlayer {
     float pitch_ = 1.0f;
     bool loop_ = false;
     bool paused_ = false;
+    bool started_ = false;  // play() took and no stop() since
     float applied_gain_ = -1.0f;
     std::unique_ptr<StreamDecoder> decoder_;
     bool stream_done_ = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/audio/audio_player.hpp"
 #include "engine/audio/headless_backend.hpp"
@@ -47,6 +48,12 @@ std::unique_ptr<AudioServer> AudioServer::create(bool headless) {
     if (!headless) backend = OpenAlBackend::open_device();
     if (!backend) backend = std::make_unique<HeadlessBackend>();
     return std::make_unique<AudioServer>(std::move(backend));
+}
+
+void AudioServer::use_backend(std::unique_ptr<AudioBackend> backend) {
+    if (!backend) return;
+    const std::unique_ptr<AudioBackend> previous = std::exchange(backend_, std::move(backend));
+    for (AudioPlayer* p : players_) p->move_voice(*previous);
 }
 
 AudioServer* AudioServer::current() {

@@ -50,6 +50,11 @@ class AudioServer {
     static AudioServer* current();
 
     AudioBackend& backend() { return *backend_; }
+    // Puts every player onto `backend` (the output device, opened once the
+    // first picture is on the screen, while the server so far ran silent):
+    // what was asked to play and not stopped starts again there, as held as
+    // it was. Keeps the present backend when given none.
+    void use_backend(std::unique_ptr<AudioBackend> backend);
 
     // ---- buses ----
     int bus_count() const { return static_cast<int>(buses_.size()); }

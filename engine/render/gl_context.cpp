@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/render/sdl_window_host.hpp"
+
 namespace engine {
 
 namespace {
@@ -44,7 +46,8 @@ int GlContext::generation() {
 
 std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std::string* error) {
     if (!init_video(error)) return nullptr;
-    Uint32 flags = SDL_WINDOW_OPENGL | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // Hidden until it is in its mode: see SdlWindowHost::show_in.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (!settings.hidden) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
 
@@ -66,6 +69,8 @@ std::unique_ptr<GlContext> GlContext::create(const WindowSettings& settings, std
         if (error) *error = std::string("OpenGL 3.3 / ES 3.0 context unavailable: ") + SDL_GetError();
         return nullptr;
     }
+    ctx->host_ = std::make_unique<SdlWindowHost>(ctx->window_);
+    if (!settings.hidden) ctx->host_->show_in(settings.mode);
     // Drivers may refuse vsync; the loop then has to pace frames itself.
     ctx->vsync_ = SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) == 0 && settings.vsync;
     ctx->serial_ = g_next_serial++;
@@ -89,6 +94,8 @@ GlContext* GlContext::shared_offscreen(std::string* error) {
     if (shared) shared->make_current();
     return shared.get();
 }
+
+GlContext::GlContext(Token) {}
 
 GlContext::~GlContext() {
     if (gl_) {

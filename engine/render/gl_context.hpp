@@ -5,15 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/window_host.hpp"
+
 struct SDL_Window;
 
 namespace engine {
+
+class SdlWindowHost;
 
 struct WindowSettings {
     std::string title;
     int width = 1280;
     int height = 720;
     bool hidden = false;
+    // The mode a shown window opens in, so that it needs no switch later.
+    WindowMode mode = WindowMode::windowed;
     bool resizable = true;
     bool vsync = true;
     // Ask for OpenGL ES 3.0 first (phones); desktop GL 3.3 core otherwise.
@@ -32,6 +38,8 @@ class GlContext {
     GlContext& operator=(const GlContext&) = delete;
 
     SDL_Window* window() const { return window_; }
+    // Switches the window's mode (the settings screen, the saved setting).
+    SdlWindowHost& window_host() { return *host_; }
     void make_current();
     void swap();
     // Whether swap() waits for the display: vsync was asked for and the
@@ -49,10 +57,11 @@ class GlContext {
     static bool any_alive() { return generation() != 0; }
 
     struct Token {};
-    explicit GlContext(Token) {}
+    explicit GlContext(Token);
 
   private:
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlWindowHost> host_;
     void* gl_ = nullptr;  // SDL_GLContext
     int serial_ = 0;
     bool vsync_ = false;

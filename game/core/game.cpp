@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_server.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/os.hpp"
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/text_format.hpp"
 #include "engine/core/user_files.hpp"
@@ -33,6 +34,11 @@ std::unique_ptr<T> make_part(const std::function<std::unique_ptr<T>()>& factory)
 
 double bus_db(double volume) {
     return 20.0 * std::log10(std::max(volume, 0.0001));
+}
+
+// Desktop fullscreen, else a maximised window.
+engine::WindowMode window_mode_of(const Settings& settings) {
+    return settings.fullscreen ? engine::WindowMode::fullscreen : engine::WindowMode::maximized;
 }
 
 }  // namespace
@@ -313,8 +319,16 @@ void Game::apply_settings() {
     keys_.apply_touch_rule(touch_mode());
     engine::SceneTree* tree = get_tree();
     if (!tree || tree->os().is_headless() || tree->os().has_feature("mobile")) return;
-    const auto mode = settings.fullscreen ? engine::WindowMode::fullscreen : engine::WindowMode::maximized;
+    const engine::WindowMode mode = window_mode_of(settings);
     if (tree->os().window_mode() != mode) tree->os().set_window_mode(mode);
+}
+
+engine::WindowMode Game::saved_window_mode(const engine::Os& os) {
+    if (os.has_feature("mobile")) return engine::WindowMode::windowed;
+    Settings saved;
+    KeyBindings keys;
+    SettingsFile::load(engine::user_files(), saved, keys, false);
+    return window_mode_of(saved);
 }
 
 // ---- save slots -------------------------------------------------------------

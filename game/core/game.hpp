@@ -20,6 +20,7 @@
 #include "engine/core/node.hpp"
 #include "engine/core/node_ref.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/window_host.hpp"
 #include "engine/render/color.hpp"
 #include "engine/render/vector2.hpp"
 #include "game/core/key_bindings.hpp"
@@ -33,6 +34,7 @@
 
 namespace engine {
 class ConfigFile;
+class Os;
 class UserFiles;
 }  // namespace engine
 
@@ -148,6 +150,10 @@ class Game : public engine::Node {
     void load_settings();
     void save_settings();
     void apply_settings();
+    // The window mode the saved settings ask for, read before the game
+    // starts so that the window opens in it (windowed on phones, whose
+    // windows are the whole screen anyway).
+    static engine::WindowMode saved_window_mode(const engine::Os& os);
     KeyBindings& keys() { return keys_; }
     static bool is_rebindable(std::string_view action) { return KeyBindings::is_rebindable(action); }
     int main_key(std::string_view action) const { return keys_.main_key(action); }

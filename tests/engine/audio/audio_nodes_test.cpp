@@ -100,6 +100,44 @@ TEST_F(AudioScene, PlayersHoldWhileTheirNodeIsPausedAndGoOnAfter) {
     EXPECT_EQ(pauses, 1) << "only the sounding world voice is held";
 }
 
+// The game starts on a silent backend and opens the sound device after its
+// first frames: what was asked to play by then must sound on the device,
+// what was stopped must not, and what is held stays held.
+TEST_F(AudioScene, PlayersMoveOntoTheDeviceOpenedLater) {
+    auto* music = scene->emplace_child<AudioStreamPlayer>();
+    auto* stopped = scene->emplace_child<AudioStreamPlayer>();
+    auto* once = scene->emplace_child<AudioStreamPlayer>();
+    for (AudioStreamPlayer* p : {music, stopped, once}) {
+        p->set_stream("amb_rain.wav");
+        p->set_loop(p == music);
+        ASSERT_TRUE(p->play());
+    }
+    stopped->stop();
+    tree.set_paused(true);
+    frames(2);
+
+    auto device = std::make_unique<RecordingBackend>();
+    RecordingBackend* heard = device.get();
+    server->use_backend(std::move(device));
+    log = nullptr;  // gone with the silent backend
+    const std::vector<VoiceRecord> plays = heard->plays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].voice, music->player()->voice());
+    EXPECT_TRUE(plays[0].start.loop);
+    EXPECT_EQ(plays[1].voice, once->player()->voice());
+    frames(40);  // held past the sound's 0.5 s
+    EXPECT_TRUE(once->is_playing());
+
+    tree.set_paused(false);
+    frames(40);
+    EXPECT_TRUE(music->is_playing());
+    EXPECT_FALSE(once->is_playing());
+    EXPECT_FALSE(stopped->is_playing());
+
+    server->use_backend(nullptr);  // no device: the players stay where they are
+    EXPECT_TRUE(music->is_playing());
+}
+
 TEST_F(AudioScene, AmbientLoopRisesFromMinus40ToItsVolume) {
     auto* rain = scene->emplace_child<AmbientPlayer>();
     ASSERT_TRUE(rain->start("amb_rain.wav", "SFX", -14.0f, 1.5));

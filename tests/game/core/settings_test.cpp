@@ -66,6 +66,28 @@ TEST_F(SettingsTest, FilesWithoutDisplayVersionStartInFullscreenOnce) {
     EXPECT_EQ(tree->os().window_mode(), engine::WindowMode::maximized);
 }
 
+// The window opens in the mode the saved file asks for, read before the
+// game starts, so the game has no mode to switch to after the first frame.
+TEST_F(SettingsTest, WindowOpensInTheSavedMode) {
+    struct Case {
+        const char* file;
+        engine::WindowMode expected;
+    };
+    const Case cases[] = {
+        {"", engine::WindowMode::fullscreen},  // empty: the defaults
+        {"[settings]\nfullscreen = false\ndisplay_v = 2\n", engine::WindowMode::maximized},
+        {"[settings]\nfullscreen = true\ndisplay_v = 2\n", engine::WindowMode::fullscreen},
+        {"[settings]\nfullscreen = false\n", engine::WindowMode::fullscreen},  // older layout
+    };
+    engine::Os os;
+    for (const Case& c : cases) {
+        write_file(file("settings.cfg"), c.file);
+        EXPECT_EQ(Game::saved_window_mode(os), c.expected) << c.file;
+    }
+    os.set_features({"mobile"});
+    EXPECT_EQ(Game::saved_window_mode(os), engine::WindowMode::windowed);
+}
+
 TEST_F(SettingsTest, TouchControlsDefaultToTheDevice) {
     struct Case {
         const char* file;
