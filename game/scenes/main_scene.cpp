@@ -210,6 +210,7 @@ void MainScene::change_map(const std::string& map_id, const std::string& portal_
     if (loading_ || !hud) return;
     loading_ = true;
     step("change:" + map_id);
+    draw_ahead(map_id);
     hud->fade_to(1.0, FADE_OUT, [this, map_id, portal_id] {
         build_map(map_id, portal_id);
         Hud* h = hud_.get();
@@ -222,6 +223,14 @@ void MainScene::change_map(const std::string& map_id, const std::string& portal_
             step("change_done");
         });
     });
+}
+
+// What the new map's build reads from caches (its layout, its art) is made
+// in frames of their own while the screen fades out, so the frame that swaps
+// the maps stays short. Each part comes out the same whenever it is made.
+void MainScene::draw_ahead(const std::string& map_id) {
+    create_timer(FADE_OUT / 3.0, [map_id] { MapDB::layout(map_id); });
+    create_timer(FADE_OUT * 2.0 / 3.0, [map_id] { WorldMap::draw_art(map_id); });
 }
 
 void MainScene::start_challenge(const RunRecord& run) {
