@@ -4,9 +4,10 @@
 // standing, walking and fighting. Each frame runs the tree one step and
 // draws it; the counters are the renderer's for the last frame (draw calls,
 // texture switches, uploaded bytes), the worst frame seen and the resident
-// memory. The start-up benchmarks time the real game program as a player
-// sees it start, watching the X screen: from launch until the title's first
-// picture is on it, and until the saved slot's map is.
+// memory. A tour of portal changes reports the longest frame of each change.
+// The start-up benchmarks time the real game program as a player sees it
+// start, watching the X screen: from launch until the title's first picture
+// is on it, and until the saved slot's map is.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "bench/first_picture/first_picture.hpp"
@@ -260,6 +263,64 @@ void BM_SlotLoadSteps(benchmark::State& state) {
     times.report(state, runs);
 }
 BENCHMARK(BM_SlotLoadSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
+// Every frame of a portal change, from the request through the fade out,
+// the new map and the fade in, until the new map's music has started. The
+// tour alternates maps seen for the first time in this run (their art is
+// drawn then) with maps already seen. Reported: the longest frame of a
+// change (wall, and the game thread's own CPU, which leaves out the
+// rasteriser's threads), averaged over first visits and over returns, and
+// the frames over 33 ms per change.
+void BM_MapChangeFrames(benchmark::State& state) {
+    static constexpr std::array<std::string_view, 10> TOUR = {"forest",  "meadow", "desert_1", "village",
+                                                              "snow_1",  "meadow", "swamp_1",  "village",
+                                                              "abyss_1", "meadow"};
+    LiveGame live(state);
+    if (!live.ok()) return;
+    MainScene* scene = live.enter_main("meadow");
+    if (!scene) return state.SkipWithError("no main scene");
+    constexpr int AFTER_FADE = 90;  // the music's cross-fade ends within 1.5 s
+    struct Longest {
+        double wall = 0.0, cpu = 0.0;
+        int changes = 0;
+    } first, back;
+    double over = 0.0;
+    size_t stop = 0;
+    std::set<std::string_view> seen = {"village", "meadow"};  // the start and enter_main
+    for (auto _ : state) {
+        const std::string_view to = TOUR[stop++ % TOUR.size()];
+        const bool fresh = seen.insert(to).second;
+        scene->change_map(std::string(to));
+        double wall = 0.0, cpu = 0.0;
+        for (int i = 0, after = 0; i < 600 && after < AFTER_FADE; ++i) {
+            if (!scene->loading()) ++after;
+            const Clock::time_point t0 = Clock::now();
+            const double c0 = thread_cpu_ms();
+            live.frame();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            wall = std::max(wall, ms);
+            cpu = std::max(cpu, thread_cpu_ms() - c0);
+            if (ms > 33.0) over += 1.0;
+        }
+        Longest& l = fresh ? first : back;
+        l.wall += wall;
+        l.cpu += cpu;
+        ++l.changes;
+    }
+    const auto per = [](double v, int n) { return n ? v / n : 0.0; };
+    state.counters["first_visit_ms"] = per(first.wall, first.changes);
+    state.counters["first_visit_cpu_ms"] = per(first.cpu, first.changes);
+    state.counters["return_ms"] = per(back.wall, back.changes);
+    state.counters["return_cpu_ms"] = per(back.cpu, back.changes);
+    state.counters["frames_over_33ms"] = per(over, first.changes + back.changes);
+}
+BENCHMARK(BM_MapChangeFrames)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // ---- start-up of the real program ------------------------------------------
 

@@ -5,7 +5,7 @@
 // drawn as text grids here; the wild areas carry a seed for the generator.
 //
 //   const MapDef& def = MapDB::get_def("forest");     // the village for unknown ids
-//   MapLayout lay = MapDB::layout("forest");           // parsed or generated, new each call
+//   MapLayout lay = MapDB::layout("forest");           // parsed or generated, a copy of its own
 //
 // `layout` hands generated maps to MapGen, which lives with the world code:
 // it is defined in game/world/map_db_layout.cpp, so a caller of `layout`

@@ -13,6 +13,7 @@
 #include "game/actors/player.hpp"
 #include "game/actors/player_ledger.hpp"
 #include "game/actors/world_boss_director.hpp"
+#include "game/art/actor_sheets.hpp"
 #include "game/core/account.hpp"
 #include "game/core/game.hpp"
 #include "game/data/hero_classes.hpp"
@@ -210,6 +211,7 @@ void MainScene::change_map(const std::string& map_id, const std::string& portal_
     if (loading_ || !hud) return;
     loading_ = true;
     step("change:" + map_id);
+    draw_ahead(map_id);
     hud->fade_to(1.0, FADE_OUT, [this, map_id, portal_id] {
         build_map(map_id, portal_id);
         Hud* h = hud_.get();
@@ -221,6 +223,22 @@ void MainScene::change_map(const std::string& map_id, const std::string& portal_
             loading_ = false;
             step("change_done");
         });
+    });
+}
+
+// What the new map's build reads from caches (its layout, its art) is made
+// in frames of their own while the screen fades out, so the frame that swaps
+// the maps stays short. Each part comes out the same whenever it is made.
+void MainScene::draw_ahead(const std::string& map_id) {
+    create_timer(FADE_OUT / 4.0, [map_id] { MapDB::layout(map_id); });
+    create_timer(FADE_OUT * 2.0 / 4.0, [map_id] { WorldMap::draw_art(map_id); });
+    create_timer(FADE_OUT * 3.0 / 4.0, [map_id] {
+        const MapLayout lay = MapDB::layout(map_id);
+        const auto sheet = [](const std::string& id) {
+            if (ActorSheets::has(id)) ActorSheets::frames(id);
+        };
+        for (const NpcPlace& place : lay.npcs) sheet(place.id);
+        for (const EnemyPlace& place : lay.enemies) sheet(place.type);
     });
 }
 

@@ -89,6 +89,7 @@ class MainScene : public engine::PhysicsSpace {
     static std::string saved_map(const SaveRecord& record);
     void start_hero(const SaveRecord& record);
     void start_interface();
+    void draw_ahead(const std::string& map_id);
     void build_map(const std::string& map_id, const std::string& portal_id);
     void spawn_actors(WorldMap& map);
     void maybe_spawn_treasure_runner(WorldMap& map);

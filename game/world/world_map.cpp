@@ -30,6 +30,7 @@ constexpr int SMALL_CHEST_ATTEMPTS = 25;
 constexpr int BIG_CHEST_ATTEMPTS = 80;
 constexpr double CHEST_SPACING = 10.0;
 constexpr float WATER_REACH = 26.0f;
+constexpr std::array<std::string_view, 3> FLOWERS = {"flower_sun", "flower_red", "flower_white"};
 
 Vector2i to_vec(MapCell c) {
     return {c.x, c.y};
@@ -199,7 +200,8 @@ WorldMap::Ground WorldMap::ground_class(MapCell cell) const {
 }
 
 void WorldMap::paint() {
-    const std::string theme = def.theme.empty() ? "meadow" : def.theme;
+    const std::string theme = theme_of(def);
+    object_textures_.clear();
     classes_.assign(static_cast<size_t>(size.x * size.y), GRASS);
     blocker_.assign(classes_.size(), 0);
     for (int y = 0; y < size.y; ++y) {
@@ -273,9 +275,7 @@ void WorldMap::place_object(const ObjectDef& obj, MapCell cell, engine::Rng& rng
     if (obj.ch == 'F')
         key = (char_at(cell + MapCell{-1, 0}) == 'F' || char_at(cell + MapCell{1, 0}) == 'F') ? "fence_h"
                                                                                               : "fence_v";
-    const std::string theme = def.theme.empty() ? "meadow" : def.theme;
-    engine::TexturePtr tex = TileArt::prop(key, theme);
-    if (!tex) tex = PixelArt::texture(obj.themed ? key + ":" + theme : key);
+    const engine::TexturePtr tex = object_texture(obj, key);
 
     auto sprite = std::make_unique<engine::Sprite>(std::string(obj.tex));
     sprite->texture = tex;
@@ -304,10 +304,50 @@ void WorldMap::place_object(const ObjectDef& obj, MapCell cell, engine::Rng& rng
     }
 }
 
+std::string WorldMap::theme_of(const MapDef& map_def) {
+    return map_def.theme.empty() ? "meadow" : map_def.theme;
+}
+
+engine::TexturePtr WorldMap::object_texture(const ObjectDef& obj, const std::string& key,
+                                            const std::string& theme) {
+    engine::TexturePtr tex = TileArt::prop(key, theme);
+    return tex ? tex : PixelArt::texture(obj.themed ? key + ":" + theme : key);
+}
+
+// A map places the same few kinds hundreds of times; the art caches' keys
+// are worked out once per kind.
+engine::TexturePtr WorldMap::object_texture(const ObjectDef& obj, const std::string& key) {
+    auto it = object_textures_.find(key);
+    if (it == object_textures_.end())
+        it = object_textures_.emplace(key, object_texture(obj, key, theme_of(def))).first;
+    return it->second;
+}
+
+void WorldMap::draw_art(std::string_view map_id) {
+    const std::string theme = theme_of(MapDB::get_def(map_id));
+    TileArt::atlas(theme);
+    const MapLayout lay = MapDB::layout(map_id);
+    std::string kinds;
+    for (const std::string& row : lay.grid)
+        for (const char ch : row)
+            if (kinds.find(ch) == std::string::npos) kinds += ch;
+    for (const char ch : kinds) {
+        const ObjectDef* obj = object(ch);
+        if (ch == 'f') {
+            for (std::string_view flower : FLOWERS) TileArt::prop_texture(flower);
+        } else if (obj && obj->ch == 'F') {
+            object_texture(*obj, "fence_h", theme);
+            object_texture(*obj, "fence_v", theme);
+        } else if (obj) {
+            object_texture(*obj, std::string(obj->tex), theme);
+        }
+        if (ch == 'L' || ch == 'O') glow_texture();
+    }
+}
+
 void WorldMap::place_flower(MapCell cell, engine::Rng& rng) {
-    static constexpr std::string_view kFlowers[] = {"flower_sun", "flower_red", "flower_white"};
     auto sprite = std::make_unique<engine::Sprite>("Flower");
-    sprite->texture = TileArt::prop_texture(kFlowers[rng.next_u32() % 3]);
+    sprite->texture = TileArt::prop_texture(FLOWERS[rng.next_u32() % FLOWERS.size()]);
     const float dx = static_cast<float>(rng.randf_range(-3.0, 3.0));
     const float dy = static_cast<float>(rng.randf_range(-3.0, 3.0));
     sprite->position = cell_center(cell) + Vector2{dx, dy};

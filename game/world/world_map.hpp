@@ -12,6 +12,7 @@
 //   hero->position = map->arrival_point("west");
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,10 @@ class WorldMap : public engine::CanvasItem {
     WorldMap() : CanvasItem("WorldMap") {}
 
     void build(std::string_view map_id, const WorldMapHooks& hooks = {});
+    // Draws the art a build of the map will use (the theme's ground, the
+    // props and flowers its layout holds, the lamps' glow) into the caches
+    // the build reads, so a map change can do it while the screen fades.
+    static void draw_art(std::string_view map_id);
 
     // ---- what the build made -------------------------------------------
     std::string map_id;
@@ -140,6 +145,10 @@ class WorldMap : public engine::CanvasItem {
     }
     void fill_inner_corners();
     void paint();
+    static std::string theme_of(const MapDef& def);
+    static engine::TexturePtr object_texture(const ObjectDef& obj, const std::string& key,
+                                             const std::string& theme);
+    engine::TexturePtr object_texture(const ObjectDef& obj, const std::string& key);
     void place_object(const ObjectDef& obj, MapCell cell, engine::Rng& rng);
     void place_flower(MapCell cell, engine::Rng& rng);
     void make_minimap();
@@ -151,6 +160,7 @@ class WorldMap : public engine::CanvasItem {
     std::vector<uint8_t> classes_;
     std::vector<uint8_t> blocker_;
     std::vector<MapCell> portal_cells_;
+    std::map<std::string, engine::TexturePtr, std::less<>> object_textures_;  // by key, for this map's theme
     int collision_rects_ = 0;
 };
 

@@ -180,5 +180,20 @@ TEST(MapGen, WithoutPortalsReachabilityStartsAtTheHub) {
     EXPECT_FALSE(reach[0]);
 }
 
+// A world map's layout is generated once and kept; a temporary definition
+// under the same id (a test's, or a run's map) must still be laid out from
+// its own rows, and the kept layout must come back once it is gone.
+TEST(MapGen, KeptLayoutsGiveWayToTemporaryDefinitions) {
+    const MapLayout kept = MapDB::layout("meadow");
+    MapLayout changed = MapDB::layout("meadow");
+    changed.grid.front().front() = '~';
+    EXPECT_EQ(MapDB::layout("meadow").grid, kept.grid);  // each caller gets a copy of its own
+
+    MapDB::TEMP["meadow"] = MapDef{.id = "meadow", .layout = {"....", ".T.."}};
+    EXPECT_EQ(MapDB::layout("meadow").grid, (std::vector<std::string>{"....", ".T.."}));
+    MapDB::TEMP.clear();
+    EXPECT_EQ(MapDB::layout("meadow").grid, kept.grid);
+}
+
 }  // namespace
 }  // namespace lomavia
