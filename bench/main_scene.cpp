@@ -145,6 +145,7 @@ void measure(benchmark::State& state, LiveGame& live, const std::function<void(i
     state.counters["vertices"] = static_cast<double>(s.vertices);
     state.counters["upload_KiB"] = static_cast<double>(s.uploaded_bytes) / 1024.0;
     state.counters["orphans"] = static_cast<double>(s.stream_orphans);
+    state.counters["ring_waits"] = static_cast<double>(s.stream_waits);
     state.counters["worst_ms"] = worst;
     state.counters["rss_MiB"] = resident_mib();
 }

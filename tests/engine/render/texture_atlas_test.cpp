@@ -80,13 +80,15 @@ TEST_F(TextureAtlasTest, BigPicturesKeepATextureOfTheirOwn) {
     EXPECT_GT(atlas.page_count(), 1u);
 }
 
-// The fault this guards: every flush reallocated (orphaned) the whole vertex
-// buffer and the driver cleared it, most of a frame's time.
-TEST_F(TextureAtlasTest, FlushesUploadOnlyTheirBytesAndRarelyOrphanTheBuffer) {
+// The faults this guards: every flush reallocated (orphaned) the whole vertex
+// buffer and the driver cleared it, most of a frame's time; later the ring
+// still reallocated its store each time it wrapped, and those stores piled
+// up on the heap.
+TEST_F(TextureAtlasTest, FlushesUploadOnlyTheirBytesAndNeverReallocateTheBuffer) {
     auto a = Texture::from_image(Image(4, 4, Color::white()));
     auto b = Texture::from_image(Image(4, 4, Color::white()));
     int64_t orphans = 0;
-    for (int f = 0; f < 10; ++f) {
+    for (int f = 0; f < 40; ++f) {
         renderer_->begin_frame(target_.get(), kWidth, kHeight);
         Canvas canvas(*renderer_);
         for (int i = 0; i < 500; ++i) canvas.draw_texture(i % 2 ? a : b, {float(i % 60), 0});
@@ -96,8 +98,8 @@ TEST_F(TextureAtlasTest, FlushesUploadOnlyTheirBytesAndRarelyOrphanTheBuffer) {
         EXPECT_EQ(stats.uploaded_bytes, stats.vertices * static_cast<int64_t>(sizeof(Vertex)));
         orphans += stats.stream_orphans;
     }
-    // 30,000 vertices over ten frames fit the ring: at most one wrap.
-    EXPECT_LE(orphans, 1);
+    // 120,000 vertices over forty frames: the ring wraps without a new store.
+    EXPECT_EQ(orphans, 0);
 }
 
 }  // namespace
