@@ -16,6 +16,7 @@
 #include "engine/core/scene_tree.hpp"
 #include "engine/core/user_files.hpp"
 #include "engine/core/window_host.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/window_platform.hpp"
 #include "game/core/boot.hpp"
 #include "game/core/game.hpp"
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
         if (!window) std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
     }
     if (window) {
+        // The window's context lasts the whole run: atlas pages need no CPU
+        // copy once the driver holds theirs.
+        engine::Texture::release_uploaded_pages(true);
         window_host = std::make_unique<SdlWindowHost>(window->display().context().window());
         tree.os().set_window_host(window_host.get());
     }

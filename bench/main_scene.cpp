@@ -79,6 +79,8 @@ class LiveGame {
             state.SkipWithError(error.c_str());
             return;
         }
+        // As the game program: the one context outlives the textures.
+        engine::Texture::release_uploaded_pages(true);
         engine::Resources::init(LOMAVIA_BUILD_DIR);
         engine::user_files().set_root(data);
         audio_ = engine::AudioServer::create(/*headless=*/true);

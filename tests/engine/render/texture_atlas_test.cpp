@@ -70,6 +70,33 @@ TEST_F(TextureAtlasTest, PackedPicturesDrawTheSamePixelsAsTexturesOfTheirOwn) {
     EXPECT_EQ(renderer_->stats().texture_switches, 0);
 }
 
+// With a software driver a page kept its CPU copy next to the driver's, so
+// every packed picture sat in memory twice. Once uploaded the page lets go
+// of it; pictures packed later still reach the GPU, and the regions keep
+// their own pixels for anyone who reads them.
+TEST_F(TextureAtlasTest, AnUploadedPageGivesUpItsCopyAndStillTakesNewPictures) {
+    struct Release {
+        Release() { Texture::release_uploaded_pages(true); }
+        ~Release() { Texture::release_uploaded_pages(false); }
+    } release;
+    const std::vector<Image> images = {pattern(12, 12, 1), pattern(8, 12, 2), pattern(9, 9, 3)};
+    std::vector<TexturePtr> own, packed;
+    TextureAtlas atlas;
+    for (const Image& image : images) own.push_back(Texture::from_image(image));
+    packed.push_back(atlas.add(images[0]));
+    const TexturePtr page = packed[0]->page();
+    ASSERT_TRUE(page->holds_pixels());
+    frame({packed[0], packed[0], packed[0]});
+    EXPECT_FALSE(page->holds_pixels());
+    EXPECT_EQ(page->width(), TextureAtlas::kPageSize);
+    // Packed after the upload: straight to the GPU.
+    packed.push_back(atlas.add(images[1]));
+    packed.push_back(atlas.add(images[2]));
+    ASSERT_EQ(packed[2]->page(), page);
+    EXPECT_TRUE(frame(packed) == frame(own));
+    EXPECT_TRUE(packed[2]->image() == images[2]);
+}
+
 TEST_F(TextureAtlasTest, BigPicturesKeepATextureOfTheirOwn) {
     TextureAtlas atlas;
     EXPECT_FALSE(atlas.add(Image(TextureAtlas::kMaxWidth + 1, 4))->is_region());
