@@ -4,12 +4,16 @@
 // standing, walking and fighting. Each frame runs the tree one step and
 // draws it; the counters are the renderer's for the last frame (draw calls,
 // texture switches, uploaded bytes), the worst frame seen and the resident
-// memory. The start-up benchmarks time the real game program: start until
-// the title is drawn, and start until the saved slot's map is drawn.
+// memory of this process. The start-up benchmarks time the real game
+// program: start until the title is drawn, and start until the saved slot's
+// map is drawn; the memory benchmarks run it per scene and report its own
+// high-water mark, since this process adds up the caches of every scene.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -261,27 +265,69 @@ void BM_SlotLoadSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotLoadSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// ---- start-up of the real program ------------------------------------------
+// ---- start-up and memory of the real program --------------------------------
+
+// One run of the game program: wall time, and the most memory it held.
+struct GameRun {
+    double ms = -1.0;  // negative on failure
+    double peak_mib = 0.0;
+};
 
 // Runs the game program with a data folder of its own until it quits by
-// itself; the wall time in milliseconds, or a negative number on failure.
-double run_game(const fs::path& data_home, const std::string& args) {
+// itself. The peak is the child's own high-water mark (wait4), so runs of
+// different scenes don't blur into each other or into this process.
+GameRun run_game(const fs::path& data_home, const std::string& args) {
     const std::string exe = std::string(LOMAVIA_BUILD_DIR) + "/lomavia";
     const std::string command = "cd '" + std::string(LOMAVIA_BUILD_DIR) + "' && XDG_DATA_HOME='" +
-                                data_home.string() + "' SDL_AUDIODRIVER=dummy '" + exe + "' " + args +
+                                data_home.string() + "' SDL_AUDIODRIVER=dummy exec '" + exe + "' " + args +
                                 " >/dev/null 2>&1";
+    char sh[] = "/bin/sh", flag[] = "-c";
+    std::string line = command;
+    char* argv[] = {sh, flag, line.data(), nullptr};
     const Clock::time_point t0 = Clock::now();
-    const int rc = std::system(command.c_str());
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    return rc == 0 ? ms : -1.0;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    GameRun run;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        run.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    return run;
 }
 
 void report_run(benchmark::State& state, const fs::path& home, const std::string& args) {
+    double peak = 0.0;
     for (auto _ : state) {
-        const double ms = run_game(home, args);
-        if (ms < 0) return state.SkipWithError(("the game failed: lomavia " + args).c_str());
-        state.SetIterationTime(ms / 1000.0);
+        const GameRun run = run_game(home, args);
+        if (run.ms < 0) return state.SkipWithError(("the game failed: lomavia " + args).c_str());
+        state.SetIterationTime(run.ms / 1000.0);
+        peak = std::max(peak, run.peak_mib);
     }
+    state.counters["peak_rss_MiB"] = peak;
+}
+
+// A data folder holding slot 1 saved by a game in this process on `map`, in
+// the folder the program reads; empty on failure.
+fs::path saved_slot_home(benchmark::State& state, const std::string& map) {
+    const fs::path home = fresh_folder("slot-" + map);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    char* pref = SDL_GetPrefPath("Lomavia", "Lomavia");
+    unsetenv("XDG_DATA_HOME");
+    if (!pref) {
+        state.SkipWithError("no data folder");
+        return {};
+    }
+    LiveGame live(state, fs::path(pref));
+    SDL_free(pref);
+    if (!live.ok()) return {};
+    live.game().use_slot(1);
+    if (!live.enter_main(map)) {
+        state.SkipWithError("no main scene");
+        return {};
+    }
+    return home;
 }
 
 // Until the title's first frame is on screen (the program quits after it).
@@ -292,24 +338,42 @@ void BM_StartToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// Until the saved slot's map is built and drawn. The slot is a hero saved
-// in the meadow by a game in this process, in the folder the program reads.
+// Until the saved slot's map (the meadow) is built and drawn.
 void BM_StartToGame(benchmark::State& state) {
-    const fs::path home = fresh_folder("slot");
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    char* pref = SDL_GetPrefPath("Lomavia", "Lomavia");
-    unsetenv("XDG_DATA_HOME");
-    if (!pref) return state.SkipWithError("no data folder");
-    {
-        LiveGame live(state, fs::path(pref));
-        SDL_free(pref);
-        if (!live.ok()) return;
-        live.game().use_slot(1);
-        if (!live.enter_main("meadow")) return state.SkipWithError("no main scene");
-    }
+    const fs::path home = saved_slot_home(state, "meadow");
+    if (home.empty()) return;
     report_run(state, home, "--play-slot=1 --quit-after=2");
     fs::remove_all(home);
 }
 BENCHMARK(BM_StartToGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The resident memory of the program on its own, per scene: the title, and
+// a slot saved in the village or the meadow, each run for 600 frames.
+// (Fighting needs a player at the keys; see the notes for those figures.)
+void BM_ProgramMemory(benchmark::State& state, const std::string& map) {
+    fs::path home;
+    std::string args = "--quit-after=600";
+    if (map.empty()) {
+        home = fresh_folder("memory");
+    } else {
+        home = saved_slot_home(state, map);
+        if (home.empty()) return;
+        args = "--play-slot=1 " + args;
+    }
+    report_run(state, home, args);
+    fs::remove_all(home);
+}
+BENCHMARK_CAPTURE(BM_ProgramMemory, title, std::string())
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ProgramMemory, village, std::string("village"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ProgramMemory, meadow, std::string("meadow"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 }  // namespace
