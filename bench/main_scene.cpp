@@ -347,23 +347,17 @@ void BM_StartToGame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// The resident memory of the program on its own, per scene: the title, and
-// a slot saved in the village or the meadow, each run for 600 frames.
-// (Fighting needs a player at the keys; see the notes for those figures.)
-void BM_ProgramMemory(benchmark::State& state, const std::string& map) {
-    fs::path home;
-    std::string args = "--quit-after=600";
-    if (map.empty()) {
-        home = fresh_folder("memory");
-    } else {
-        home = saved_slot_home(state, map);
-        if (home.empty()) return;
-        args = "--play-slot=1 " + args;
-    }
-    report_run(state, home, args);
+// The resident memory of the program on its own, per scene, each run for
+// 600 frames: the title; the village, where a new hero in an empty slot
+// starts; and a slot saved in the meadow. (Fighting needs a player at the
+// keys; the notes have those figures.)
+void BM_ProgramMemory(benchmark::State& state, const std::string& scene) {
+    fs::path home = scene == "meadow" ? saved_slot_home(state, scene) : fresh_folder("memory");
+    if (home.empty()) return;
+    report_run(state, home, (scene == "title" ? "" : "--play-slot=1 ") + std::string("--quit-after=600"));
     fs::remove_all(home);
 }
-BENCHMARK_CAPTURE(BM_ProgramMemory, title, std::string())
+BENCHMARK_CAPTURE(BM_ProgramMemory, title, std::string("title"))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
