@@ -18,6 +18,7 @@
 #include "engine/core/user_files.hpp"
 #include "engine/core/window_host.hpp"
 #include "engine/render/sdl_window_host.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/window_platform.hpp"
 #include "game/core/boot.hpp"
 #include "game/core/game.hpp"
@@ -97,7 +98,12 @@ int main(int argc, char** argv) {
         window = engine::WindowPlatform::open(tree, settings, &error);
         if (!window) std::fprintf(stderr, "lomavia: no window (%s), running headless\n", error.c_str());
     }
-    if (window) tree.os().set_window_host(&window->display().context().window_host());
+    if (window) {
+        // The window's context lasts the whole run: atlas pages need no CPU
+        // copy once the driver holds theirs.
+        engine::Texture::release_uploaded_pages(true);
+        tree.os().set_window_host(&window->display().context().window_host());
+    }
 
     // Silent until the window's platform opens the sound device.
     auto audio = engine::AudioServer::create(/*headless=*/true);

@@ -4,14 +4,19 @@
 // standing, walking and fighting. Each frame runs the tree one step and
 // draws it; the counters are the renderer's for the last frame (draw calls,
 // texture switches, uploaded bytes), the worst frame seen and the resident
-// memory. A tour of portal changes reports the longest frame of each change.
-// The start-up benchmarks time the real game program as a player sees it
-// start, watching the X screen: from launch until the title's first picture
-// is on it, and until the saved slot's map is.
+// memory of this process. A tour of portal changes reports the longest
+// frame of each change. The start-up benchmarks time the real game program
+// as a player sees it start, watching the X screen: from launch until the
+// title's first picture is on it, and until the saved slot's map is. The
+// memory benchmarks run the program per scene and report its own
+// high-water mark, since this process adds up the caches of every scene.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +88,8 @@ class LiveGame {
             state.SkipWithError(error.c_str());
             return;
         }
+        // As the game program: the one context outlives the textures.
+        engine::Texture::release_uploaded_pages(true);
         engine::Resources::init(LOMAVIA_BUILD_DIR);
         engine::user_files().set_root(data);
         audio_ = engine::AudioServer::create(/*headless=*/true);
@@ -151,6 +158,7 @@ void measure(benchmark::State& state, LiveGame& live, const std::function<void(i
     state.counters["orphans"] = static_cast<double>(s.stream_orphans);
     // Screens of pixels shaded: what the software rasteriser's threads pay for.
     state.counters["overdraw"] = static_cast<double>(s.covered_pixels) / (double(W) * double(H));
+    state.counters["ring_waits"] = static_cast<double>(s.stream_waits);
     state.counters["worst_ms"] = worst;
     state.counters["rss_MiB"] = resident_mib();
 }
@@ -346,6 +354,72 @@ void report_run(benchmark::State& state, const fs::path& home, const std::string
     state.counters["quit_ms"] = quit_ms / std::max(runs, 1);
 }
 
+// ---- memory of the real program --------------------------------------------
+
+// One run of the game program: wall time, and the most memory it held.
+struct GameRun {
+    double ms = -1.0;  // negative on failure
+    double peak_mib = 0.0;
+};
+
+// Runs the game program with a data folder of its own until it quits by
+// itself. The peak is the child's own high-water mark (wait4), so runs of
+// different scenes don't blur into each other or into this process.
+GameRun run_game(const fs::path& data_home, const std::string& args) {
+    const std::string exe = std::string(LOMAVIA_BUILD_DIR) + "/lomavia";
+    const std::string command = "cd '" + std::string(LOMAVIA_BUILD_DIR) + "' && XDG_DATA_HOME='" +
+                                data_home.string() + "' SDL_AUDIODRIVER=dummy exec '" + exe + "' " + args +
+                                " >/dev/null 2>&1";
+    char sh[] = "/bin/sh", flag[] = "-c";
+    std::string line = command;
+    char* argv[] = {sh, flag, line.data(), nullptr};
+    const Clock::time_point t0 = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    GameRun run;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        run.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    return run;
+}
+
+// Runs the program until it quits by itself; the most memory any run held.
+void report_peak(benchmark::State& state, const fs::path& home, const std::string& args) {
+    double peak = 0.0;
+    for (auto _ : state) {
+        const GameRun run = run_game(home, args);
+        if (run.ms < 0) return state.SkipWithError(("the game failed: lomavia " + args).c_str());
+        state.SetIterationTime(run.ms / 1000.0);
+        peak = std::max(peak, run.peak_mib);
+    }
+    state.counters["peak_rss_MiB"] = peak;
+}
+
+// A data folder holding slot 1 saved by a game in this process on `map`, in
+// the folder the program reads; empty on failure.
+fs::path saved_slot_home(benchmark::State& state, const std::string& map) {
+    const fs::path home = fresh_folder("slot-" + map);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    char* pref = SDL_GetPrefPath("Lomavia", "Lomavia");
+    unsetenv("XDG_DATA_HOME");
+    if (!pref) {
+        state.SkipWithError("no data folder");
+        return {};
+    }
+    LiveGame live(state, fs::path(pref));
+    SDL_free(pref);
+    if (!live.ok()) return {};
+    live.game().use_slot(1);
+    if (!live.enter_main(map)) {
+        state.SkipWithError("no main scene");
+        return {};
+    }
+    return home;
+}
+
 // Until the title's first picture is on the screen.
 void BM_StartToTitle(benchmark::State& state) {
     const fs::path home = fresh_folder("title");
@@ -354,24 +428,36 @@ void BM_StartToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// Until the saved slot's map is on the screen. The slot is a hero saved
-// in the meadow by a game in this process, in the folder the program reads.
+// Until the saved slot's map (the meadow) is on the screen.
 void BM_StartToGame(benchmark::State& state) {
-    const fs::path home = fresh_folder("slot");
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    char* pref = SDL_GetPrefPath("Lomavia", "Lomavia");
-    unsetenv("XDG_DATA_HOME");
-    if (!pref) return state.SkipWithError("no data folder");
-    {
-        LiveGame live(state, fs::path(pref));
-        SDL_free(pref);
-        if (!live.ok()) return;
-        live.game().use_slot(1);
-        if (!live.enter_main("meadow")) return state.SkipWithError("no main scene");
-    }
+    const fs::path home = saved_slot_home(state, "meadow");
+    if (home.empty()) return;
     report_run(state, home, "--play-slot=1");
     fs::remove_all(home);
 }
 BENCHMARK(BM_StartToGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The resident memory of the program on its own, per scene, each run for
+// 600 frames: the title; the village, where a new hero in an empty slot
+// starts; and a slot saved in the meadow. (Fighting needs a player at the
+// keys; the notes have those figures.)
+void BM_ProgramMemory(benchmark::State& state, const std::string& scene) {
+    fs::path home = scene == "meadow" ? saved_slot_home(state, scene) : fresh_folder("memory");
+    if (home.empty()) return;
+    report_peak(state, home, (scene == "title" ? "" : "--play-slot=1 ") + std::string("--quit-after=600"));
+    fs::remove_all(home);
+}
+BENCHMARK_CAPTURE(BM_ProgramMemory, title, std::string("title"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ProgramMemory, village, std::string("village"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ProgramMemory, meadow, std::string("meadow"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 }  // namespace

@@ -27,7 +27,7 @@ AtlasSlot GlyphAtlas::add(const Image& picture) {
     int x = 0, y = 0;
     if (pages_.empty() || !place(pages_.back(), picture.width(), picture.height(), x, y)) {
         int size = std::max({page_size_, picture.width() + 2 * kPadding, picture.height() + 2 * kPadding});
-        pages_.push_back({Texture::from_image(Image(size, size), TextureFilter::linear), 0, 0, 0});
+        pages_.push_back({Texture::page_of(Image(size, size), TextureFilter::linear), 0, 0, 0});
         int wx = 0, wy = 0;
         if (place(pages_.back(), Texture::kWhiteBlock, Texture::kWhiteBlock, wx, wy))
             pages_.back().texture->put_white_block(wx, wy);

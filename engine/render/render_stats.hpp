@@ -15,7 +15,8 @@ struct RenderStats {
     int64_t blend_switches = 0;
     int64_t target_switches = 0;
     int64_t uploaded_bytes = 0;  // vertex bytes sent to the GPU
-    int64_t stream_orphans = 0;  // times the vertex buffer was given up (ring wrapped)
+    int64_t stream_orphans = 0;  // times the vertex buffer was reallocated
+    int64_t stream_waits = 0;    // writes that had to wait for the GPU to finish with the ring
     int64_t texture_memory = 0;  // bytes held by uploaded textures
     // Pixels the drawn triangles cover inside the target, counted once per
     // triangle: the fill a software rasteriser pays for; divided by the

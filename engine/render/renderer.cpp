@@ -32,6 +32,7 @@ Renderer::Renderer(Token) : white_(TextureAtlas::shared().add(Image(1, 1, Color:
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     ring_capacity_ = kRingVertices;
+    segment_fences_.assign(kRingSegments, nullptr);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_capacity_ * sizeof(Vertex)), nullptr,
                  GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
@@ -50,6 +51,8 @@ Renderer::Renderer(Token) : white_(TextureAtlas::shared().add(Image(1, 1, Color:
 
 Renderer::~Renderer() {
     if (generation_ != GlContext::generation() || !GlContext::any_alive()) return;
+    for (void* fence : segment_fences_)
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
     GLuint vao = vao_, vbo = vbo_;
     glDeleteBuffers(1, &vbo);
     glDeleteVertexArrays(1, &vao);
@@ -205,18 +208,33 @@ void Renderer::apply_state() {
 
 size_t Renderer::upload_stream() {
     const size_t count = stream_.size();
+    // The segment of the last vertex written; the ring's end before any draw.
+    const size_t current = (ring_head_ + ring_capacity_ - 1) % ring_capacity_ / kSegmentVertices;
     if (ring_head_ + count > ring_capacity_) {
-        // Wrapped: hand the old storage to the driver (draws still reading it
-        // keep it) and start again at the front of a fresh one.
-        ring_capacity_ = std::max(ring_capacity_, count);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_capacity_ * sizeof(Vertex)), nullptr,
-                     GL_STREAM_DRAW);
+        if (count > ring_capacity_) {
+            // Never with streams capped at kMaxVertices; a bigger ring is the
+            // only way such a stream could fit.
+            ring_capacity_ = count;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_capacity_ * sizeof(Vertex)), nullptr,
+                         GL_STREAM_DRAW);
+            ++stats_.stream_orphans;
+        }
         ring_head_ = 0;
-        ++stats_.stream_orphans;
     }
     const size_t first = ring_head_;
+    const size_t first_segment = first / kSegmentVertices;
+    const size_t last_segment = (first + count - 1) / kSegmentVertices;
+    // Segments this stream moves into were last drawn from a lap ago.
+    for (size_t s = first_segment; s <= last_segment; ++s)
+        if (s != current) wait_for_segment(s);
+    // Every segment from the current one up to (not including) where this
+    // stream ends is finished with once this draw is issued.
+    const size_t end_segment = last_segment % kRingSegments;
+    leaving_first_ = current % kRingSegments;
+    leaving_count_ = (end_segment + kRingSegments - leaving_first_) % kRingSegments;
+
     const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Vertex));
-    // Nothing drawn since the last wrap reads this range: no need to wait.
+    // Nothing in flight reads this range (its fence has passed): no need to wait.
     void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)), bytes,
                                  GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
     if (dst) {
@@ -226,7 +244,7 @@ size_t Renderer::upload_stream() {
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)), bytes,
                         stream_.data());
     }
-    ring_head_ += count;
+    ring_head_ = first + count;
     stats_.uploaded_bytes += bytes;
     return first;
 }
@@ -254,6 +272,29 @@ int64_t Renderer::covered_pixels(const std::vector<Vertex>& triangles, const Rec
     return static_cast<int64_t>(total);
 }
 
+void Renderer::wait_for_segment(size_t segment) {
+    void*& fence = segment_fences_[segment % kRingSegments];
+    if (!fence) return;
+    const auto sync = static_cast<GLsync>(fence);
+    constexpr GLuint64 kSecond = 1000000000;
+    // A lap of the ring is several frames, so this has almost always passed.
+    if (glClientWaitSync(sync, 0, 0) == GL_TIMEOUT_EXPIRED) {
+        ++stats_.stream_waits;
+        glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    }
+    glDeleteSync(sync);
+    fence = nullptr;
+}
+
+void Renderer::fence_left_segments() {
+    for (size_t i = 0; i < leaving_count_; ++i) {
+        void*& fence = segment_fences_[(leaving_first_ + i) % kRingSegments];
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
+        fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    leaving_count_ = 0;
+}
+
 void Renderer::flush() {
     settle_region_uvs();
     if (stream_.empty()) return;
@@ -262,6 +303,7 @@ void Renderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t first = upload_stream();
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(stream_.size()));
+    fence_left_segments();
     ++stats_.draw_calls;
     stats_.vertices += static_cast<int64_t>(stream_.size());
     stats_.covered_pixels +=

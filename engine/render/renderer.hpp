@@ -3,8 +3,12 @@
 // stream is flushed (one GL draw call) only when the texture, blend mode,
 // shader or target changes, or the buffer fills. Flushes write one after
 // another into a ring on the GPU, mapped without waiting, and only the bytes
-// each one uses: the ring is given up to the driver (orphaned) only when it
-// wraps, so a frame of hundreds of flushes costs no buffer reallocations.
+// each one uses. The ring is one buffer for the whole run: it is cut into
+// segments, each fenced once the draws reading it are issued, and a segment
+// is written again only after its fence has passed (long since, as a rule).
+// Giving the buffer up to the driver instead (orphaning) had the driver
+// allocate and free a fresh 3 MiB store every few frames, which left the
+// heap ever larger.
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,10 +68,18 @@ class Renderer : public DrawSink {
     // Copies the pending stream into the ring; returns its first vertex.
     size_t upload_stream();
     static int64_t covered_pixels(const std::vector<Vertex>& triangles, const Rect2& bounds);
+    // Waits until the GPU is done with what was drawn from `segment` on the
+    // ring's last lap.
+    void wait_for_segment(size_t segment);
+    // Fences the segments that the last draw finished with.
+    void fence_left_segments();
 
     static constexpr size_t kMaxVertices = 6 * 8192;
-    // Room for several frames of a busy scene, so wraps are rare.
+    // Room for several frames of a busy scene, so a segment is fenced frames
+    // before it is written again.
     static constexpr size_t kRingVertices = 2 * kMaxVertices;
+    static constexpr size_t kRingSegments = 8;
+    static constexpr size_t kSegmentVertices = kRingVertices / kRingSegments;
 
     std::vector<Vertex> stream_;
     TexturePtr white_;
@@ -76,6 +88,11 @@ class Renderer : public DrawSink {
     unsigned vbo_ = 0;
     size_t ring_capacity_ = 0;  // vertices
     size_t ring_head_ = 0;      // next free vertex of the ring
+    // A fence per segment (GLsync), set once its draws were issued.
+    std::vector<void*> segment_fences_;
+    // Segments the next draw leaves behind: [first, first + count) mod segments.
+    size_t leaving_first_ = 0;
+    size_t leaving_count_ = 0;
     int generation_ = 0;
 
     // The last allocation, when it was drawn from an atlas region.

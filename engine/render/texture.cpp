@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/gl_context.hpp"
 
@@ -10,6 +11,17 @@ namespace engine {
 
 namespace {
 int64_t g_memory = 0;
+bool g_release_pages = false;
+}  // namespace
+
+void Texture::release_uploaded_pages(bool release) {
+    g_release_pages = release;
+}
+
+std::shared_ptr<Texture> Texture::page_of(Image image, TextureFilter filter) {
+    auto page = std::make_shared<Texture>(Token{}, std::move(image), filter);
+    page->is_page_ = true;
+    return page;
 }
 
 std::shared_ptr<Texture> Texture::from_image(Image image, TextureFilter filter) {
@@ -39,11 +51,12 @@ void Texture::put_white_block(int x, int y) {
                  (static_cast<float>(y) + half) / static_cast<float>(std::max(1, height()))};
 }
 
-Texture::Texture(Token, Image image, TextureFilter filter) : image_(std::move(image)), filter_(filter) {}
+Texture::Texture(Token, Image image, TextureFilter filter)
+    : image_(std::move(image)), width_(image_.width()), height_(image_.height()), filter_(filter) {}
 
 Texture::~Texture() {
     if (id_ == 0) return;
-    g_memory -= static_cast<int64_t>(image_.byte_size());
+    g_memory -= gpu_bytes();
     if (generation_ == GlContext::generation() && GlContext::any_alive()) {
         GLuint id = id_;
         glDeleteTextures(1, &id);
@@ -55,6 +68,7 @@ int64_t Texture::memory_bytes() {
 }
 
 void Texture::update_region(const Image& src, int dx, int dy) {
+    if (!holds_pixels()) return upload_block(src, dx, dy);
     image_.blit(src, dx, dy);
     if (page_) {
         // Only the part inside the region reaches the page.
@@ -76,7 +90,7 @@ unsigned Texture::gl_id() {
     if (page_) return page_->gl_id();
     if (id_ != 0 && generation_ != GlContext::generation()) {
         // Made under a context that is gone: the name is dead, upload afresh.
-        g_memory -= static_cast<int64_t>(image_.byte_size());
+        g_memory -= gpu_bytes();
         id_ = 0;
     }
     if (id_ == 0) {
@@ -97,15 +111,32 @@ void Texture::upload_all() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int w = std::max(1, image_.width());
-    int h = std::max(1, image_.height());
-    const uint8_t blank[4] = {0, 0, 0, 0};
+    const int w = std::max(1, width_);
+    const int h = std::max(1, height_);
+    // A page that gave up its pixels (under a context now gone) comes back blank.
+    const std::vector<uint8_t> blank(image_.empty() ? static_cast<size_t>(w) * static_cast<size_t>(h) * 4
+                                                    : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image_.empty() ? blank : image_.data());
+                 image_.empty() ? blank.data() : image_.data());
     id_ = id;
     generation_ = GlContext::generation();
     dirty_top_ = dirty_bottom_ = -1;
-    g_memory += static_cast<int64_t>(image_.byte_size());
+    g_memory += gpu_bytes();
+    // The driver has its own copy now.
+    if (is_page_ && g_release_pages) image_ = Image();
+}
+
+void Texture::upload_block(const Image& src, int dx, int dy) {
+    const int x0 = std::max(0, dx), y0 = std::max(0, dy);
+    const int x1 = std::min(width_, dx + src.width());
+    const int y1 = std::min(height_, dy + src.height());
+    if (x0 >= x1 || y0 >= y1 || id_ == 0 || generation_ != GlContext::generation()) return;
+    const bool whole = x0 == dx && y0 == dy && x1 - x0 == src.width() && y1 - y0 == src.height();
+    const Image part = whole ? Image() : src.crop({x0 - dx, y0 - dy, x1 - x0, y1 - y0});
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    whole ? src.data() : part.data());
 }
 
 void Texture::upload_dirty_rows() {

@@ -2,6 +2,12 @@
 // A picture on the GPU. The texture keeps its CPU image and uploads lazily
 // the first time it is drawn, so textures can be made (and measured) in
 // headless runs; later edits re-upload only the changed rows.
+//
+// Atlas and glyph pages are only ever written to. Once the program says its
+// context lasts as long as its textures (release_uploaded_pages), a page
+// gives up its CPU copy when it is uploaded, and later edits go straight to
+// the GPU: with a software driver the page would otherwise sit in memory
+// twice.
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +24,13 @@ class Texture {
     // A picture whose pixels live at (x, y) of a page texture (TextureAtlas):
     // drawn through the page, so pictures of one page batch together.
     static std::shared_ptr<Texture> region_of(std::shared_ptr<Texture> page, Image image, int x, int y);
+    // A page that pictures are packed onto: written, never read back.
+    static std::shared_ptr<Texture> page_of(Image image, TextureFilter filter = TextureFilter::nearest);
+
+    // Whether pages drop their CPU copy once uploaded. Only for a program
+    // whose one GL context outlives every texture: a page that has dropped
+    // its copy cannot be uploaded again under another context.
+    static void release_uploaded_pages(bool release);
 
     struct Token {};
     Texture(Token, Image image, TextureFilter filter);
@@ -25,9 +38,11 @@ class Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The CPU pixels; empty for a page that has given them up.
     const Image& image() const { return image_; }
+    bool holds_pixels() const { return !image_.empty() || width_ <= 0 || height_ <= 0; }
     TextureFilter filter() const { return filter_; }
 
     // Replaces a block of pixels (glyph atlas, painted pictures); the rows
@@ -56,9 +71,15 @@ class Texture {
   private:
     void upload_all();
     void upload_dirty_rows();
+    // Sends a block straight to the GPU (a page without its CPU copy).
+    void upload_block(const Image& src, int dx, int dy);
+    int64_t gpu_bytes() const { return int64_t{width_} * height_ * 4; }
 
     Image image_;
+    int width_ = 0;
+    int height_ = 0;
     TextureFilter filter_;
+    bool is_page_ = false;
     std::shared_ptr<Texture> page_;
     int page_x_ = 0;
     int page_y_ = 0;

@@ -46,7 +46,7 @@ TexturePtr TextureAtlas::add(Image image) {
     // Only the newest page has room worth looking for: pictures come in
     // roughly by family, and a full page rarely fits a late small one well.
     if (pages_.empty() || !place(pages_.back(), w, h, x, y)) {
-        pages_.push_back({Texture::from_image(Image(kPageSize, kPageSize))});
+        pages_.push_back({Texture::page_of(Image(kPageSize, kPageSize))});
         int wx = 0, wy = 0;
         place(pages_.back(), Texture::kWhiteBlock, Texture::kWhiteBlock, wx, wy);
         pages_.back().texture->put_white_block(wx, wy);

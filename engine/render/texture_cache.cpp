@@ -49,6 +49,11 @@ TexturePtr TextureCache::load(std::string_view path, TextureFilter filter) {
     return texture;
 }
 
+std::optional<Image> TextureCache::read(std::string_view path) {
+    if (auto it = cache().find(path); it != cache().end() && it->second) return it->second->image();
+    return read_image(path);
+}
+
 bool TextureCache::exists(std::string_view path) {
     if (cache().find(path) != cache().end()) return true;
     if (Resources::ready()) return Resources::exists(path);

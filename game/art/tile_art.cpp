@@ -187,9 +187,9 @@ engine::Vector2i TileArt::autotile(int mask, bool water) {
 const Image& TileArt::image(std::string_view file) {
     const std::string key = "img:" + std::string(file);
     if (auto it = sheets().find(key); it != sheets().end()) return it->second;
-    Image img;
-    if (auto tex = engine::TextureCache::load(std::string(DIR) + std::string(file))) img = tex->image();
-    return sheets().emplace(key, std::move(img)).first->second;
+    // Sheets are only cut up: no texture of their own.
+    std::optional<Image> img = engine::TextureCache::read(std::string(DIR) + std::string(file));
+    return sheets().emplace(key, img ? std::move(*img) : Image()).first->second;
 }
 
 void TileArt::reset_cache() {

@@ -70,6 +70,33 @@ TEST_F(TextureAtlasTest, PackedPicturesDrawTheSamePixelsAsTexturesOfTheirOwn) {
     EXPECT_EQ(renderer_->stats().texture_switches, 0);
 }
 
+// With a software driver a page kept its CPU copy next to the driver's, so
+// every packed picture sat in memory twice. Once uploaded the page lets go
+// of it; pictures packed later still reach the GPU, and the regions keep
+// their own pixels for anyone who reads them.
+TEST_F(TextureAtlasTest, AnUploadedPageGivesUpItsCopyAndStillTakesNewPictures) {
+    struct Release {
+        Release() { Texture::release_uploaded_pages(true); }
+        ~Release() { Texture::release_uploaded_pages(false); }
+    } release;
+    const std::vector<Image> images = {pattern(12, 12, 1), pattern(8, 12, 2), pattern(9, 9, 3)};
+    std::vector<TexturePtr> own, packed;
+    TextureAtlas atlas;
+    for (const Image& image : images) own.push_back(Texture::from_image(image));
+    packed.push_back(atlas.add(images[0]));
+    const TexturePtr page = packed[0]->page();
+    ASSERT_TRUE(page->holds_pixels());
+    frame({packed[0], packed[0], packed[0]});
+    EXPECT_FALSE(page->holds_pixels());
+    EXPECT_EQ(page->width(), TextureAtlas::kPageSize);
+    // Packed after the upload: straight to the GPU.
+    packed.push_back(atlas.add(images[1]));
+    packed.push_back(atlas.add(images[2]));
+    ASSERT_EQ(packed[2]->page(), page);
+    EXPECT_TRUE(frame(packed) == frame(own));
+    EXPECT_TRUE(packed[2]->image() == images[2]);
+}
+
 TEST_F(TextureAtlasTest, BigPicturesKeepATextureOfTheirOwn) {
     TextureAtlas atlas;
     EXPECT_FALSE(atlas.add(Image(TextureAtlas::kMaxWidth + 1, 4))->is_region());
@@ -80,13 +107,15 @@ TEST_F(TextureAtlasTest, BigPicturesKeepATextureOfTheirOwn) {
     EXPECT_GT(atlas.page_count(), 1u);
 }
 
-// The fault this guards: every flush reallocated (orphaned) the whole vertex
-// buffer and the driver cleared it, most of a frame's time.
-TEST_F(TextureAtlasTest, FlushesUploadOnlyTheirBytesAndRarelyOrphanTheBuffer) {
+// The faults this guards: every flush reallocated (orphaned) the whole vertex
+// buffer and the driver cleared it, most of a frame's time; later the ring
+// still reallocated its store each time it wrapped, and those stores piled
+// up on the heap.
+TEST_F(TextureAtlasTest, FlushesUploadOnlyTheirBytesAndNeverReallocateTheBuffer) {
     auto a = Texture::from_image(Image(4, 4, Color::white()));
     auto b = Texture::from_image(Image(4, 4, Color::white()));
     int64_t orphans = 0;
-    for (int f = 0; f < 10; ++f) {
+    for (int f = 0; f < 40; ++f) {
         renderer_->begin_frame(target_.get(), kWidth, kHeight);
         Canvas canvas(*renderer_);
         for (int i = 0; i < 500; ++i) canvas.draw_texture(i % 2 ? a : b, {float(i % 60), 0});
@@ -96,8 +125,8 @@ TEST_F(TextureAtlasTest, FlushesUploadOnlyTheirBytesAndRarelyOrphanTheBuffer) {
         EXPECT_EQ(stats.uploaded_bytes, stats.vertices * static_cast<int64_t>(sizeof(Vertex)));
         orphans += stats.stream_orphans;
     }
-    // 30,000 vertices over ten frames fit the ring: at most one wrap.
-    EXPECT_LE(orphans, 1);
+    // 120,000 vertices over forty frames: the ring wraps without a new store.
+    EXPECT_EQ(orphans, 0);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST_F(MainSceneDrawTest, AFrameOfTheVillageAndTheMeadowIsAFewDrawCalls) {
             EXPECT_EQ(stats.uploaded_bytes, stats.vertices * static_cast<int64_t>(sizeof(engine::Vertex)));
             orphans += stats.stream_orphans;
         }
-        // The vertex ring wraps now and then, never per draw.
-        EXPECT_LE(orphans, 5);
+        // The vertex ring wraps in place: its store is made once.
+        EXPECT_EQ(orphans, 0);
     }
 }
 
