@@ -22,7 +22,7 @@ cpu_of() { awk '{print $14 + $15}' "$1"; }
 main0=$(cpu_of /proc/"$pid"/task/"$pid"/stat)
 all0=$(cpu_of /proc/"$pid"/stat)
 perf record -q -e 'probe_libSDL2:SDL_GL_SwapWindow' -e 'probe_libSDL2:SDL_RenderPresent' \
-  -p "$pid" -o "$out/perf.data" -- sleep "$seconds" 2>/dev/null
+  -p "$pid" -o "$out/perf.data" -- sleep "$seconds"
 main1=$(cpu_of /proc/"$pid"/task/"$pid"/stat)
 all1=$(cpu_of /proc/"$pid"/stat)
 
