@@ -106,6 +106,7 @@ class LiveGame {
     engine::SceneTree& tree() { return *tree_; }
     Game& game() { return *game_; }
     const engine::RenderStats& stats() const { return renderer_->stats(); }
+    void count_fill(bool on) { renderer_->count_fill(on); }
 
     void frame() {
         tree_->process_frame(STEP);
@@ -149,6 +150,12 @@ void measure(benchmark::State& state, LiveGame& live, const std::function<void(i
         live.frame();
         worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
+    // The counters come from one more frame, untimed, that also counts the
+    // fill (a pass over every triangle, kept out of the timed frames).
+    live.count_fill(true);
+    before_frame(frame);
+    live.frame();
+    live.count_fill(false);
     const engine::RenderStats& s = live.stats();
     state.counters["draw_calls"] = static_cast<double>(s.draw_calls);
     state.counters["batched_draws"] = static_cast<double>(s.batched_draws);

@@ -20,7 +20,9 @@ struct RenderStats {
     int64_t texture_memory = 0;  // bytes held by uploaded textures
     // Pixels the drawn triangles cover inside the target, counted once per
     // triangle: the fill a software rasteriser pays for; divided by the
-    // target's area it is the frame's overdraw.
+    // target's area it is the frame's overdraw. Counted only while the
+    // renderer is asked to (Renderer::count_fill), since it walks every
+    // triangle of every flush.
     int64_t covered_pixels = 0;
 };
 

@@ -306,8 +306,9 @@ void Renderer::flush() {
     fence_left_segments();
     ++stats_.draw_calls;
     stats_.vertices += static_cast<int64_t>(stream_.size());
-    stats_.covered_pixels +=
-        covered_pixels(stream_, clipping_ ? clip_ : Rect2(0, 0, float(width_), float(height_)));
+    if (count_fill_)
+        stats_.covered_pixels +=
+            covered_pixels(stream_, clipping_ ? clip_ : Rect2(0, 0, float(width_), float(height_)));
     stream_.clear();
 }
 

@@ -52,6 +52,9 @@ class Renderer : public DrawSink {
     Shader* default_shader() const { return default_shader_.get(); }
 
     const RenderStats& stats() const;
+    // Whether flushes add up `covered_pixels` (off by default: it costs a
+    // pass over every triangle drawn, which the game itself doesn't need).
+    void count_fill(bool on) { count_fill_ = on; }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -86,6 +89,7 @@ class Renderer : public DrawSink {
     std::shared_ptr<Shader> default_shader_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
+    bool count_fill_ = false;
     size_t ring_capacity_ = 0;  // vertices
     size_t ring_head_ = 0;      // next free vertex of the ring
     // A fence per segment (GLsync), set once its draws were issued.

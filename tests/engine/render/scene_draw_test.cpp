@@ -95,6 +95,7 @@ TEST_F(SceneDrawTest, FullyTransparentItemsCostNoFill) {
     own->top_level = true;
     add(f, std::move(own), {8, 8});
     add(tree_.root(), std::make_unique<Block>(Color(0, 1, 0, 0), 64.0f), {32, 32});
+    renderer_->count_fill(true);
     Image out = draw();
     EXPECT_TRUE(pixel_near(out, 32, 32, Color(1, 0, 0)));
     EXPECT_TRUE(pixel_near(out, 8, 8, Color(0, 0, 1)));

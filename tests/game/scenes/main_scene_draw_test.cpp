@@ -55,6 +55,7 @@ TEST_F(MainSceneDrawTest, AFrameOfTheVillageAndTheMeadowIsAFewDrawCalls) {
 // that changed no pixel, in every frame.
 TEST_F(MainSceneDrawTest, AFrameShadesAboutTwoScreensOfPixels) {
     constexpr int64_t screen = 1280 * 720;
+    renderer->count_fill(true);
     for (const char* map : {"village", "meadow"}) {
         SCOPED_TRACE(map);
         go_to(map);
