@@ -12,6 +12,15 @@ namespace engine {
 namespace {
 int64_t g_memory = 0;
 bool g_release_pages = false;
+
+// The part of a block of `src` placed at (dx, dy) that falls inside a
+// width x height picture, in the picture's pixels; empty when none does.
+PixelRect inside(const Image& src, int dx, int dy, int width, int height) {
+    const int x0 = std::max(0, dx), y0 = std::max(0, dy);
+    const int x1 = std::min(width, dx + src.width());
+    const int y1 = std::min(height, dy + src.height());
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
 }  // namespace
 
 void Texture::release_uploaded_pages(bool release) {
@@ -72,11 +81,9 @@ void Texture::update_region(const Image& src, int dx, int dy) {
     image_.blit(src, dx, dy);
     if (page_) {
         // Only the part inside the region reaches the page.
-        const int x0 = std::max(0, dx), y0 = std::max(0, dy);
-        const int x1 = std::min(image_.width(), dx + src.width());
-        const int y1 = std::min(image_.height(), dy + src.height());
-        if (x0 >= x1 || y0 >= y1) return;
-        page_->update_region(image_.crop({x0, y0, x1 - x0, y1 - y0}), page_x_ + x0, page_y_ + y0);
+        const PixelRect part = inside(src, dx, dy, image_.width(), image_.height());
+        if (part.empty()) return;
+        page_->update_region(image_.crop(part), page_x_ + part.x, page_y_ + part.y);
         return;
     }
     int top = std::max(0, dy);
@@ -127,15 +134,13 @@ void Texture::upload_all() {
 }
 
 void Texture::upload_block(const Image& src, int dx, int dy) {
-    const int x0 = std::max(0, dx), y0 = std::max(0, dy);
-    const int x1 = std::min(width_, dx + src.width());
-    const int y1 = std::min(height_, dy + src.height());
-    if (x0 >= x1 || y0 >= y1 || id_ == 0 || generation_ != GlContext::generation()) return;
-    const bool whole = x0 == dx && y0 == dy && x1 - x0 == src.width() && y1 - y0 == src.height();
-    const Image part = whole ? Image() : src.crop({x0 - dx, y0 - dy, x1 - x0, y1 - y0});
+    const PixelRect r = inside(src, dx, dy, width_, height_);
+    if (r.empty() || id_ == 0 || generation_ != GlContext::generation()) return;
+    const bool whole = r.x == dx && r.y == dy && r.w == src.width() && r.h == src.height();
+    const Image part = whole ? Image() : src.crop({r.x - dx, r.y - dy, r.w, r.h});
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE,
                     whole ? src.data() : part.data());
 }
 

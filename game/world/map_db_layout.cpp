@@ -10,13 +10,12 @@ MapLayout MapDB::layout(std::string_view map_id) {
     // The world's own maps never change, so each is generated once a run:
     // that is a third of a map change. A temporary definition (a challenge
     // run's map, or one a test sets up) may differ each time and is made anew.
+    const auto make = [&def] { return def.laid_out() ? parse_ascii(def) : MapGen::generate(def); };
     const bool fixed = has(map_id) && !TEMP.contains(map_id);
-    if (!fixed) return def.laid_out() ? parse_ascii(def) : MapGen::generate(def);
+    if (!fixed) return make();
     static std::map<std::string, MapLayout, std::less<>> made;
     auto it = made.find(map_id);
-    if (it == made.end())
-        it = made.emplace(std::string(map_id), def.laid_out() ? parse_ascii(def) : MapGen::generate(def))
-                 .first;
+    if (it == made.end()) it = made.emplace(std::string(map_id), make()).first;
     return it->second;
 }
 
