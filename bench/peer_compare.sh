@@ -49,6 +49,10 @@ start_peer() {
   theirs=$!
   pids+=("$theirs")
 }
+compare() {  # the two running games in turns, each line named
+  "$here/side_by_side.sh" "$ours" "$theirs" "$rounds" "$seconds" |
+    sed "s/^pid $ours:/lomavia:/; s/^pid $theirs:/peer:   /"
+}
 click() { DISPLAY=":$peer_screen" xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
 
 # The peer at the same window size, past its first-run question.
@@ -61,8 +65,7 @@ mkdir -p "$work/title"
 start_ours "$work/title"
 start_peer
 sleep 6
-"$here/side_by_side.sh" "$ours" "$theirs" "$rounds" "$seconds" |
-  sed "s/^pid $ours:/lomavia:/; s/^pid $theirs:/peer:   /"
+compare
 kill "$ours"
 
 echo "== in game: the village, and the peer's first map (load: $(cut -d' ' -f1-3 /proc/loadavg))"
@@ -75,8 +78,7 @@ click 711 706 4
 for _ in 1 2 3 4 5 6; do DISPLAY=":$peer_screen" xdotool key Escape; sleep 0.7; done
 DISPLAY=":$peer_screen" xdotool mousemove 640 300
 sleep 3
-"$here/side_by_side.sh" "$ours" "$theirs" "$rounds" "$seconds" |
-  sed "s/^pid $ours:/lomavia:/; s/^pid $theirs:/peer:   /"
+compare
 kill "$ours" "$theirs"
 sleep 1
 

@@ -47,6 +47,14 @@ class TitleSceneTest : public test::GameFixture {
     }
 
     // The title scene as the game opens it, with a main scene to change to.
+    // From the menu to the class cards: an empty slot's Create, then a name.
+    void name_new_hero(TitleScene& title, const std::string& slot, const std::string& name) {
+        press(button(title.menu(), "ChooseHero"));
+        press(button(title.slot_list()->find_child(slot), "Create"));
+        title.name_field()->set_text(name);
+        title.name_field()->text_submitted.emit(title.name_field()->text());
+    }
+
     TitleScene& open_title() {
         tree->register_scene("title", [] { return std::make_unique<TitleScene>(); });
         tree->register_scene("main", [] {
@@ -230,10 +238,7 @@ TEST_F(TitleSceneTest, NewHeroInAnEmptySlotReachesTheMainSceneWithItsNameAndClas
 // The archer's shorter description once lifted its button above the others.
 TEST_F(TitleSceneTest, EveryClassCardsButtonStandsLevelWithTheOthers) {
     TitleScene& title = open_title();
-    press(button(title.menu(), "ChooseHero"));
-    press(button(title.slot_list()->find_child("Slot1"), "Create"));
-    title.name_field()->set_text("Minh");
-    title.name_field()->text_submitted.emit(title.name_field()->text());
+    name_new_hero(title, "Slot1", "Minh");
     ASSERT_TRUE(title.class_select()->is_visible());
     frames(1);
     std::vector<float> tops;
@@ -251,10 +256,7 @@ TEST_F(TitleSceneTest, EveryClassCardsButtonStandsLevelWithTheOthers) {
 // hero was being named was deleted when the class was picked.
 TEST_F(TitleSceneTest, NewHeroNeverReplacesASaveThatArrivedMeanwhile) {
     TitleScene& title = open_title();
-    press(button(title.menu(), "ChooseHero"));
-    press(button(title.slot_list()->find_child("Slot2"), "Create"));
-    title.name_field()->set_text("Minh");
-    title.name_field()->text_submitted.emit(title.name_field()->text());
+    name_new_hero(title, "Slot2", "Minh");
     write_slot(2, hero("Cloud", "archer", 30, "village"));
     title.start("mage");
     EXPECT_FALSE(title.starting());
